@@ -1,0 +1,59 @@
+// The drawing toolkit: paths for the shapes the art is made of, and the one way they are painted
+// (flat fill, one soft shade, one highlight, a warm outline).
+//
+// Paths are built in the current user space (design or local); shading, highlight and outline are
+// laid in device pixels, so outlines keep their width in squeezed and flipped frames alike.
+#pragma once
+
+#include "Canvas.h"
+#include "Color.h"
+
+#include <cairo.h>
+
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+namespace art {
+
+// Appends a closed path to the context; shapes are values so they can be filled, clipped and reused.
+using Shape = std::function<void(cairo_t*)>;
+
+Shape ellipse(Pt centre, double rx, double ry);
+Shape circle(Pt centre, double r);
+Shape roundedRect(Pt centre, double width, double height, double radius);
+// A smooth closed curve through the points (Catmull-Rom turned into Bezier segments).
+Shape blob(std::vector<Pt> points);
+// An open smooth curve through the points, for strokes.
+Shape curve(std::vector<Pt> points);
+Shape polygon(std::vector<Pt> points);
+Shape heart(Pt centre, double size, bool yUp = false);
+Shape star(Pt centre, double outer, double inner, int points = 5, double turn = 0);
+Shape unite(std::initializer_list<Shape> parts);
+
+struct Paint {
+    Rgba fill;
+    double outlineWidth = 2.5;  // device pixels; 0 = no outline
+    bool shade = true;          // a soft darker crescent at the lower right
+    bool highlight = true;      // a soft white gleam at the upper left
+    Rgba outline = palette::kOutline;
+};
+
+// Fills `shape` the studio way: flat colour, shade, highlight, outline.
+void paint(cairo_t* cr, const Shape& shape, const Paint& style);
+// Flat fill only, no outline (soft marks: blush, shine, shadows).
+void fill(cairo_t* cr, const Shape& shape, Rgba colour);
+// Strokes an open or closed path in device pixels.
+void stroke(cairo_t* cr, const Shape& shape, Rgba colour, double width);
+// A soft-edged fill: the shape blurred by stacking shrinking copies of it.
+void softFill(cairo_t* cr, Pt centre, double rx, double ry, Rgba colour);
+// Runs `inside` with drawing clipped to `shape`.
+void clipped(cairo_t* cr, const Shape& shape, const std::function<void()>& inside);
+
+// A vertical linear gradient fill of a shape, top colour first (in the frame's own "top").
+void gradientFill(cairo_t* cr, const Shape& shape, Pt from, Pt to, Rgba a, Rgba b);
+
+// Text with cairo's simple text API, centred on `centre` in local (y-down) space.
+void label(cairo_t* cr, const char* text, Pt centre, double size, Rgba colour, bool bold = true);
+
+}  // namespace art

@@ -1,0 +1,30 @@
+#pragma once
+// A modal message box (title, text). The host shows it its own way; the engine
+// keeps every message for tests and dumps and never blocks a frame for it.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct Message {
+    std::string title;
+    std::string text;
+};
+
+class MessageBoxService {
+public:
+    void show(const std::string& title, const std::string& text);
+    void setPresenter(std::function<void(const Message&)> presenter) { presenter_ = std::move(presenter); }
+    const std::vector<Message>& shown() const { return shown_; }
+
+private:
+    std::function<void(const Message&)> presenter_;
+    std::vector<Message> shown_;
+};
+
+// Shows a message box through the current context.
+void messageBox(const std::string& text, const std::string& title);
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+// What the engine draws with. The SDL backend implements it; tests that do not
+// draw need none. Coordinates are design points; the renderer maps them to its
+// output (the window, or a render target of its own size).
+
+#include "Geometry.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Texture;
+
+struct Color {
+    std::uint8_t r = 0, g = 0, b = 0, a = 255;
+};
+
+// Pixels in rows from the top, RGBA, 4 bytes each.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+
+    Color pixel(int x, int y) const;
+    // Writes a PNG with its alpha channel; false on failure.
+    bool savePng(const std::string& path) const;
+};
+
+class RenderTarget;
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    // Starts a frame on the output: clears it to `clear`.
+    virtual void beginFrame(Color clear) = 0;
+    // Draws `texture` on the quad with corners bl, br, tl, tr (design points), alpha 0..1.
+    virtual void drawTexture(Texture& texture, const Vec2 corners[4], float alpha) = 0;
+    // Fills the whole output with a colour (used by fades).
+    virtual void fillOutput(Color color) = 0;
+    virtual void endFrame() = 0;
+
+    // The design space this renderer maps onto its output.
+    virtual void setDesignSize(Size design) = 0;
+    // Draws into an offscreen image of w x h pixels until `endTarget`; the design
+    // space maps 1:1 onto it.
+    virtual bool beginTarget(int width, int height, Color clear) = 0;
+    virtual Image endTarget() = 0;
+
+    // Reads back the last frame drawn to the output.
+    virtual Image readOutput() = 0;
+
+    // After a surface loss: forget cached GPU state.
+    virtual void invalidateStateCache() = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,251 @@
+// Sections: texture handles | frame | textures | render targets | mapping
+
+#include "SdlRenderer.h"
+
+#include "../Texture.h"
+#include "SdlLog.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+
+namespace engine::sdl {
+
+// [SECTION] texture handles
+// A Texture's handle points at one of these. It keeps the renderer's texture set
+// alive, so a texture released after its renderer is gone (SDL freed the SDL
+// texture with the renderer) finds that out instead of freeing it twice.
+struct TextureHandle;
+
+struct SdlRenderer::Textures {
+    SDL_Renderer* renderer = nullptr;  // nullptr once the renderer is gone
+    std::unordered_set<TextureHandle*> live;
+};
+
+struct TextureHandle {
+    SDL_Texture* texture;
+    std::shared_ptr<SdlRenderer::Textures> owner;
+};
+
+namespace {
+
+void releaseTextureHandle(void* raw) {
+    auto* handle = static_cast<TextureHandle*>(raw);
+    if (handle->owner->renderer && handle->texture) SDL_DestroyTexture(handle->texture);
+    handle->owner->live.erase(handle);
+    delete handle;
+}
+
+// A magenta and white checker: a missing image must be seen, not hidden.
+SDL_Surface* makeCheckerSurface(int width, int height) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return nullptr;
+    constexpr int kSquare = 8;
+    for (int y = 0; y < height; ++y) {
+        auto* row = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < width; ++x) {
+            const bool magenta = ((x / kSquare) + (y / kSquare)) % 2 == 0;
+            Uint8* p = row + x * 4;
+            p[0] = 255;
+            p[1] = magenta ? 0 : 255;
+            p[2] = 255;
+            p[3] = 255;
+        }
+    }
+    return surface;
+}
+
+SDL_Surface* decodePixels(const Texture& texture) {
+    if (!texture.isPlaceholder()) {
+        if (SDL_Surface* pixels = IMG_Load(texture.fullPath().c_str())) return pixels;
+        sdlLog("image '%s' could not be decoded (%s): drawing a placeholder", texture.file().c_str(),
+               IMG_GetError());
+    }
+    const int w = texture.width() > 0 ? texture.width() : Texture::kPlaceholderSize;
+    const int h = texture.height() > 0 ? texture.height() : Texture::kPlaceholderSize;
+    return makeCheckerSurface(w, h);
+}
+
+Uint8 toByte(float unit) { return static_cast<Uint8>(std::lround(std::clamp(unit, 0.0f, 1.0f) * 255.0f)); }
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool owns, SDL_Surface* surface)
+    : renderer_(renderer), owns_(owns), surface_(surface), textures_(std::make_shared<Textures>()) {
+    textures_->renderer = renderer_;
+    applyViewport();
+}
+
+SdlRenderer::~SdlRenderer() {
+    if (target_) SDL_DestroyTexture(target_);
+    for (TextureHandle* handle : textures_->live) {
+        SDL_DestroyTexture(handle->texture);
+        handle->texture = nullptr;
+    }
+    textures_->live.clear();
+    textures_->renderer = nullptr;
+    if (owns_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+// [SECTION] frame
+void SdlRenderer::beginFrame(Color clear) {
+    applyViewport();
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::drawTexture(Texture& texture, const Vec2 corners[4], float alpha) {
+    const Uint8 a = toByte(alpha);
+    if (a == 0) return;
+    SDL_Texture* sdlTexture = textureFor(texture);
+    if (!sdlTexture) return;
+    // Corners come as bl, br, tl, tr; the image's first row is its top.
+    static constexpr float kU[4] = {0.0f, 1.0f, 0.0f, 1.0f};
+    static constexpr float kV[4] = {1.0f, 1.0f, 0.0f, 0.0f};
+    static constexpr int kIndices[6] = {0, 1, 2, 2, 1, 3};
+    SDL_Vertex vertices[4];
+    for (int i = 0; i < 4; ++i)
+        vertices[i] = {toOutput(corners[i]), SDL_Color{255, 255, 255, a}, SDL_FPoint{kU[i], kV[i]}};
+    SDL_RenderGeometry(renderer_, sdlTexture, vertices, 4, kIndices, 6);
+}
+
+void SdlRenderer::fillOutput(Color color) {
+    if (color.a == 0) return;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRect(renderer_, nullptr);
+}
+
+void SdlRenderer::endFrame() {
+    if (surface_) SDL_RenderFlush(renderer_);
+    else if (present_) SDL_RenderPresent(renderer_);
+}
+
+void SdlRenderer::invalidateStateCache() { applyViewport(); }
+
+const char* SdlRenderer::name() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "unknown";
+}
+
+// [SECTION] textures
+SDL_Texture* SdlRenderer::textureFor(Texture& texture) {
+    if (void* raw = texture.handle()) {
+        auto* handle = static_cast<TextureHandle*>(raw);
+        if (handle->owner == textures_) return handle->texture;
+        texture.releaseHandle();  // made by another renderer: decode again for this one
+    }
+    return uploadPixels(texture);
+}
+
+SDL_Texture* SdlRenderer::uploadPixels(Texture& texture) {
+    SDL_Surface* pixels = decodePixels(texture);
+    if (!pixels) return nullptr;
+    SDL_Texture* sdlTexture = SDL_CreateTextureFromSurface(renderer_, pixels);
+    SDL_FreeSurface(pixels);
+    if (!sdlTexture) {
+        sdlLog("image '%s' could not be uploaded: %s", texture.file().c_str(), SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(sdlTexture, SDL_ScaleModeLinear);
+    auto* handle = new TextureHandle{sdlTexture, textures_};
+    textures_->live.insert(handle);
+    texture.setHandle(handle, releaseTextureHandle);
+    return sdlTexture;
+}
+
+// [SECTION] render targets
+bool SdlRenderer::beginTarget(int width, int height, Color clear) {
+    if (target_ || width <= 0 || height <= 0 || !SDL_RenderTargetSupported(renderer_)) return false;
+    SDL_Texture* target =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!target) {
+        sdlLog("render target %d x %d could not be made: %s", width, height, SDL_GetError());
+        return false;
+    }
+    previousTarget_ = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, target) != 0) {
+        sdlLog("render target could not be bound: %s", SDL_GetError());
+        SDL_DestroyTexture(target);
+        return false;
+    }
+    target_ = target;
+    targetW_ = width;
+    targetH_ = height;
+    applyViewport();
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(renderer_);
+    return true;
+}
+
+Image SdlRenderer::endTarget() {
+    Image image;
+    if (!target_) return image;
+    image.width = targetW_;
+    image.height = targetH_;
+    image.rgba.resize(static_cast<size_t>(targetW_) * targetH_ * 4);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), targetW_ * 4) != 0) {
+        sdlLog("render target could not be read: %s", SDL_GetError());
+        image = {};
+    }
+    SDL_SetRenderTarget(renderer_, previousTarget_);
+    SDL_DestroyTexture(target_);
+    target_ = nullptr;
+    previousTarget_ = nullptr;
+    applyViewport();
+    return image;
+}
+
+Image SdlRenderer::readOutput() {
+    Image image;
+    if (target_) return image;
+    SDL_GetRendererOutputSize(renderer_, &image.width, &image.height);
+    image.rgba.resize(static_cast<size_t>(image.width) * image.height * 4);
+    // SDL reads the viewport's area only: read the whole output, bars included.
+    SDL_RenderSetViewport(renderer_, nullptr);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), image.width * 4) != 0) {
+        sdlLog("output could not be read: %s", SDL_GetError());
+        image = {};
+    }
+    applyViewport();
+    return image;
+}
+
+// [SECTION] mapping
+void SdlRenderer::setDesignSize(Size design) {
+    design_ = design;
+    applyViewport();
+}
+
+void SdlRenderer::setViewport(int x, int y, int w, int h) {
+    viewport_ = {x, y, w, h};
+    applyViewport();
+}
+
+// Binds the viewport and works out the design-to-pixel scale for the output or
+// the bound target (1:1, design (0, 0) on the bottom-left pixel).
+void SdlRenderer::applyViewport() {
+    if (!renderer_) return;
+    if (target_) {
+        SDL_RenderSetViewport(renderer_, nullptr);
+        scaleX_ = scaleY_ = 1.0f;
+        flipY_ = static_cast<float>(targetH_);
+        return;
+    }
+    SDL_Rect area{0, 0, 0, 0};
+    SDL_GetRendererOutputSize(renderer_, &area.w, &area.h);
+    const bool letterboxed = viewport_.w > 0 && viewport_.h > 0;
+    if (letterboxed) area = viewport_;
+    SDL_RenderSetViewport(renderer_, letterboxed ? &viewport_ : nullptr);
+    scaleX_ = design_.width > 0 ? area.w / design_.width : 1.0f;
+    scaleY_ = design_.height > 0 ? area.h / design_.height : 1.0f;
+    flipY_ = static_cast<float>(area.h);
+}
+
+SDL_FPoint SdlRenderer::toOutput(Vec2 p) const { return {p.x * scaleX_, flipY_ - p.y * scaleY_}; }
+
+}  // namespace engine::sdl

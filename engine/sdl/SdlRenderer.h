@@ -1,0 +1,75 @@
+#pragma once
+// The engine's renderer on SDL_Renderer. Each sprite is two textured triangles
+// (SDL_RenderGeometry), so any affine transform is drawn exactly; opacity and
+// fades use vertex colour. Pixels of a texture are decoded the first time it is drawn.
+//
+// Render targets: blending into a transparent target stores straight (not
+// premultiplied) alpha, so a half-transparent sprite on a clear target gives its own
+// colour at half alpha; a PNG saved from it looks right. SDL's software renderer
+// refuses premultiplied blend modes, so this is how it stays on every renderer.
+
+#include "../Renderer.h"
+
+#include <SDL.h>
+
+#include <memory>
+
+namespace engine::sdl {
+
+class SdlRenderer : public Renderer {
+public:
+    // Does not own `renderer` when `owns` is false. `surface` (owned) backs a software renderer.
+    SdlRenderer(SDL_Renderer* renderer, bool owns, SDL_Surface* surface = nullptr);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    void beginFrame(Color clear) override;
+    void drawTexture(Texture& texture, const Vec2 corners[4], float alpha) override;
+    // Fills the design area (the viewport, or the whole target while one is bound).
+    void fillOutput(Color color) override;
+    // Presents window renderers (unless presenting is off); surface renderers keep the pixels.
+    void endFrame() override;
+    void setDesignSize(Size design) override;
+    // One target at a time; false while one is bound or when the renderer has none.
+    bool beginTarget(int width, int height, Color clear) override;
+    Image endTarget() override;
+    // The output's pixels. On a window, call before endFrame presents (or turn presenting
+    // off): after a present the back buffer's contents are undefined.
+    Image readOutput() override;
+    void invalidateStateCache() override;
+
+    // Where on the output the design space is drawn (letterboxing by the host), in
+    // pixels from the top left; a width or height of 0 means the whole output.
+    void setViewport(int x, int y, int w, int h);
+    // Window renderers present at endFrame while this is on (the default).
+    void present(bool enabled) { present_ = enabled; }
+    SDL_Renderer* sdl() const { return renderer_; }
+    // SDL's name of the renderer driver ("software", "opengl", ...).
+    const char* name() const;
+
+    // Live SDL textures of this renderer, shared with their handles so that a texture
+    // outliving the renderer is released safely. Defined in SdlRenderer.cpp.
+    struct Textures;
+
+private:
+    SDL_Texture* textureFor(Texture& texture);
+    SDL_Texture* uploadPixels(Texture& texture);
+    void applyViewport();
+    SDL_FPoint toOutput(Vec2 designPoint) const;
+
+    SDL_Renderer* renderer_;
+    bool owns_;
+    SDL_Surface* surface_;
+    std::shared_ptr<Textures> textures_;
+    Size design_{1024, 768};
+    SDL_Rect viewport_{0, 0, 0, 0};
+    // Design point to output pixel: x * scaleX_, flipY_ - y * scaleY_ (viewport-relative).
+    float scaleX_ = 1.0f, scaleY_ = 1.0f, flipY_ = 768.0f;
+    SDL_Texture* target_ = nullptr;
+    SDL_Texture* previousTarget_ = nullptr;
+    int targetW_ = 0, targetH_ = 0;
+    bool present_ = true;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,15 @@
+#pragma once
+// What the host's four callbacks do, on the game thread (the C entries queue them).
+
+namespace game {
+
+void isAdColonyAdAvailable();
+void AdColonyVideoShown();
+void saveShareCallback();
+// The ad-space call: `text` holds a whole number n; ScalePixels = n - 1, then the squeeze.
+void ScaleMyView(const char* text);
+// The number in the host's text: a decimal integer with optional sign and leading
+// blanks; anything else, or a number out of int range, gives 0.
+int parseScaleText(const char* text);
+
+}  // namespace game

@@ -34,12 +34,22 @@ public:
     void setTag(int tag) { tag_ = tag; }
     int tag() const { return tag_; }
 
+    // Engine internal: the action manager points this at its entry's alive flag;
+    // composites pass it on to their inner actions and stop stepping as soon as it
+    // turns false (the action was stopped, or its node destroyed, mid-step).
+    void setLiveFlag(const bool* live) { live_ = live; }
+    bool isLive() const { return live_ == nullptr || *live_; }
+
 protected:
     Node* target_ = nullptr;
     int tag_ = -1;
+    const bool* live_ = nullptr;
 };
 
-// An action with a duration, driven by its progress t in [0, 1].
+// An action with a duration, driven by its progress t in [0, 1]: each step adds dt
+// to the elapsed time, t = min(1, elapsed / duration) (1 at once for duration 0).
+// It is done when the elapsed time reaches the duration within a microsecond; the
+// last update is then exactly t = 1, and step returns elapsed - duration (>= 0).
 class IntervalAction : public Action {
 public:
     explicit IntervalAction(double duration);
@@ -92,6 +102,7 @@ private:
 };
 
 // Hops `jumps` times along `offset`, each hop an arc of `height`; ends at start + offset.
+// position = start + offset * t + (0, height * 4 * f * (1 - f)), f = fmod(t * jumps, 1).
 class JumpBy : public IntervalAction {
 public:
     static std::unique_ptr<JumpBy> create(double duration, Vec2 offset, float height, int jumps);
@@ -120,8 +131,10 @@ struct Animation {
     double delay = 0.1;
 };
 
-// Shows frame i from i * delay on; the last frame stays shown after the end.
-// Frames are texture swaps: the sprite keeps its content size.
+// Shows frame i from i * delay on (index = min(n - 1, floor(t * n))); the last frame
+// stays shown after the end. Frames are texture swaps (Sprite::setImage): the sprite
+// keeps its content size. The target must be a Sprite (other nodes: nothing shown).
+// Its duration is frames x delay.
 class Animate : public IntervalAction {
 public:
     static std::unique_ptr<Animate> create(Animation animation);
@@ -135,6 +148,7 @@ private:
 };
 
 // Runs the inner action with an overshooting ease: past the target, then back.
+// t' = (t - 1)^2 ((s + 1)(t - 1) + s) + 1 with s = 1.70158; t' = 1 exactly at t = 1.
 class EaseBackOut : public IntervalAction {
 public:
     static std::unique_ptr<EaseBackOut> create(std::unique_ptr<IntervalAction> inner);
@@ -147,6 +161,9 @@ private:
 };
 
 // [SECTION] composites
+// Runs its actions one after the other; each starts (takes its start values) when
+// the one before it ends, and gets the time that one left over. Instant actions
+// take no time, so a CallFunc after a move runs in the step in which the move ends.
 class Sequence : public Action {
 public:
     static std::unique_ptr<Sequence> create(std::vector<std::unique_ptr<Action>> actions);
@@ -167,7 +184,8 @@ private:
     size_t index_ = 0;
 };
 
-// Runs its actions side by side; done when the longest is.
+// Runs its actions side by side; done when the longest is (leftover: dt minus the
+// time the longest still needed in its last step).
 class Spawn : public Action {
 public:
     static std::unique_ptr<Spawn> create(std::vector<std::unique_ptr<Action>> actions);
@@ -187,6 +205,8 @@ private:
     std::vector<std::unique_ptr<Action>> actions_;
 };
 
+// Runs the inner action `times` times, restarting it (startWithTarget) each time
+// with the time left over.
 class Repeat : public Action {
 public:
     static std::unique_ptr<Repeat> create(std::unique_ptr<Action> inner, unsigned times);
@@ -202,6 +222,8 @@ private:
     unsigned count_ = 0;
 };
 
+// Restarts the inner action each time it ends. An inner action of no duration
+// runs at most once a step.
 class RepeatForever : public Action {
 public:
     static std::unique_ptr<RepeatForever> create(std::unique_ptr<Action> inner);
@@ -216,6 +238,7 @@ private:
 };
 
 // [SECTION] instant actions
+// Calls fn once, at the first step after it starts; it takes no time.
 class CallFunc : public Action {
 public:
     static std::unique_ptr<CallFunc> create(std::function<void()> fn);

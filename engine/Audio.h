@@ -5,9 +5,14 @@
 //
 // Volumes: the game's scale runs from 0.0 (silent) up; 1.0 and anything above is
 // the engine's full volume. The game sets 0.0, 5.0 and 10.0, so 5.0 and 10.0 both
-// play at full volume. The value the game set is kept as it was given.
+// play at full volume. The value the game set is kept as it was given; the backend
+// gets toUnitGain(volume) = clamp(volume, 0, 1) (NaN: 0).
+//
+// A sound file that is missing logs one line (once per name) and stays silent;
+// the request is still recorded. Playing music while music plays restarts it.
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -67,6 +72,8 @@ private:
     float effectsVolume_ = 1.0f;
     unsigned nextId_ = 1;
     std::vector<std::string> effectsPlayed_;
+    std::set<std::string> reported_;
+    std::string pathFor(const std::string& file);
 };
 
 }  // namespace engine

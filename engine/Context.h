@@ -1,6 +1,10 @@
 #pragma once
 // One context owns every engine service. Tests make a fresh one per test; the
-// free accessors reach the current one (the most recently made that still lives).
+// free accessors reach the current one (the most recently made that still lives):
+// making a context makes it current, destroying it makes the previous one current
+// again. Its director (with every scene, node, timer and action) goes first.
+// The settings store is the file kSettingsFile of the writable folder; the texture
+// cache releases its GPU handles on "event_come_to_foreground".
 
 #include "ActionManager.h"
 #include "Audio.h"
@@ -32,6 +36,7 @@ public:
     Context(const Context&) = delete;
     Context& operator=(const Context&) = delete;
 
+    // Throws std::logic_error when there is none.
     static Context& current();
     static bool exists();
 

@@ -2,6 +2,24 @@
 // The director runs the scenes and the frame loop. The host drives frames from
 // outside with `step(dt)`; nothing in a frame blocks. Each frame: a pending scene
 // change takes effect, then timers run, then actions, then the frame is drawn.
+//
+// step(dt): nothing while the loop is stopped; else the pending scene is installed
+// (the old scene gets onExit and is destroyed with its timers and actions, the new
+// one gets onEnter); unless paused, game time advances (timers, actions, fade);
+// the frame is drawn when a renderer is set (also while paused).
+//
+// Fade of d seconds: at the switch the old scene is paused (onExit) but kept for
+// drawing, the new one enters at once (its timers run during the fade). For d/2
+// the old scene is drawn under black going from clear to full, then the new scene
+// under black going back to clear; after d the old scene is destroyed. Meanwhile
+// getRunningScene() is the new scene, isTransitioning() is true, and touches and
+// the back key are dropped.
+//
+// Touches: a touch that begins on an enabled, visible item of a running, enabled,
+// visible menu (searched in drawing order) belongs to that menu until it ends;
+// the others go as one set to every touch-enabled layer of the running scene
+// (the switch is read right before each call). The back key goes to every
+// keypad-enabled layer. Without a view, convertToGL flips y over 768.
 
 #include "Geometry.h"
 #include "Touch.h"
@@ -11,6 +29,7 @@
 
 namespace engine {
 
+class Context;
 class Renderer;
 class Scene;
 class Node;
@@ -29,14 +48,17 @@ public:
     // Surface pixel to design point, origin bottom left.
     Vec2 convertToGL(Vec2 viewPoint) const;
     void setDisplayStats(bool show) { displayStats_ = show; }
-    // Resets the drawing defaults after the surface was re-created.
+    // Resets the drawing defaults after the surface was re-created (hands the
+    // renderer the design size again).
     void setGLDefaultValues();
     void setRenderer(Renderer* renderer);
     Renderer* getRenderer() const { return renderer_; }
 
     // [SECTION] scenes
+    // Enters the first scene at once (later calls act as replaceScene).
     void runWithScene(std::unique_ptr<Scene> scene);
     // The switch happens at the next frame; the old scene with its timers and actions goes then.
+    // A later call before the switch replaces (destroys) the pending scene.
     void replaceScene(std::unique_ptr<Scene> scene);
     // Through a fade of `seconds` to black and back in; touches are not delivered meanwhile.
     void replaceScene(std::unique_ptr<Scene> scene, double fadeSeconds);
@@ -44,6 +66,9 @@ public:
     Scene* getRunningScene() const;
     bool isTransitioning() const { return fade_ != nullptr; }
     bool hasPendingScene() const { return pending_ != nullptr; }
+    // Drops every scene (the running one gets onExit first); the context calls it
+    // before it goes, so scene destructors can still reach the director.
+    void end();
 
     // [SECTION] frame loop
     void pause();
@@ -76,6 +101,7 @@ private:
     void dispatchTouches(int phase, const std::vector<Touch>& touches);
     void visitScene(Renderer& r, Node& scene, float opacity);
 
+    Context* context_ = nullptr;  // the context that made this director (its scheduler and actions)
     View* view_ = nullptr;
     Renderer* renderer_ = nullptr;
     std::unique_ptr<Scene> running_;

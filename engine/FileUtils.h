@@ -12,10 +12,12 @@ public:
     const std::string& resourceRoot() const { return resourceRoot_; }
     // Ends with '/'. Created when missing.
     const std::string& getWritablePath() const { return writablePath_; }
-    // The path of an asset by file name (a bare name: no folders, no "..").
+    // The path of an asset by file name: root + "/" + name for a bare name; empty
+    // for any other name (the texture cache then gives a placeholder).
     std::string fullPathForFilename(const std::string& file) const;
     // The path of a file in the writable folder; empty for names that would leave it.
     std::string writablePathFor(const std::string& file) const;
+    // Not empty, and no '/', '\\', ".." or NUL in it.
     static bool isBareFileName(const std::string& file);
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
-// printf-style log lines. Each goes to stderr (or the file the host names) and to
-// a capture that tests and state dumps read.
+// printf-style log lines. Each goes to stderr (or the file the host names) as
+// "[tag] text" (or "text" without a tag) and to a capture that tests and state
+// dumps read. The capture keeps the last kCaptureLimit lines.
 
 #include <cstdio>
 #include <string>
@@ -29,13 +30,16 @@ public:
     size_t count(const std::string& text) const;
     void clear() { lines_.clear(); }
 
+    static constexpr size_t kCaptureLimit = 100000;
+
 private:
     std::FILE* sink_;
     std::FILE* owned_ = nullptr;
     std::vector<LogLine> lines_;
 };
 
-// Formats and writes a line to the current context's log.
+// Formats and writes a line to the current context's log (stderr when there is
+// none). Any length; nothing is cut.
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void logTag(const char* tag, const char* format, ...) __attribute__((format(printf, 2, 3)));
 

@@ -13,13 +13,18 @@ struct Message {
     std::string text;
 };
 
+class Log;
+
 class MessageBoxService {
 public:
+    // Without a presenter, messages are logged to `log` as "MessageBox: TITLE: TEXT".
+    explicit MessageBoxService(Log* log = nullptr) : log_(log) {}
     void show(const std::string& title, const std::string& text);
     void setPresenter(std::function<void(const Message&)> presenter) { presenter_ = std::move(presenter); }
     const std::vector<Message>& shown() const { return shown_; }
 
 private:
+    Log* log_;
     std::function<void(const Message&)> presenter_;
     std::vector<Message> shown_;
 };

@@ -2,6 +2,18 @@
 // The scene graph node: transform, visibility, z-order, children, and the
 // timers and actions that belong to it.
 //
+// Transform: the anchor point of the content (anchor x content size) lands on the
+// position (scenes, layers and menus: on position + anchor in points, so their
+// bottom-left corner sits at the position); scale and rotation turn about it.
+// nodeToParent = translate(position [+ anchorInPoints]) * rotate(clockwise) *
+// scale(scaleX, scaleY) * translate(-anchorInPoints).
+//
+// Lifecycle: a node belongs to the Context that was current when it was made and
+// must be destroyed while that context lives. Its destructor unschedules its
+// timers, stops its actions and destroys its children. Timers and actions of a
+// node that is not running wait, paused; onEnter (recursive) resumes them,
+// onExit (recursive) pauses them. Adding a child to a running parent enters it.
+//
 // Sections: transform and geometry | children | timers | actions | lifecycle
 
 #include "Geometry.h"
@@ -16,6 +28,7 @@
 namespace engine {
 
 class Action;
+class Context;
 class Renderer;
 
 class Node {
@@ -73,6 +86,7 @@ public:
 
     // [SECTION] children
     // The node takes ownership; the returned pointer lives as long as the child does.
+    // A tag of kNoTag keeps the child's own tag.
     template <class T>
     T* addChild(std::unique_ptr<T> child, int zOrder = 0, int tag = kNoTag) {
         T* raw = child.get();
@@ -136,6 +150,10 @@ public:
 
     static constexpr int kNoTag = -1;
 
+protected:
+    // The context this node was made in (nullptr when none existed).
+    Context* context() const { return context_; }
+
 private:
     template <class T, class... A>
     std::function<void(float)> bindTimer(void (T::*fn)(A...)) {
@@ -161,6 +179,7 @@ private:
     mutable std::vector<std::unique_ptr<Node>> children_;
     mutable bool childrenDirty_ = false;
     bool running_ = false;
+    Context* context_ = nullptr;
 };
 
 }  // namespace engine

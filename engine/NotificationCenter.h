@@ -13,10 +13,13 @@ public:
     void addObserver(const void* owner, const std::string& name, std::function<void()> fn);
     void removeObserver(const void* owner, const std::string& name);
     void removeAllObservers(const void* owner);
-    // Observers added or removed while posting take effect from the next post.
+    // Observers are called in the order they were added. One added while posting is
+    // called from the next post on; one removed while posting is not called again,
+    // not even later in the same post. Adding the same owner and name again
+    // replaces the callback.
     void postNotification(const std::string& name);
 
-    size_t observerCount() const { return observers_.size(); }
+    size_t observerCount() const;
     const std::vector<std::string>& posted() const { return posted_; }
 
 private:
@@ -24,9 +27,12 @@ private:
         const void* owner;
         std::string name;
         std::function<void()> fn;
+        bool removed = false;
     };
+    void compact();
     std::vector<Observer> observers_;
     std::vector<std::string> posted_;
+    int posting_ = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,9 @@
 #pragma once
-// Draws a node tree into an offscreen image, e.g. to save a screenshot.
+// Draws a node tree into an offscreen image, e.g. to save a screenshot. It draws
+// with the current context's director's renderer: begin starts a target of
+// width x height cleared transparent, visit draws a tree in design space (the
+// node's own transform included), end takes the image. Without a renderer the
+// image stays empty and saveToFile returns false.
 
 #include "Renderer.h"
 
@@ -21,7 +25,8 @@ public:
     void end();
     // The picture, the right way up. Empty when there was nothing to draw with.
     const Image& newImage() const { return image_; }
-    // Saves the picture as PNG with alpha in the writable folder; false on failure.
+    // Saves the picture as PNG with alpha in the writable folder (a bare file name;
+    // written to NAME.tmp, then renamed); false on failure.
     bool saveToFile(const std::string& fileName) const;
 
 private:

@@ -24,7 +24,15 @@ class Scheduler {
 public:
     static constexpr unsigned kRepeatForever = std::numeric_limits<unsigned>::max();
 
-    // Replaces a timer with the same key on the same target.
+    // Replaces a timer with the same key on the same target (the new one starts
+    // afresh and runs after the timers scheduled before it). The first firing
+    // comes `delay` seconds after the next step begins counting if delay > 0, else
+    // `interval` seconds; then one every `interval`. `repeat` is the number of
+    // firings in all (1: once; kRepeatForever: until unscheduled). Interval 0: once
+    // per step, with the step's dt. Each callback gets the nominal time since the
+    // previous firing. Unscheduling from inside any callback (also the timer
+    // itself, all of a target, or destroying the target) is safe: dead timers are
+    // never called again and are freed after the update.
     void schedule(Node* target, TimerKey key, std::function<void(float)> fn, double interval,
                   unsigned repeat, double delay, bool paused);
     void unschedule(Node* target, const TimerKey& key);

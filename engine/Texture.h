@@ -22,7 +22,9 @@ public:
     // True when the file was missing or not a PNG: drawn as a visible checker of fixed size.
     bool isPlaceholder() const { return placeholder_; }
 
-    // Renderer-owned GPU handle, released with `releaseHandle` (also on surface loss).
+    // Renderer-owned GPU handle, released with `releaseHandle` (also on surface loss,
+    // and when the texture goes). `release` must stay callable as long as the texture
+    // lives; setting a new handle releases the old one.
     void* handle() const { return handle_; }
     void setHandle(void* handle, std::function<void(void*)> release);
     void releaseHandle();

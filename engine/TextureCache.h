@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,14 +19,18 @@ class TextureCache {
 public:
     TextureCache(FileUtils& files, Log& log);
 
-    // The cached texture for `file`, made on first use. A missing or broken file logs
-    // one line naming it and gives a placeholder texture of a fixed size.
+    // The cached texture for `file`, made on first use (only the PNG header is read).
+    // A missing or non-PNG file (or a name with folders) logs, once per name,
+    // "image 'NAME' not found or not a PNG in FOLDER: run the asset build" and gives
+    // a placeholder of Texture::kPlaceholderSize squared whose file() is NAME.
     std::shared_ptr<Texture> addImage(const std::string& file);
-    // Drops the textures that only the cache holds.
+    // Drops the textures that only the cache holds (use_count() == 1).
     void removeUnusedTextures();
     // Drops every cache entry; sprites keep the textures they show.
     void removeAllTextures();
-    // Releases every GPU handle (the surface was lost); pixels are decoded again when drawn.
+    // Releases every GPU handle (the surface was lost), also of textures that left the
+    // cache but are still shown; pixels are decoded again when drawn. The context
+    // calls it on "event_come_to_foreground".
     void releaseAllHandles();
 
     bool contains(const std::string& file) const;
@@ -36,6 +41,8 @@ private:
     FileUtils& files_;
     Log& log_;
     std::map<std::string, std::shared_ptr<Texture>> textures_;
+    std::vector<std::weak_ptr<Texture>> issued_;
+    std::set<std::string> reported_;
 };
 
 }  // namespace engine

@@ -1,4 +1,6 @@
 #include "Badges.h"
+#include "Catalog.h"
+#include "toolkit/Stamps.h"
 
 #include "Shapes.h"
 
@@ -208,3 +210,5 @@ void drawBadge(cairo_t* cr, const BadgeDef& b)
 }
 
 }  // namespace art
+
+const char* const art::stamps::kBadges = ART_SOURCE_STAMP;

@@ -1,4 +1,6 @@
 #include "Canvas.h"
+#include "Catalog.h"
+#include "toolkit/Stamps.h"
 
 #include <cstdio>
 
@@ -47,3 +49,5 @@ bool Canvas::savePng(const std::string& path)
 }
 
 }  // namespace art
+
+const char* const art::stamps::kCanvas = ART_SOURCE_STAMP;

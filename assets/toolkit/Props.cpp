@@ -1,4 +1,6 @@
 #include "Props.h"
+#include "Catalog.h"
+#include "toolkit/Stamps.h"
 
 #include "Shapes.h"
 
@@ -168,3 +170,5 @@ void drawArrow(cairo_t* cr, Pt c, double length, double thick)
 }
 
 }  // namespace art
+
+const char* const art::stamps::kProps = ART_SOURCE_STAMP;

@@ -1,4 +1,6 @@
 #include "Shapes.h"
+#include "Catalog.h"
+#include "toolkit/Stamps.h"
 
 #include <algorithm>
 #include <cmath>
@@ -272,3 +274,5 @@ void label(cairo_t* cr, const char* text, Pt c, double size, Rgba colour, bool b
 }
 
 }  // namespace art
+
+const char* const art::stamps::kShapes = ART_SOURCE_STAMP;

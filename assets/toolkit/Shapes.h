@@ -34,9 +34,9 @@ Shape unite(std::initializer_list<Shape> parts);
 struct Paint {
     Rgba fill;
     double outlineWidth = 2.5;  // device pixels; 0 = no outline
+    Rgba outline = palette::kOutline;
     bool shade = true;          // a soft darker crescent at the lower right
     bool highlight = true;      // a soft white gleam at the upper left
-    Rgba outline = palette::kOutline;
 };
 
 // Fills `shape` the studio way: flat colour, shade, highlight, outline.

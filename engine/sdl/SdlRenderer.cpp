@@ -68,6 +68,23 @@ SDL_Surface* decodePixels(const Texture& texture) {
     return makeCheckerSurface(w, h);
 }
 
+// A target cleared to transparent and drawn with SDL's blend holds premultiplied
+// colour (c * a + dst * (1 - a) is exactly the premultiplied "over"). Reading it
+// back as straight alpha would darken every half-transparent pixel, so divide.
+void unpremultiply(Image& image) {
+    for (size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
+        const unsigned a = image.rgba[i + 3];
+        if (a == 0 || a == 255) continue;
+        for (size_t k = i; k < i + 3; ++k)
+            image.rgba[k] = static_cast<std::uint8_t>(std::min(255u, (image.rgba[k] * 255u + a / 2) / a));
+    }
+}
+
+Color premultiplied(Color c) {
+    auto times = [a = c.a](std::uint8_t v) { return static_cast<std::uint8_t>((v * a + 127) / 255); };
+    return {times(c.r), times(c.g), times(c.b), c.a};
+}
+
 Uint8 toByte(float unit) { return static_cast<Uint8>(std::lround(std::clamp(unit, 0.0f, 1.0f) * 255.0f)); }
 
 }  // namespace
@@ -177,7 +194,8 @@ bool SdlRenderer::beginTarget(int width, int height, Color clear) {
     targetW_ = width;
     targetH_ = height;
     applyViewport();
-    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+    const Color start = premultiplied(clear);
+    SDL_SetRenderDrawColor(renderer_, start.r, start.g, start.b, start.a);
     SDL_RenderClear(renderer_);
     return true;
 }
@@ -192,6 +210,7 @@ Image SdlRenderer::endTarget() {
         sdlLog("render target could not be read: %s", SDL_GetError());
         image = {};
     }
+    unpremultiply(image);
     SDL_SetRenderTarget(renderer_, previousTarget_);
     SDL_DestroyTexture(target_);
     target_ = nullptr;

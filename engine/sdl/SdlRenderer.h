@@ -3,10 +3,11 @@
 // (SDL_RenderGeometry), so any affine transform is drawn exactly; opacity and
 // fades use vertex colour. Pixels of a texture are decoded the first time it is drawn.
 //
-// Render targets: blending into a transparent target stores straight (not
-// premultiplied) alpha, so a half-transparent sprite on a clear target gives its own
-// colour at half alpha; a PNG saved from it looks right. SDL's software renderer
-// refuses premultiplied blend modes, so this is how it stays on every renderer.
+// Render targets: SDL's blend on a target cleared to transparent accumulates
+// premultiplied colour; endTarget divides it back out, so the image holds straight
+// alpha (a half-transparent red sprite on a clear target reads as red at half
+// alpha) and a PNG saved from it composites correctly. Premultiplied blend modes
+// are not used: SDL's software renderer refuses them.
 
 #include "../Renderer.h"
 

@@ -17,10 +17,13 @@ bool hasDisplayVariable() { return std::getenv("DISPLAY") || std::getenv("WAYLAN
 // OpenGL (through Mesa where there is no GPU) unless software is asked for; the
 // software renderer also stands in when OpenGL cannot be had.
 SDL_Renderer* createWindowRenderer(SDL_Window* window, bool software) {
-    const Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (software ? SDL_RENDERER_SOFTWARE : 0);
-    if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags)) return renderer;
-    if (software) return nullptr;
-    sdlLog("no accelerated renderer (%s): using the software renderer", SDL_GetError());
+    if (!software) {
+        if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE)) return renderer;
+        sdlLog("no accelerated renderer (%s): using the software renderer", SDL_GetError());
+    }
+    // Software pixels go straight to the window's surface; SDL would otherwise load
+    // OpenGL just to show them through a texture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_SOFTWARE);
 }
 

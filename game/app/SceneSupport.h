@@ -52,6 +52,13 @@ std::unique_ptr<engine::Scene> sceneWith() {
 engine::Sprite* addSprite(engine::Node& parent, const std::string& file, engine::Vec2 p,
                           const WindowFactors& f, int zOrder = 0);
 
+// The background sprite: at the window centre, scaled by the factors, added to `parent`.
+engine::Sprite* addBackground(engine::Node& parent, const std::string& file, const WindowFactors& f,
+                              int zOrder = 0);
+
+// Takes one touch of the set and converts it from view to GL coordinates, without
+// logging (the splash logs its own lines). Returns false for an empty set.
+bool touchInGL(const engine::TouchSet& touches, engine::Vec2& glPoint);
 // Takes one touch of the set, converts it from view to GL coordinates and logs
 // "x : %f y : %f". Returns false for an empty set.
 bool readTouchGL(const engine::TouchSet& touches, engine::Vec2& glPoint);

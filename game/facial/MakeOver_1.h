@@ -1,18 +1,125 @@
 #pragma once
-// The MakeOver story's facial stage. (Being written: the facial-stage engineer owns this file.)
+// The MakeOver story's facial stage: red cream, spray, green cream, spray, spot
+// removal, blue cream, cucumber chips, spray, eyebrow plucking, next button.
+// All products lie in the tray from the start; the step number decides which
+// of them answers.
+//
+// Sections: creation | step starters | checks | touches and back key | state
+
+#include "game/app/SceneSupport.h"
+#include "game/facial/ArrowHint.h"
+#include "game/facial/Chips.h"
+#include "game/facial/Cream.h"
+#include "game/facial/NextButton.h"
+#include "game/facial/RemovalSet.h"
+#include "game/facial/StageTopBar.h"
+#include "game/facial/Tool.h"
+#include "game/facial/TrayItem.h"
+#include "game/facial/Wipe.h"
 
 #include <engine/Layer.h>
 #include <engine/Scene.h>
+#include <engine/Sprite.h>
 
+#include <array>
 #include <memory>
 
 namespace game {
 
 class MakeOver_1 : public engine::Layer {
 public:
+    // A new scene holding a new stage layer.
     static std::unique_ptr<engine::Scene> scene();
+    // The layer after its creation steps; null when they fail.
     static std::unique_ptr<MakeOver_1> create();
     const char* className() const override { return "MakeOver_1"; }
+
+    // [SECTION] creation
+    // Screen name, pop-up flag, touch, factors, background, sprites, first step, back-key timer.
+    bool init() override;
+    // Builds every sprite of the stage in its fixed order and zeroes the removal flags.
+    void defaultCharacter();
+
+    // [SECTION] step starters (steps 1, 2, 3, 2, 4, 5, 6, 2, 7)
+    // Step 1: the red jar answers; the red check starts.
+    void RedCreamAction();
+    // Step 2: the spray answers; puts the brush away. Runs after each cream.
+    void sprayAction();
+    // Step 3: the green jar answers; takes the red layer off the face.
+    void GreenCreamAction();
+    // Step 4: the dot cutter answers; the spot check starts.
+    void dotcutterAction();
+    // Step 5: the blue jar answers; puts the dot cutter away.
+    void BlueCreamAction();
+    // Step 6: the chips bowl answers; puts brush, towel and the green layer away.
+    void chipsShowAction();
+    // Step 7: the tweezers answer; the hair check starts.
+    void eyebroCutterAction();
+    // The last step is over: the next button comes to the centre.
+    void nextAction();
+
+    // [SECTION] checks and timers
+    // Completion checks, every second until their cream is done.
+    void redcremcomplete();
+    void greencremcomplete();
+    void bluecremcomplete();
+    // Removal checks, every second until every spot or hair is off.
+    void dotSpotHideAction();
+    void hideEyebroAction();
+    // The chips slide off the eyes.
+    void hideChipsAction();
+    // The arrow's hint jump over the current tray item.
+    void arrowAction();
+    // The back key works from 1.0 s after creation on.
+    void keyback_delay();
+
+    // [SECTION] touches and back key
+    // Runs every touch test of the stage, in its fixed order.
+    void ccTouchesBegan(const engine::TouchSet& touches) override;
+    // Drags whichever tools are out.
+    void ccTouchesMoved(const engine::TouchSet& touches) override;
+    // Shows the menu sprite again.
+    void ccTouchesEnded(const engine::TouchSet& touches) override;
+    // Back to story selection.
+    void keyBackClicked() override;
+
+    // The current step (0 before the first), for tests and dumps.
+    int stepNumber() const { return stepNumber_; }
+
+private:
+    using Starter = void (MakeOver_1::*)();
+
+    engine::Sprite* row(int n) const { return rows_[n]; }
+    void placeBackground();
+    void createRows();
+    void wireToolkit();
+    void beginStep(int step);
+    void putArrowAway();
+    void pickUpCream(facial::Cream& cream, engine::Vec2 p);
+    void paintRegions(facial::Cream& cream, bool swingsAtFirstRegion);
+    void tryWipe(const facial::Wipe& wipe, Starter next);
+    void tapChips();
+    void leaveToNextStage();
+    void dragTool(const facial::Tool& tool, engine::Vec2 p);
+
+    // [SECTION] state (zeroed at creation)
+    WindowFactors factors_;
+    engine::Vec2 touchPoint_{};
+    int stepNumber_ = 0;
+    std::array<engine::Sprite*, 66> rows_{};  // the sprites by table row, 1 to 65
+
+    facial::StageTopBar topBar_;
+    facial::ArrowHint arrow_;
+    facial::Tool brush_;     // the only tool with a drag lock
+    facial::Tool towel_;     // the wiping tool; hits with its own box
+    facial::Tool dotCutter_;
+    facial::Tool tweezers_;
+    facial::Cream red_, green_, blue_;
+    facial::Wipe redWipe_, greenWipe_, blueWipe_;
+    facial::RemovalSet spots_, hairs_;
+    facial::Chips chips_;
+    facial::TrayItem redTray_, greenTray_, blueTray_, sprayTray_, dotCutterTray_, tweezersTray_, chipsTray_;
+    facial::NextButton next_;
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 
 #include <engine/Context.h>
 #include <engine/Geometry.h>
+#include <engine/Renderer.h>
 
 #include <memory>
 #include <set>
@@ -58,7 +59,8 @@ public:
     engine::Context& engine() { return session_->engine(); }
     const std::string& writableFolder() const { return writable_; }
 
-    // The virtual clock: frames of 1/60 s through zv_frame.
+    // The virtual clock: frames of 1/60 s through zv_frame. Touches, the back key and
+    // every other queued entry take effect at the next frame.
     void frame();
     void advance(double seconds);
     double time() const { return time_; }
@@ -73,7 +75,8 @@ public:
     void drag(engine::Vec2 from, engine::Vec2 to, int steps = 10);
     void back();
 
-    // The running scene's layer class name ("HelloWorld"); empty during a switch.
+    // The running scene's layer class name ("HelloWorld"); during a fade, the incoming
+    // scene's; empty when no scene runs.
     std::string sceneName() const;
     engine::Node* layer() const;
     // First node in the running scene (pre-order) that shows `image`; nullptr if none.
@@ -86,6 +89,16 @@ public:
     // Visible and on the 1024 x 768 window.
     bool onScreen(const engine::Node& node) const;
     bool logged(const std::string& line) const;
+    size_t logCount(const std::string& line) const;
+    // The centre of a node's design-space box: where a player touches it.
+    engine::Vec2 centreOf(const engine::Node& node) const;
+    // Taps the first node that shows `image`; false (and no touch) if there is none.
+    bool tapImage(const std::string& image);
+
+    // The last frame drawn by the headless renderer (empty without one).
+    engine::Image screen() const;
+    // Reads a PNG file into RGBA pixels; empty when it cannot be read.
+    static engine::Image loadPng(const std::string& path);
 
     // Goes to a screen the way a player does: splash -> home -> story selection.
     void goToHome();
@@ -94,6 +107,7 @@ public:
 private:
     std::vector<engine::Vec2> toView(engine::Vec2 p) const;
     HarnessOptions options_;
+    std::string root_;  // the temp folder, removed at the end
     std::string writable_;
     FakeHost host_;
     std::unique_ptr<game::GameSession> session_;

@@ -1,0 +1,408 @@
+// The MakeOver facial stage: the salon, the girl's default layers, the skin overlays the creams
+// fix, the three creams (five regions each, and the whole-cream layer with its wipe frames),
+// spots and stray hairs, the tray of products and tools, and the stage's buttons.
+//
+// Sections: [tables] [salon] [girl] [skin overlays] [creams] [removal targets] [tray and tools]
+// [buttons] [catalogue].
+#include "Catalog.h"
+#include "drawings/MakeOverGirl.h"
+#include "drawings/MakeOverLayout.h"
+#include "drawings/Pictures.h"
+#include "toolkit/Badges.h"
+#include "toolkit/Props.h"
+#include "toolkit/Shapes.h"
+
+#include <cmath>
+#include <vector>
+
+namespace art {
+
+namespace {
+
+using namespace makeover;
+using namespace palette;
+constexpr double kPi = 3.14159265358979323846;
+
+// [SECTION] tables
+
+struct CreamDef {
+    const char* name;       // the colour word in the file names
+    const char* washPart;   // the whole-cream layer's part number in its file names
+    Rgba colour;
+};
+constexpr std::array<CreamDef, kCreamCount> kCreams{{
+    {.name = "red", .washPart = "2", .colour = kCreamRed},       // red cream
+    {.name = "green", .washPart = "3", .colour = kCreamGreen},   // green cream
+    {.name = "purple", .washPart = "1", .colour = kCreamBlue},   // blue cream
+}};
+
+// The brush's stroke over each region (the game moves the brush through these points while the
+// region's frames play), so the cream spreads the way the brush goes.
+constexpr std::array<std::array<Pt, 5>, 5> kBrushPaths{{
+    {{{584, 504}, {614, 540}, {656, 522}, {700, 529}, {747, 537}}},  // forehead
+    {{{696, 480}, {699, 426}, {699, 387}, {699, 387}, {699, 387}}},  // nose
+    {{{594, 384}, {642, 375}, {611, 340}, {611, 340}, {611, 340}}},  // left cheek
+    {{{861, 401}, {785, 371}, {786, 337}, {786, 337}, {786, 337}}},  // right cheek
+    {{{802, 316}, {771, 301}, {721, 286}, {721, 286}, {721, 286}}},  // chin
+}};
+constexpr std::array<int, 5> kBrushPathLength{5, 3, 3, 3, 3};
+
+// Cream shape of each region as an ellipse around the region's point: radii and offset.
+struct RegionShape {
+    double rx, ry, dx, dy;
+};
+constexpr std::array<RegionShape, 5> kRegionShapes{{
+    {.rx = 100, .ry = 28, .dx = 0, .dy = -4},  // forehead, under the fringe
+    {.rx = 21, .ry = 56, .dx = 0, .dy = 0},    // down the nose, between the eyes
+    {.rx = 44, .ry = 36, .dx = 0, .dy = 0},    // left cheek
+    {.rx = 44, .ry = 34, .dx = 0, .dy = 0},    // right cheek
+    {.rx = 46, .ry = 21, .dx = 0, .dy = -6},   // chin, under the lower lip
+}};
+
+// How far down the face the towel has wiped in each wash frame (0 = nothing, 1 = all).
+constexpr std::array<double, 7> kWipeProgress{0.0, 0.2, 0.36, 0.52, 0.67, 0.81, 0.94};
+constexpr double kHairlineY = 556;
+
+const Shape kFace = [](cairo_t* cr) { faceShape(cr, kGeometry); };
+
+// [SECTION] salon
+
+void drawSalon(cairo_t* cr)
+{
+    useLocalFrame(cr, sizes::kScreen);
+    cairo_translate(cr, -512, -384);  // work in screen pixels, y down
+    gradientFill(cr, roundedRect({512, 384}, 1024, 768, 0), {0, 0}, {0, 768}, hex(0xffe6ee), hex(0xffd6c8));
+    // Wallpaper: soft stripes and tiny hearts.
+    for (int x = 0; x < 1024; x += 64) fill(cr, roundedRect({x + 16.0, 300}, 24, 620, 0), hex(0xffffff, 0.25));
+    for (int y = 40; y < 520; y += 80)
+        for (int x = 48 + (y / 80 % 2) * 32; x < 1024; x += 64) fill(cr, heart({double(x), double(y)}, 12), hex(0xff9cc2, 0.3));
+    // Vanity mirror with bulbs behind the girl.
+    const Pt mirror{740, 330};
+    paint(cr, roundedRect(mirror, 420, 620, 200), {.fill = hex(0xffd36e), .highlight = false});
+    gradientFill(cr, roundedRect(mirror, 380, 580, 180), {mirror.x, 40}, {mirror.x, 640}, hex(0xe4f6ff), hex(0xc4e4f6));
+    stroke(cr, roundedRect(mirror, 380, 580, 180), kOutline, 2.5);
+    for (int i = 0; i < 9; ++i) {
+        const double a = kPi + i * kPi / 8;
+        const Pt bulb{mirror.x + std::cos(a) * 196, mirror.y - 110 + std::sin(a) * 196};
+        softFill(cr, bulb, 18, 18, hex(0xfff6c0, 0.8));
+        paint(cr, circle(bulb, 9), {.fill = hex(0xfffbe0), .outlineWidth = 2});
+    }
+    fill(cr, polygon({{600, 90}, {640, 90}, {560, 560}, {530, 560}}), hex(0xffffff, 0.35));
+    // Bunting along the top.
+    for (int i = 0; i < 12; ++i) {
+        const double x = 20 + i * 44;
+        const Rgba flag = (i % 3 == 0) ? hex(0xff9cc2) : (i % 3 == 1) ? hex(0x8fd3ff) : hex(0xfff07a);
+        paint(cr, polygon({{x, 18 + i % 2 * 4.0}, {x + 40, 20 + (i + 1) % 2 * 4.0}, {x + 20, 62}}), {.fill = flag, .outlineWidth = 2, .shade = false, .highlight = false});
+    }
+    stroke(cr, curve({{10, 18}, {270, 26}, {540, 18}}), kOutline, 2);
+    // The counter the products stand on, and a soft mat for the tray.
+    paint(cr, roundedRect({512, 660}, 1060, 230, 20), {.fill = hex(0xe7b98a), .highlight = false});
+    fill(cr, roundedRect({512, 556}, 1060, 16, 8), hex(0xf6d3ab));
+    paint(cr, roundedRect({250, 650}, 480, 230, 40), {.fill = hex(0xd6f3e8), .shade = false, .highlight = false});
+    for (int i = 0; i < 5; ++i) fill(cr, star({40.0 + i * 110, 120.0 + (i % 2) * 60}, 10, 4), hex(0xffffff, 0.7));
+}
+
+// [SECTION] girl
+
+void girlHairDefault(cairo_t* cr) { drawFrontHair(cr, kGeometry, kHairs[6], false, looks::kMakeOver.skin); }
+
+// [SECTION] skin overlays: what each cream fixes, visible on the face from the start
+
+void drawDirtSmudges(cairo_t* cr)
+{
+    const Rgba mud = hex(0x9a6a44, 0.42);
+    clipped(cr, kFace, [&] {
+        struct Smudge { Pt at; double rx, ry; };
+        constexpr Smudge smudges[] = {{{640, 382}, 30, 18}, {{772, 548}, 34, 14}, {{684, 540}, 16, 10}, {{738, 408}, 12, 10},
+            {{698, 300}, 22, 11}, {{806, 372}, 20, 14}};
+        for (const Smudge& s : smudges) {
+            softFill(cr, s.at, s.rx, s.ry, mud);
+            for (int i = 0; i < 4; ++i) fill(cr, circle({s.at.x - s.rx * 0.5 + i * s.rx * 0.33, s.at.y + ((i % 2) ? 4 : -3)}, 2.2), hex(0x7a4a2a, 0.6));
+        }
+    });
+}
+
+void drawOilyShine(cairo_t* cr)
+{
+    clipped(cr, kFace, [&] {
+        // A greasy yellow sheen over the T-zone, with bright glints on it.
+        fill(cr, kFace, hex(0xfff2a0, 0.16));
+        const Rgba sheen = hex(0xffe98a, 0.45);
+        softFill(cr, {712, 528}, 80, 22, sheen);
+        softFill(cr, {713, 412}, 20, 44, sheen);
+        softFill(cr, {712, 304}, 36, 14, sheen);
+        const Rgba shine = hex(0xffffff, 0.85);
+        for (Pt p : {Pt{690, 532}, Pt{740, 526}, Pt{716, 424}, Pt{716, 396}, Pt{704, 304}, Pt{630, 394}, Pt{800, 404}})
+            fill(cr, ellipse(p, 13, 5), shine);
+        for (Pt p : {Pt{760, 540}, Pt{726, 440}, Pt{650, 404}, Pt{786, 414}, Pt{730, 310}, Pt{672, 522}})
+            paint(cr, star(p, 11, 3, 4), {.fill = kWhite, .outlineWidth = 1.2, .outline = hex(0xe0b040), .shade = false, .highlight = false});
+    });
+}
+
+void drawTiredShadows(cairo_t* cr)
+{
+    for (Pt eye : {kGeometry.leftEye, kGeometry.rightEye})
+        clipped(cr, polygon({{eye.x - 50, eye.y - 4}, {eye.x + 50, eye.y - 4}, {eye.x + 50, eye.y - 60}, {eye.x - 50, eye.y - 60}}), [&] {
+            softFill(cr, {eye.x, eye.y - 14}, 38, 26, hex(0x8a6ab0, 0.5));
+            stroke(cr, [=](cairo_t* k) { cairo_arc_negative(k, eye.x, eye.y - 4, 26, -0.5, -kPi + 0.5); }, hex(0x7a5aa0, 0.55), 3);
+        });
+}
+
+// [SECTION] creams
+
+Shape regionShape(int region, Pt point)
+{
+    const RegionShape s = kRegionShapes[region];
+    return ellipse({point.x + s.dx, point.y + s.dy}, s.rx, s.ry);
+}
+
+// The eyes and mouth stay clear of cream, like a face mask.
+void clipOutEyesAndMouth(cairo_t* cr)
+{
+    cairo_rectangle(cr, 0, 0, 1024, 768);
+    for (Pt eye : {kGeometry.leftEye, kGeometry.rightEye}) ellipse(eye, kGeometry.eyeRx + 7, kGeometry.eyeRy + 7)(cr);
+    ellipse({kGeometry.mouth.x, kGeometry.mouth.y - 4}, 34, 17)(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_clip(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+}
+
+void creamGloss(cairo_t* cr, Pt at, double size)
+{
+    stroke(cr, [=](cairo_t* k) { cairo_arc(k, at.x, at.y, size, kPi * 0.55, kPi * 0.9); }, hex(0xffffff, 0.8), std::max(2.0, size * 0.22));
+    fill(cr, circle({at.x + size * 0.2, at.y + size * 0.75}, std::max(1.5, size * 0.1)), hex(0xffffff, 0.9));
+}
+
+// One region's frame: dabs of cream along the brush stroke up to `progress`, the whole region
+// at 1. Frame 0 (the untreated picture) draws nothing.
+void drawRegionFrame(cairo_t* cr, int cream, int region, double progress)
+{
+    if (progress <= 0) return;
+    const Pt point = kRegionPoints[cream][region];
+    const Rgba colour = withAlpha(kCreams[cream].colour, 0.93);
+    const Shape area = regionShape(region, point);
+    cairo_save(cr);
+    kFace(cr);
+    cairo_clip(cr);
+    clipOutEyesAndMouth(cr);
+    if (progress >= 1) {
+        paint(cr, area, {.fill = colour, .outlineWidth = 2.2, .outline = shadeOf(shadeOf(kCreams[cream].colour))});
+        const RegionShape s = kRegionShapes[region];
+        creamGloss(cr, {point.x - s.rx * 0.35, point.y + s.ry * 0.1}, std::min(s.rx, s.ry) * 0.5);
+    } else {
+        // Dabs along the stroke, clipped to the region.
+        std::vector<Shape> dabs;
+        const auto& path = kBrushPaths[region];
+        const int n = kBrushPathLength[region];
+        const int steps = 24;
+        const RegionShape s = kRegionShapes[region];
+        const double radius = std::min(s.rx, s.ry) * (0.55 + 0.35 * progress);
+        for (int i = 0; i <= steps * progress; ++i) {
+            const double t = double(i) / steps * (n - 1);
+            const int a = std::min(int(t), n - 2);
+            const double f = t - a;
+            Pt p{path[a].x + (path[a + 1].x - path[a].x) * f, path[a].y + (path[a + 1].y - path[a].y) * f};
+            // Pull the stroke onto the region so the cream lands on it.
+            p = {p.x + (point.x - p.x) * 0.35, p.y + (point.y - p.y) * 0.35};
+            dabs.push_back(circle(p, radius * (0.8 + 0.2 * std::sin(i * 1.7))));
+        }
+        area(cr);
+        cairo_clip(cr);
+        for (const Shape& d : dabs) stroke(cr, d, shadeOf(shadeOf(kCreams[cream].colour)), 4.4);
+        for (const Shape& d : dabs) fill(cr, d, colour);
+        if (!dabs.empty()) creamGloss(cr, {point.x - s.rx * 0.3, point.y + s.ry * 0.1}, std::min(s.rx, s.ry) * 0.4);
+    }
+    cairo_restore(cr);
+}
+
+// The whole face under one cream; `wiped` is how far down the towel has taken it off.
+void drawWholeCream(cairo_t* cr, int cream, double wiped)
+{
+    const Rgba base = kCreams[cream].colour;
+    const double top = kHairlineY + 6, bottom = kGeometry.chin.y - 4;
+    const double line = top - (top - bottom) * wiped;
+    cairo_save(cr);
+    kFace(cr);
+    cairo_clip(cr);
+    clipOutEyesAndMouth(cr);
+    // Below the hairline, and below the wipe line (which wobbles with the towel's zigzag).
+    std::vector<Pt> keep{{500, 200}, {950, 200}};
+    for (int x = 950; x >= 500; x -= 25) keep.push_back({double(x), std::min(top, line + 9 * std::sin(x / 23.0 + wiped * 9))});
+    const Shape kept = polygon(keep);
+    clipped(cr, kept, [&] {
+        paint(cr, kFace, {.fill = withAlpha(base, 0.9), .outlineWidth = 2.4, .outline = shadeOf(shadeOf(base)), .highlight = false});
+        // Swirls and gloss so the mask reads as a thick, shiny cream.
+        for (Pt p : {Pt{650, 520}, Pt{770, 525}, Pt{640, 370}, Pt{790, 380}, Pt{712, 300}, Pt{712, 430}})
+            stroke(cr, [=](cairo_t* k) { cairo_arc(k, p.x, p.y, 14, 0, kPi * 1.5); }, withAlpha(lighter(base, 0.4), 0.9), 3);
+        for (Pt p : {Pt{630, 510}, Pt{700, 540}, Pt{620, 392}, Pt{770, 400}, Pt{690, 312}}) creamGloss(cr, p, 13);
+        for (Pt eye : {kGeometry.leftEye, kGeometry.rightEye})
+            stroke(cr, ellipse(eye, kGeometry.eyeRx + 7, kGeometry.eyeRy + 7), shadeOf(shadeOf(base)), 2.4);
+        stroke(cr, ellipse({kGeometry.mouth.x, kGeometry.mouth.y - 4}, 34, 17), shadeOf(shadeOf(base)), 2.4);
+    });
+    // Streaks the towel left behind in the wiped part.
+    if (wiped > 0)
+        for (int i = 0; i < 3; ++i) {
+            const double y = line + 16 + i * 22;
+            if (y < top)
+                stroke(cr, curve({{600.0 + i * 20, y}, {700, y + 6}, {820.0 - i * 15, y - 2}}), withAlpha(base, 0.35 - i * 0.08), 7);
+        }
+    cairo_restore(cr);
+}
+
+// [SECTION] removal targets
+
+void drawSpot(cairo_t* cr)
+{
+    softFill(cr, {0, 0}, 11, 11, hex(0xff9a9a, 0.6));
+    paint(cr, circle({0, 0}, 6.5), {.fill = kSpot, .outlineWidth = 1.8});
+    fill(cr, circle({-2, -2.2}, 1.8), hex(0xffffff, 0.85));
+}
+
+// One stray hair, bent its own way so neighbouring hairs do not look alike.
+void drawStrayHair(cairo_t* cr, int file)
+{
+    const double lean = (file % 2 == 0 ? 1 : -1) * (3 + file);
+    const Shape hair = curve({{-lean * 0.6, 8}, {lean * 0.1, 0}, {lean * 0.7, -8}});
+    stroke(cr, hair, hex(0xffffff, 0.6), 4.5);
+    stroke(cr, hair, hex(0x3a2014), 2.4);
+}
+
+// [SECTION] tray and tools
+
+void drawCreamJar(cairo_t* cr, Rgba cream, Rgba lid)
+{
+    drawJar(cr, {.centre = {0, 2}, .width = 68, .height = 70, .cream = cream, .lid = lid});
+}
+
+// [SECTION] buttons
+
+PictureDef stageBadge(const char* name, Size size, Icon icon, Rgba colour = kBadge, double shownScaleX = 1)
+{
+    return localPicture(name, size, [=](cairo_t* cr) {
+        drawBadge(cr, {.centre = {0, 0}, .radius = size.height * 0.5 - 1, .colour = colour, .icon = icon});
+    }, shownScaleX);
+}
+
+// [SECTION] previews
+
+std::vector<Placement> girlAtStart()
+{
+    std::vector<Placement> p{{"Makeover2_bg_ipad.png", {512, 384}}, {"Makeover2_hair7back_ipad.png", kBackHairPoint},
+        {"Makeover2_body_ipad.png", kBodyPoint}, {"Makeover2_mask7_ipad.png", kDirtOverlayPoint}, {"Makeover2_mask6_ipad.png", kShineOverlayPoint},
+        {"Makeover2_mask5_ipad.png", kShadowOverlayPoint}, {"Makeover2_top1_ipad.png", kTopPoint}, {"Makeover2_hair7_ipad.png", kHairPoint},
+        {"Makeover2_eyeball1_ipad.png", kEyesPoint}, {"Makeover2_eyelash1_ipad.png", kLashesPoint}, {"Makeover2_eyebro_ipad.png", kBrowsPoint}};
+    for (const StrayHair& h : kStrayHairs) p.push_back({numbered("Makeover2_eyebrow", h.file, "_ipad.png"), h.point});
+    for (Pt spot : kSpotPoints) p.push_back({"Makeover2_mask8_ipad.png", spot});
+    p.push_back({"Makeover2_lips1_ipad.png", kFacialLipsPoint});
+    for (const TrayItem& t : kTray) p.push_back({t.file, t.point, t.rotation});
+    p.push_back({"Makeover2_btnmenu_ipad.png", kMenuPoint, 0, kMenuScaleX});
+    return p;
+}
+
+std::vector<PreviewDef> facialPreviews()
+{
+    PreviewDef start{.name = "makeover-facial-start", .placements = girlAtStart()};
+    start.placements.push_back({"makeover2_arrow_ipad.png", {110, 310}, 90});
+
+    // Red cream half done: three regions painted, the brush at work, the tools' tips shown.
+    PreviewDef painting{.name = "makeover-facial-painting", .placements = girlAtStart()};
+    for (int region = 0; region < 5; ++region)
+        painting.placements.push_back({"Makeover2_part" + std::to_string(region + 1) + (region < 3 ? "_red6_ipad.png" : "_red3_ipad.png"), kRegionPoints[kRed][region]});
+    painting.placements.push_back({"Makeover2_product3_ipad.png", {794, 381}, 90});
+    painting.placements.push_back({"makeover2_arrow_ipad.png", {465, 490}, 0});
+    painting.placements.push_back({"Makeover2_product4_ipad.png", {560, 250}, kDotCutterRotation});
+    painting.placements.push_back({"Makeover2_mask8_ipad.png", {560 + kDotCutterTipOffset.x, 250 + kDotCutterTipOffset.y}});
+    painting.placements.push_back({"Makeover2_product5_ipad.png", {900, 600}, kTweezersRotation});
+    painting.placements.push_back({"Makeover2_eyehair_ipad.png", {900 + kTweezersTipOffset.x, 600 + kTweezersTipOffset.y}});
+
+    // Each whole cream on the face, and a wipe half-way with the towel.
+    std::vector<PreviewDef> out{start, painting};
+    for (int cream = 0; cream < kCreamCount; ++cream) {
+        const CreamDef& c = kCreams[cream];
+        for (int frame : {1, 4}) {
+            PreviewDef wash{.name = std::string("makeover-facial-") + c.name + "-wash" + std::to_string(frame), .placements = girlAtStart()};
+            wash.placements.push_back({std::string("Makeover2_part") + c.washPart + "wash_" + c.name + std::to_string(frame) + "_ipad.png", kWholeCreamPoints[cream]});
+            if (frame == 4) wash.placements.push_back({"Makeover2_product13_ipad.png", kTowelPath[3]});
+            out.push_back(wash);
+        }
+    }
+    PreviewDef chips{.name = "makeover-facial-chips", .placements = girlAtStart()};
+    chips.placements.push_back({"Makeover2_product11_ipad.png", kLeftChipPoint});
+    chips.placements.push_back({"Makeover2_product11_ipad.png", kRightChipPoint});
+    chips.placements.push_back({"Makeover2_btnnext_ipad.png", {512, 384}});
+    out.push_back(chips);
+    return out;
+}
+
+}  // namespace
+
+// [SECTION] catalogue
+
+void addMakeOverFacialPictures(Catalog& catalog)
+{
+    PictureGroup& group = catalog.beginGroup("makeover-facial", std::string(ART_SOURCE_STAMP) + toolkitStamp());
+    auto& out = group.pictures;
+
+    out.push_back({.name = "Makeover2_bg_ipad.png", .size = sizes::kScreen, .draw = drawSalon});
+
+    // The girl as the facial stage shows her.
+    out.push_back(designLayer("Makeover2_hair7back_ipad.png", sizes::kMakeOverBackHair, kBackHairPoint, [](cairo_t* cr) { drawBackHair(cr, kGeometry, kHairs[6]); }));
+    out.push_back(designLayer("Makeover2_body_ipad.png", sizes::kMakeOverBody, kBodyPoint, [](cairo_t* cr) { drawBody(cr, kGeometry, looks::kMakeOver.skin); }));
+    out.push_back(designLayer("Makeover2_top1_ipad.png", sizes::kMakeOverTop, kTopPoint, [](cairo_t* cr) { drawTop(cr, kGeometry, kTops[0]); }));
+    out.push_back(designLayer("Makeover2_hair7_ipad.png", sizes::kMakeOverHair, kHairPoint, girlHairDefault));
+    out.push_back(designLayer("Makeover2_eyeball1_ipad.png", sizes::kMakeOverEyes, kEyesPoint, [](cairo_t* cr) { drawEyes(cr, kGeometry, kIrises[0]); }));
+    out.push_back(designLayer("Makeover2_eyelash1_ipad.png", sizes::kMakeOverLashes, kLashesPoint, [](cairo_t* cr) { drawLashes(cr, kGeometry, kLashes[0]); }));
+    out.push_back(designLayer("Makeover2_eyebro_ipad.png", sizes::kMakeOverBrows, kBrowsPoint, [](cairo_t* cr) { drawBrows(cr, kGeometry, kBrowColour); }));
+    out.push_back(designLayer("Makeover2_lips1_ipad.png", sizes::kMakeOverLips, kFacialLipsPoint, [](cairo_t* cr) { drawLips(cr, kGeometry, kLips[0]); }));
+
+    // Skin overlays, each taken off with its cream.
+    out.push_back(designLayer("Makeover2_mask7_ipad.png", sizes::kFaceOverlay, kDirtOverlayPoint, drawDirtSmudges));
+    out.push_back(designLayer("Makeover2_mask6_ipad.png", sizes::kFaceOverlay, kShineOverlayPoint, drawOilyShine));
+    out.push_back(designLayer("Makeover2_mask5_ipad.png", sizes::kUnderEyeOverlay, kShadowOverlayPoint, drawTiredShadows));
+
+    // Creams: frames 1..6 spread the cream over the region, 7 is the untreated (empty) picture.
+    for (int cream = 0; cream < kCreamCount; ++cream) {
+        const CreamDef& c = kCreams[cream];
+        for (int region = 0; region < 5; ++region)
+            for (int frame = 1; frame <= 7; ++frame) {
+                const double progress = frame == 7 ? 0.0 : frame / 6.0;
+                out.push_back(designLayer("Makeover2_part" + std::to_string(region + 1) + "_" + c.name + std::to_string(frame) + "_ipad.png",
+                    kRegionSizes[region], kRegionPoints[cream][region], [=](cairo_t* cr) { drawRegionFrame(cr, cream, region, progress); }));
+            }
+        for (int frame = 1; frame <= 7; ++frame)
+            out.push_back(designLayer(std::string("Makeover2_part") + c.washPart + "wash_" + c.name + std::to_string(frame) + "_ipad.png",
+                sizes::kWholeCream, kWholeCreamPoints[cream], [=](cairo_t* cr) { drawWholeCream(cr, cream, kWipeProgress[frame - 1]); }));
+    }
+
+    // Spots (also the invisible tip of the brush and the dot cutter) and stray brow hairs.
+    out.push_back(localPicture("Makeover2_mask8_ipad.png", sizes::kTip, drawSpot));
+    out.push_back(localPicture("Makeover2_eyehair_ipad.png", sizes::kTweezersTip, [](cairo_t* cr) { drawStrayHair(cr, 7); }));
+    for (const StrayHair& h : kStrayHairs)
+        out.push_back(localPicture(numbered("Makeover2_eyebrow", h.file, "_ipad.png"), sizes::kStrayHair, [file = h.file](cairo_t* cr) { drawStrayHair(cr, file); }));
+
+    // Tray items and tools.
+    out.push_back(localPicture("Makeover2_product8_ipad.png", sizes::kJar, [](cairo_t* cr) { drawCreamJar(cr, kCreamRed, hex(0xff4f6e)); }));
+    out.push_back(localPicture("Makeover2_product1_ipad.png", sizes::kJar, [](cairo_t* cr) { drawCreamJar(cr, kCreamGreen, hex(0x4fbf6a)); }));
+    out.push_back(localPicture("Makeover2_product7_ipad.png", sizes::kJar, [](cairo_t* cr) { drawCreamJar(cr, kCreamBlue, hex(0x6f7dff)); }));
+    out.push_back(localPicture("Makeover2_product2_ipad.png", sizes::kSpray, [](cairo_t* cr) { drawSprayBottle(cr, {4, 0}, 104, hex(0x7fd4f0)); }));
+    out.push_back(localPicture("Makeover2_product3_ipad.png", sizes::kBrush, [](cairo_t* cr) { drawBrush(cr, {0, 0}, 96, 30); }));
+    out.push_back(localPicture("Makeover2_product4_ipad.png", sizes::kDotCutter, [](cairo_t* cr) { drawDotCutter(cr, {0, 58}, 118); }));
+    out.push_back(localPicture("Makeover2_product5_ipad.png", sizes::kTweezers, [](cairo_t* cr) { drawTweezers(cr, {0, -58}, 120, true); }));
+    out.push_back(localPicture("Makeover2_product6_ipad.png", sizes::kTweezers, [](cairo_t* cr) { drawTweezers(cr, {0, -58}, 120, false); }));
+    out.push_back(localPicture("Makeover2_product9_ipad.png", sizes::kChipsBowl, [](cairo_t* cr) { drawChipsBowl(cr, {0, 4}, 94, 62); }));
+    out.push_back(localPicture("Makeover2_product11_ipad.png", sizes::kCucumberSlice, [](cairo_t* cr) { drawCucumberSlice(cr, {0, 0}, 39); }));
+    out.push_back(localPicture("Makeover2_product13_ipad.png", sizes::kTowel, [](cairo_t* cr) { drawTowel(cr, {0, 0}, 100, 76, kTowel); }));
+    out.push_back(localPicture("makeover2_arrow_ipad.png", sizes::kArrow, [](cairo_t* cr) { drawArrow(cr, {0, 0}, 104, 56); }));
+
+    // Buttons: the menu is shown at x scale 0.8, so it is drawn 1.25 times as wide.
+    out.push_back(stageBadge("Makeover2_btnmenu_ipad.png", sizes::kStageMenu, Icon::Menu, hex(0x8f9dff), kMenuScaleX));
+    out.push_back(stageBadge("Makeover2_btnhome_ipad.png", sizes::kStageButton, Icon::Home));
+    out.push_back(stageBadge("Makeover2_btnsoundon_ipad.png", sizes::kStageButton, Icon::SoundOn));
+    out.push_back(stageBadge("Makeover2_btnsoundoff_ipad.png", sizes::kStageButton, Icon::SoundOff));
+    out.push_back(stageBadge("Makeover2_btnshare_ipad.png", sizes::kStageButton, Icon::Share));
+    out.push_back(stageBadge("Makeover2_btnnext_ipad.png", sizes::kStageNext, Icon::Next, hex(0x6fcf6a)));
+
+    group.previews = facialPreviews();
+}
+
+}  // namespace art

@@ -1,0 +1,309 @@
+// The shell screens: the studio splash, the home screen (background, the waving girl, the play
+// button, the settings panel and the little sound animation) and the story selection screen
+// (background, home button and the four story buttons, each with its story's girl).
+//
+// Sections: [tables] [splash] [home] [story selection] [catalogue].
+#include "Catalog.h"
+#include "drawings/MakeOverGirl.h"
+#include "Sizes.h"
+#include "drawings/Pictures.h"
+#include "girls/Looks.h"
+#include "toolkit/Badges.h"
+#include "toolkit/Props.h"
+#include "toolkit/Shapes.h"
+
+#include <cmath>
+
+namespace art {
+
+namespace {
+
+using namespace palette;
+constexpr double kPi = 3.14159265358979323846;
+
+// [SECTION] tables
+
+// The home girl's little animation: frames 1 to 4 raise her hand and wink.
+struct HomePose {
+    Expression face;
+    double handRaise;  // 0 = hand down, 1 = waving beside her face
+};
+constexpr std::array<HomePose, 4> kHomePoses{{
+    {.face = {.smile = 0.5}, .handRaise = 0.0},                           // girl1: smiling
+    {.face = {.smile = 0.8}, .handRaise = 0.45},                          // girl2: the hand comes up
+    {.face = {.rightEyeOpen = 0.55, .smile = 1.0}, .handRaise = 0.8},     // girl3: about to wink
+    {.face = {.rightEyeOpen = 0.0, .smile = 1.0}, .handRaise = 1.0},      // girl4: wink and wave
+}};
+
+struct StoryButton {
+    const char* file;
+    const GirlLook* look;
+    Rgba card;
+    Icon emblem;  // a badge in the corner that says what the story is about
+};
+constexpr std::array<StoryButton, 4> kStoryButtons{{
+    {.file = "MAKEOVER1_IPAD.png", .look = &looks::kLastMinute, .card = hex(0xffd98a), .emblem = Icon::Dress},     // LastMinute
+    {.file = "MAKEOVER2_IPAD.png", .look = &looks::kFunMakeup, .card = hex(0xd9c4ff), .emblem = Icon::EyeShadow},  // FunMakeup
+    {.file = "MAKEOVER3_IPAD.png", .look = &looks::kBabySitter, .card = hex(0xb8eedc), .emblem = Icon::Blush},     // BabySitter
+    {.file = "MAKEOVER4_IPAD.png", .look = &looks::kMakeOver, .card = hex(0xffc4d8), .emblem = Icon::Lipstick},    // MakeOver
+}};
+
+struct PanelButton {
+    const char* file;
+    Icon icon;
+    Rgba colour;
+};
+constexpr std::array<PanelButton, 4> kPanelButtons{{
+    {.file = "BTN_Setting.png", .icon = Icon::Settings, .colour = hex(0x8f9dff)},  // setting
+    {.file = "BTN_Soundon.png", .icon = Icon::SoundOn, .colour = hex(0xff8fb8)},   // sound on
+    {.file = "BTN_Soundoff.png", .icon = Icon::SoundOff, .colour = hex(0xc0b0c8)}, // sound off
+    {.file = "share.png", .icon = Icon::Share, .colour = hex(0x6fcf6a)},           // share
+}};
+
+constexpr double kPanelShownScaleX = 0.8;
+constexpr double kHomeStretchY = 4.0 / 3.0;     // the home screen stretches its background and sound sprite
+constexpr double kHomePlayScaleX = 7.0 / 6.0 * 0.8;
+constexpr double kHomePlayScaleY = 7.0 / 6.0;
+constexpr int kSoundFrames = 13;
+
+// Screen pixels (1024 x 768, y down) for the full-screen pictures.
+void useScreenFrame(cairo_t* cr, double shownScaleY = 1)
+{
+    cairo_identity_matrix(cr);
+    cairo_scale(cr, 1, 1 / shownScaleY);
+}
+
+void sparkles(cairo_t* cr, int count, double seed, Rgba colour)
+{
+    for (int i = 0; i < count; ++i) {
+        const double x = std::fmod(i * 173.3 + seed * 31, 1024), y = std::fmod(i * 97.7 + seed * 53, 768);
+        fill(cr, star({x, y}, 7 + (i % 3) * 3, 3 + (i % 3)), colour);
+    }
+}
+
+// [SECTION] splash
+
+void drawSplash(cairo_t* cr)
+{
+    useScreenFrame(cr);
+    gradientFill(cr, roundedRect({512, 384}, 1024, 768, 0), {0, 0}, {0, 768}, hex(0xfff0d8), hex(0xffc9dc));
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * kPi / 6;
+        fill(cr, polygon({{512, 300}, {512 + std::cos(a) * 900, 300 + std::sin(a) * 900}, {512 + std::cos(a + 0.26) * 900, 300 + std::sin(a + 0.26) * 900}}),
+            hex(0xffffff, 0.22));
+    }
+    sparkles(cr, 26, 3, hex(0xffffff, 0.8));
+    // The studio's mascot: a round smiling sun-drop above the name.
+    const Pt m{512, 215};
+    paint(cr, circle(m, 92), {.fill = hex(0xffb52e)});
+    for (int i = 0; i < 8; ++i)
+        paint(cr, circle({m.x + std::cos(i * kPi / 4) * 104, m.y + std::sin(i * kPi / 4) * 104}, 18), {.fill = hex(0xff8fb8)});
+    paint(cr, circle(m, 80), {.fill = hex(0xffd34f)});
+    for (int side : {-1, 1}) {
+        fill(cr, ellipse({m.x + side * 28, m.y - 10}, 11, 15), kOutline);
+        fill(cr, circle({m.x + side * 28 - 4, m.y - 16}, 4.5), kWhite);
+        softFill(cr, {m.x + side * 50, m.y + 18}, 16, 10, hex(0xff6f6f, 0.5));
+    }
+    stroke(cr, [=](cairo_t* k) { cairo_arc(k, m.x, m.y + 12, 26, 0.3, kPi - 0.3); }, kOutline, 5);
+    // The studio name in fat outlined letters.
+    cairo_save(cr);
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, 150);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, "Tulvex", &e);
+    cairo_move_to(cr, 512 - e.width / 2 - e.x_bearing, 470);
+    cairo_text_path(cr, "Tulvex");
+    cairo_set_source_rgba(cr, kOutline.r, kOutline.g, kOutline.b, 1);
+    cairo_set_line_width(cr, 16);
+    cairo_stroke_preserve(cr);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 340, 0, 470);
+    cairo_pattern_add_color_stop_rgb(g, 0, 1.0, 0.56, 0.72);
+    cairo_pattern_add_color_stop_rgb(g, 1, 0.95, 0.35, 0.55);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    cairo_restore(cr);
+    label(cr, "games for little stars", {512, 520}, 34, kOutline);
+}
+
+// [SECTION] home
+
+void drawHomeBackground(cairo_t* cr)
+{
+    // Drawn in screen pixels and squeezed: the game stretches it by 4/3 vertically.
+    useScreenFrame(cr, kHomeStretchY);
+    gradientFill(cr, roundedRect({512, 384}, 1024, 768, 0), {0, 0}, {0, 768}, hex(0xcdeeff), hex(0xffe0ee));
+    // A big window with clouds behind the girl, curtains at its sides.
+    paint(cr, roundedRect({760, 300}, 420, 420, 60), {.fill = hex(0xfff6f0), .highlight = false});
+    gradientFill(cr, roundedRect({760, 300}, 380, 380, 46), {0, 110}, {0, 490}, hex(0x9fdcff), hex(0xe0f4ff));
+    for (Pt c : {Pt{680, 220}, Pt{840, 300}, Pt{720, 400}})
+        paint(cr, unite({circle(c, 30), circle({c.x + 30, c.y - 12}, 34), circle({c.x + 62, c.y}, 28)}), {.fill = kWhite, .outlineWidth = 0, .shade = false});
+    for (int side : {-1, 1})
+        paint(cr, blob({{760 + side * 240.0, 60}, {760 + side * 190.0, 60}, {760 + side * 170.0, 300}, {760 + side * 200.0, 540}, {760 + side * 250.0, 540}}),
+            {.fill = hex(0xff9cc2)});
+    // Floor and a rug.
+    paint(cr, roundedRect({512, 700}, 1060, 180, 0), {.fill = hex(0xf0c9a0), .outlineWidth = 0, .highlight = false});
+    paint(cr, ellipse({600, 690}, 380, 60), {.fill = hex(0xb8e0ff), .highlight = false});
+    // Hearts and stars floating on the left, where the play button sits.
+    for (int i = 0; i < 7; ++i)
+        paint(cr, heart({80.0 + i * 60, 120.0 + (i % 3) * 50}, 28 + (i % 2) * 10), {.fill = (i % 2) ? hex(0xff8fb8) : hex(0xffd34f), .outlineWidth = 2});
+    sparkles(cr, 18, 7, hex(0xffffff, 0.9));
+}
+
+void drawArm(cairo_t* cr, const FaceGeometry& g, const GirlLook& look, double raise)
+{
+    const Pt shoulder{g.neckBase.x + g.shoulderHalfWidth - 24, g.neckBase.y - 52};
+    const Pt down{shoulder.x + 26, shoulder.y - 150}, up{shoulder.x + 70, g.headCentre.y - 30};
+    const Pt hand{down.x + (up.x - down.x) * raise, down.y + (up.y - down.y) * raise};
+    const Pt elbow{shoulder.x + 40 + 30 * raise, shoulder.y - 70 + 20 * raise};
+    const Shape arm = curve({shoulder, elbow, hand});
+    stroke(cr, arm, kOutline, 34);
+    stroke(cr, arm, look.skin, 29);
+    paint(cr, ellipse(shoulder, 30, 34), {.fill = lighter(look.top.colour, 0.12)});
+    paint(cr, unite({circle(hand, 22), ellipse({hand.x - 18, hand.y + 8}, 8, 13)}), {.fill = look.skin, .highlight = false});
+    for (int i = -1; i <= 1; ++i) stroke(cr, curve({{hand.x + i * 9, hand.y + 12}, {hand.x + i * 10, hand.y + 20}}), shadeOf(shadeOf(look.skin)), 2);
+}
+
+void drawHomeGirl(cairo_t* cr, const HomePose& pose)
+{
+    // The MakeOver girl, scaled into the picture; the game shows it at 7/6 around (757, 347).
+    cairo_identity_matrix(cr);
+    cairo_translate(cr, sizes::kHomeGirl.width * 0.5, sizes::kHomeGirl.height * 0.5);
+    cairo_scale(cr, 0.94, -0.94);
+    cairo_translate(cr, -765, -306);
+    const GirlLook& look = looks::kMakeOver;
+    const FaceGeometry& g = makeover::kGeometry;
+    drawBackHair(cr, g, look.hair);
+    drawBody(cr, g, look.skin);
+    drawTop(cr, g, look.top);
+    drawBrows(cr, g, makeover::kBrowColour);
+    drawFrontHair(cr, g, look.hair, false, look.skin);
+    drawEyes(cr, g, look.iris, pose.face);
+    drawLashes(cr, g, look.lashes, pose.face);
+    drawLips(cr, g, {.colour = look.lips.colour, .open = pose.face.smile > 0.9}, pose.face.smile);
+    drawBlush(cr, g, {.colour = hex(0xff8aa0, 0.8)});
+    drawArm(cr, g, look, pose.handRaise);
+}
+
+// A little speaker with notes rising out of it, in the quarter of the picture that shows on
+// screen (the sprite is centred on the screen's corner).
+void drawSoundFrame(cairo_t* cr, int frame)
+{
+    useLocalFrame(cr, sizes::kSoundAnimation, 1, kHomeStretchY);
+    const double phase = double(frame) / kSoundFrames;
+    const Pt speaker{36, -34};
+    paint(cr, roundedRect(speaker, 44, 52, 12), {.fill = hex(0x8f9dff)});
+    paint(cr, circle({speaker.x, speaker.y + 8}, 13), {.fill = hex(0xfff6f0), .outlineWidth = 2});
+    paint(cr, circle({speaker.x, speaker.y - 14}, 6), {.fill = hex(0xfff6f0), .outlineWidth = 2});
+    for (int i = 0; i < 2; ++i) {
+        const double r = 34 + i * 14 + 6 * std::sin((phase + i * 0.25) * 2 * kPi);
+        stroke(cr, [=](cairo_t* k) { cairo_arc(k, speaker.x, speaker.y, r, -1.2, -0.1); }, withAlpha(kOutline, 0.8), 4);
+    }
+    for (int i = 0; i < 3; ++i) {
+        const double t = std::fmod(phase + i / 3.0, 1.0);
+        const Pt note{60 + t * 44 + 6 * std::sin(t * 6), -50 - t * 62};
+        const Rgba colour = (i == 0) ? hex(0xff6f9a) : (i == 1) ? hex(0xffb52e) : hex(0x4fbf6a);
+        const double fade = t < 0.8 ? 1 : (1 - t) / 0.2;
+        stroke(cr, curve({{note.x + 7, note.y}, {note.x + 7, note.y - 22}}), withAlpha(kOutline, fade), 3);
+        stroke(cr, curve({{note.x + 7, note.y - 22}, {note.x + 15, note.y - 15}}), withAlpha(kOutline, fade), 3);
+        paint(cr, ellipse(note, 8, 6), {.fill = withAlpha(colour, fade), .outlineWidth = 2, .outline = withAlpha(kOutline, fade), .highlight = false});
+    }
+}
+
+// [SECTION] story selection
+
+void drawLevelBackground(cairo_t* cr)
+{
+    useScreenFrame(cr);
+    gradientFill(cr, roundedRect({512, 384}, 1024, 768, 0), {0, 0}, {0, 768}, hex(0xe6dcff), hex(0xffe0ee));
+    for (int i = 0; i < 9; ++i) {
+        const Pt c{60.0 + i * 120, 730.0 - (i % 2) * 20};
+        fill(cr, unite({circle(c, 50), circle({c.x + 45, c.y + 10}, 45), circle({c.x - 45, c.y + 12}, 40)}), hex(0xffffff, 0.7));
+    }
+    // Stage curtains at the top, as if the stories were shows.
+    for (int i = 0; i < 16; ++i)
+        paint(cr, blob({{i * 66.0, -4}, {i * 66.0 + 66, -4}, {i * 66.0 + 58, 40}, {i * 66.0 + 33, 56}, {i * 66.0 + 8, 40}}),
+            {.fill = (i % 2) ? hex(0xff8fb8) : hex(0xffb0cc), .outlineWidth = 2, .highlight = false});
+    sparkles(cr, 30, 11, hex(0xffffff, 0.9));
+}
+
+void drawStoryButton(cairo_t* cr, const StoryButton& b)
+{
+    const Size s = sizes::kStoryButton;
+    useLocalFrame(cr, s);
+    const Shape card = roundedRect({0, 0}, s.width - 10, s.height - 10, 38);
+    paint(cr, card, {.fill = b.card, .highlight = false});
+    clipped(cr, card, [&] {
+        for (int i = 0; i < 8; ++i) fill(cr, circle({-150.0 + i * 44, 100.0 - (i % 2) * 30}, 26), hex(0xffffff, 0.35));
+        // The girl from the chin up to her shoulders, on the left of the card.
+        cairo_save(cr);
+        cairo_translate(cr, -50, 8);
+        cairo_scale(cr, 0.56, -0.56);
+        cairo_translate(cr, -711, -400);
+        drawGirl(cr, makeover::kGeometry, *b.look);
+        drawBlush(cr, makeover::kGeometry, {.colour = hex(0xff8aa0, 0.7)});
+        cairo_restore(cr);
+    });
+    stroke(cr, card, kOutline, 3);
+    drawBadge(cr, {.centre = {118, -70}, .radius = 42, .colour = hex(0xffffff), .rim = hex(0xffd34f), .icon = b.emblem});
+    // A play mark saying "tap to start".
+    drawBadge(cr, {.centre = {118, 62}, .radius = 38, .colour = hex(0x6fcf6a), .icon = Icon::Play});
+}
+
+// [SECTION] previews
+
+std::vector<PreviewDef> shellPreviews()
+{
+    PreviewDef splash{.name = "shell-splash", .placements = {{"splash_tulvex_landscape.png", {512, 384}}, {"play_portrait.png", {538, 203}}}};
+    // Home with the panel open and the sound animation showing (as with the sound switched off).
+    PreviewDef home{.name = "shell-home", .placements = {{"main_bg_ipad.png", {512, 384}, 0, 1, kHomeStretchY},
+                                              {"girl4_ipad.png", {757, 347}, 0, 7.0 / 6, 7.0 / 6},
+                                              {"soundon1_ipad.png", {0, 0}, 0, 1, kHomeStretchY},
+                                              {"play_ipad.png", {300, 298}, 0, kHomePlayScaleX, kHomePlayScaleY}}};
+    for (int i = 2; i >= 0; --i) {
+        const char* files[] = {"BTN_Setting.png", "BTN_Soundon.png", "share.png"};
+        home.placements.push_back({files[i], {80.0 + i * (sizes::kPanelButton.width * kPanelShownScaleX + 15), 140}, 0, kPanelShownScaleX, 1});
+    }
+    PreviewDef level{.name = "shell-stories", .placements = {{"Level_BG_IPAD.png", {512, 384}}, {"shop_home.png", {946, 702}},
+                                                {"MAKEOVER2_IPAD.png", {290, 530}}, {"MAKEOVER3_IPAD.png", {720, 530}},
+                                                {"MAKEOVER1_IPAD.png", {290, 210}}, {"MAKEOVER4_IPAD.png", {720, 210}}}};
+    return {splash, home, level};
+}
+
+}  // namespace
+
+// [SECTION] catalogue
+
+void addShellPictures(Catalog& catalog)
+{
+    PictureGroup& group = catalog.beginGroup("shell", std::string(ART_SOURCE_STAMP) + toolkitStamp());
+    auto& out = group.pictures;
+
+    out.push_back({.name = "splash_tulvex_landscape.png", .size = sizes::kScreen, .draw = drawSplash});
+    out.push_back(localPicture("play_portrait.png", sizes::kSplashPlay, [](cairo_t* cr) {
+        drawBadge(cr, {.centre = {0, 0}, .radius = 98, .colour = hex(0x6fcf6a), .icon = Icon::Play});
+    }));
+
+    out.push_back({.name = "main_bg_ipad.png", .size = sizes::kHomeBackground, .draw = drawHomeBackground});
+    for (int i = 0; i < 4; ++i)
+        out.push_back({.name = numbered("girl", i + 1, "_ipad.png"), .size = sizes::kHomeGirl, .draw = [i](cairo_t* cr) { drawHomeGirl(cr, kHomePoses[i]); }});
+    for (int f = 1; f <= kSoundFrames; ++f)
+        out.push_back({.name = numbered("soundon", f, "_ipad.png"), .size = sizes::kSoundAnimation, .draw = [f](cairo_t* cr) { drawSoundFrame(cr, f - 1); }});
+    out.push_back(localPicture("play_ipad.png", sizes::kHomePlay, [](cairo_t* cr) {
+        drawBadge(cr, {.centre = {0, 0}, .radius = 98, .colour = hex(0x6fcf6a), .icon = Icon::Play});
+    }, kHomePlayScaleX, kHomePlayScaleY));
+    for (const PanelButton& b : kPanelButtons)
+        out.push_back(localPicture(b.file, sizes::kPanelButton, [b](cairo_t* cr) {
+            drawBadge(cr, {.centre = {0, 0}, .radius = sizes::kPanelButton.height * 0.5 - 1, .colour = b.colour, .icon = b.icon});
+        }, kPanelShownScaleX));
+
+    out.push_back({.name = "Level_BG_IPAD.png", .size = sizes::kScreen, .draw = drawLevelBackground});
+    out.push_back(localPicture("shop_home.png", sizes::kStoryHome, [](cairo_t* cr) {
+        drawBadge(cr, {.centre = {0, 0}, .radius = sizes::kStoryHome.height * 0.5 - 1, .colour = hex(0xffa34f), .icon = Icon::Home});
+    }));
+    for (const StoryButton& b : kStoryButtons) out.push_back({.name = b.file, .size = sizes::kStoryButton, .draw = [b](cairo_t* cr) { drawStoryButton(cr, b); }});
+
+    group.previews = shellPreviews();
+}
+
+}  // namespace art

@@ -1,0 +1,580 @@
+// Sections: [helpers] [face and body] [top] [hair] [eyes, lashes, brows] [lips] [make-up and
+// jewellery] [whole girl]. Everything here is in design space: y grows upwards.
+#include "Girl.h"
+#include "Catalog.h"
+#include "toolkit/Stamps.h"
+
+#include "toolkit/Shapes.h"
+
+#include <cmath>
+#include <vector>
+
+namespace art {
+
+using namespace palette;
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// [SECTION] helpers
+
+Pt onEllipse(Pt c, double rx, double ry, double degrees)
+{
+    const double a = degrees * kPi / 180;
+    return {c.x + rx * std::cos(a), c.y + ry * std::sin(a)};
+}
+
+// Paints several overlapping shapes as one: the outline is stroked first and the fills laid over
+// it, so only the outer edge of the union keeps its outline.
+void paintUnion(cairo_t* cr, const std::vector<Shape>& parts, Rgba colour, double outline = 2.6)
+{
+    for (const Shape& s : parts) stroke(cr, s, kOutline, outline * 2);
+    for (const Shape& s : parts) fill(cr, s, colour);
+}
+
+Shape torsoShape(const FaceGeometry& g)
+{
+    const Pt n = g.neckBase;
+    const double s = g.shoulderHalfWidth;
+    return blob({{n.x - g.neckHalfWidth, n.y + 8}, {n.x - 80, n.y - 2}, {n.x - s + 22, n.y - 26}, {n.x - s, n.y - 80},
+        {n.x - s - 4, g.bottom + 30}, {n.x - s - 6, g.bottom}, {n.x + s + 6, g.bottom}, {n.x + s + 4, g.bottom + 30},
+        {n.x + s, n.y - 80}, {n.x + s - 22, n.y - 26}, {n.x + 80, n.y - 2}, {n.x + g.neckHalfWidth, n.y + 8}});
+}
+
+Pt earCentre(const FaceGeometry& g, int side)
+{
+    return {g.headCentre.x + side * (g.headRx + 10), g.headCentre.y - 42};
+}
+
+}  // namespace
+
+// [SECTION] face and body
+
+void faceShape(cairo_t* cr, const FaceGeometry& g)
+{
+    const Pt c = g.headCentre;
+    const double rx = g.headRx, ry = g.headRy;
+    const double drop = c.y - g.chin.y;
+    std::vector<Pt> pts;
+    for (int a = 0; a <= 180; a += 15) pts.push_back(onEllipse(c, rx, ry, a));
+    struct Frac { double fx, fy; };
+    constexpr Frac lower[] = {{-0.99, 0.24}, {-0.9, 0.52}, {-0.68, 0.78}, {-0.34, 0.95}, {0, 1},
+        {0.34, 0.95}, {0.68, 0.78}, {0.9, 0.52}, {0.99, 0.24}};
+    for (const Frac& f : lower) {
+        const double x = (f.fx == 0) ? g.chin.x : c.x + rx * f.fx + (g.chin.x - c.x) * f.fy * 0.5;
+        pts.push_back({x, c.y - drop * f.fy});
+    }
+    blob(pts)(cr);
+}
+
+Pt rightEarlobe(const FaceGeometry& g)
+{
+    const Pt e = earCentre(g, 1);
+    return {e.x + 7, e.y - 22};
+}
+
+void drawBody(cairo_t* cr, const FaceGeometry& g, Rgba skin)
+{
+    const Paint skinPaint{.fill = skin, .highlight = false};
+    const Pt n = g.neckBase;
+    paint(cr, torsoShape(g), skinPaint);
+    paint(cr, roundedRect({n.x, (n.y + g.chin.y + 24) / 2}, g.neckHalfWidth * 2, g.chin.y + 24 - n.y + 16, 16), skinPaint);
+    // Shadow the chin casts on the neck.
+    fill(cr, ellipse({g.chin.x, g.chin.y + 2}, g.neckHalfWidth * 1.1, 16), shadeOf(skin));
+    for (int side : {-1, 1}) {
+        const Pt e = earCentre(g, side);
+        paint(cr, ellipse(e, 17, 27), skinPaint);
+        stroke(cr, curve({{e.x - side * 2, e.y + 14}, {e.x + side * 5, e.y + 4}, {e.x - side * 1, e.y - 10}}), shadeOf(shadeOf(skin)), 2.2);
+    }
+    paint(cr, [&g](cairo_t* k) { faceShape(k, g); }, {.fill = skin, .highlight = false});
+    // A small button nose and a touch of natural rosiness.
+    stroke(cr, curve({{g.nose.x - 7, g.nose.y - 1}, {g.nose.x, g.nose.y - 5}, {g.nose.x + 7, g.nose.y - 1}}), shadeOf(shadeOf(skin)), 2.6);
+    fill(cr, ellipse({g.nose.x - 2, g.nose.y + 6}, 4, 3), withAlpha(kWhite, 0.45));
+    for (Pt cheek : {Pt{g.leftEye.x - 4, g.mouth.y + 34}, Pt{g.rightEye.x + 8, g.mouth.y + 40}})
+        softFill(cr, cheek, 30, 18, hex(0xff8a8a, 0.22));
+}
+
+// [SECTION] top
+
+namespace {
+
+Shape dressShape(const FaceGeometry& g, Neckline neck)
+{
+    const Pt n = g.neckBase;
+    const double s = g.shoulderHalfWidth;
+    std::vector<Pt> pts{{n.x + 56, n.y + 4}, {n.x + 84, n.y - 2}, {n.x + s - 22, n.y - 28}, {n.x + s + 2, n.y - 80},
+        {n.x + s + 6, g.bottom + 30}, {n.x + s + 8, g.bottom - 2}, {n.x - s - 8, g.bottom - 2}, {n.x - s - 6, g.bottom + 30},
+        {n.x - s - 2, n.y - 80}, {n.x - s + 22, n.y - 28}, {n.x - 84, n.y - 2}, {n.x - 56, n.y + 4}};
+    switch (neck) {
+    case Neckline::Round:
+    case Neckline::Collar: pts.insert(pts.end(), {{n.x - 34, n.y - 14}, {n.x, n.y - 24}, {n.x + 34, n.y - 14}}); break;
+    case Neckline::Vee: pts.insert(pts.end(), {{n.x - 30, n.y - 24}, {n.x, n.y - 56}, {n.x + 30, n.y - 24}}); break;
+    case Neckline::Square: pts.insert(pts.end(), {{n.x - 48, n.y - 26}, {n.x, n.y - 30}, {n.x + 48, n.y - 26}}); break;
+    }
+    return blob(pts);
+}
+
+void drawPattern(cairo_t* cr, const FaceGeometry& g, Pattern pattern, Rgba colour)
+{
+    const Pt n = g.neckBase;
+    for (int row = 0; row < 6; ++row) {
+        for (int col = -5; col <= 5; ++col) {
+            const Pt p{n.x + col * 34 + (row % 2) * 17, n.y - 40 - row * 40};
+            switch (pattern) {
+            case Pattern::None: return;
+            case Pattern::Dots: fill(cr, circle(p, 7), colour); break;
+            case Pattern::Hearts: paint(cr, heart(p, 18, true), {.fill = colour, .outlineWidth = 1.5, .shade = false, .highlight = false}); break;
+            case Pattern::Stars: paint(cr, star(p, 11, 5, 5, kPi), {.fill = colour, .outlineWidth = 1.5, .shade = false, .highlight = false}); break;
+            case Pattern::Flowers:
+                for (int k = 0; k < 5; ++k) fill(cr, circle(onEllipse(p, 6, 6, k * 72 + 90), 5), colour);
+                fill(cr, circle(p, 3.5), hex(0xffe36e));
+                break;
+            case Pattern::Stripes:
+                if (col == 0) fill(cr, roundedRect({n.x, n.y - 30 - row * 42}, 400, 16, 2), colour);
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void drawTop(cairo_t* cr, const FaceGeometry& g, const TopDef& top)
+{
+    const Pt n = g.neckBase;
+    const Shape dress = dressShape(g, top.neckline);
+    paint(cr, dress, {.fill = top.colour, .highlight = false});
+    clipped(cr, dress, [&] { drawPattern(cr, g, top.pattern, top.trim); });
+    stroke(cr, dress, kOutline, 2.6);
+    // Trim along the neckline.
+    const double dip = top.neckline == Neckline::Vee ? 56 : top.neckline == Neckline::Square ? 30 : 24;
+    stroke(cr, curve({{n.x - 52, n.y + 1}, {n.x - 30, n.y - dip * 0.7}, {n.x, n.y - dip - 3}, {n.x + 30, n.y - dip * 0.7}, {n.x + 52, n.y + 1}}),
+        top.trim, 5);
+    if (top.neckline == Neckline::Collar)
+        for (int side : {-1, 1})
+            paint(cr, blob({{n.x + side * 4, n.y - 26}, {n.x + side * 40, n.y - 34}, {n.x + side * 50, n.y - 6}, {n.x + side * 22, n.y - 14}}),
+                {.fill = kWhite});
+    if (top.puffSleeves)
+        for (int side : {-1, 1})
+            paint(cr, ellipse({n.x + side * (g.shoulderHalfWidth - 24), n.y - 52}, 30, 34), {.fill = lighter(top.colour, 0.12)});
+    // A little bow at the neckline.
+    paint(cr, heart({n.x - 11, n.y - dip - 4}, 16, true), {.fill = top.trim, .outlineWidth = 2});
+    paint(cr, heart({n.x + 11, n.y - dip - 4}, 16, true), {.fill = top.trim, .outlineWidth = 2});
+    paint(cr, circle({n.x, n.y - dip - 4}, 5), {.fill = top.trim, .outlineWidth = 2});
+}
+
+// [SECTION] hair
+
+namespace {
+
+struct HairOutline {
+    double leftAngle;        // where the crown ends at the left, in degrees (>180 = a lock down the side)
+    double leftLockBottom;   // lowest point of the left lock (when leftAngle > 180)
+    double rightLockBottom;  // lowest point of the right lock
+    double rightLockOut;     // how far the right lock flares out from the head
+    double fringeY;          // fringe line above the head centre
+    double fringeSweep;      // how much the fringe slopes down to the right
+    int scallops;
+};
+
+HairOutline outlineOf(HairStyle style)
+{
+    switch (style) {
+    case HairStyle::LongSwept: return {205, -48, -176, 46, 80, 14, 4};
+    case HairStyle::SidePonytail: return {132, 0, -10, 10, 80, 10, 3};
+    case HairStyle::TopBun: return {132, 0, -6, 10, 82, 0, 5};
+    case HairStyle::Wavy: return {132, 0, -170, 64, 78, 18, 4};
+    case HairStyle::SideBraid: return {132, 0, -20, 12, 80, 12, 3};
+    case HairStyle::Pixie: return {132, 0, -40, 12, 74, 26, 5};
+    case HairStyle::CurlyPuff: return {132, 0, -60, 26, 82, 6, 6};
+    case HairStyle::Bob: return {212, -120, -120, 30, 80, 0, 6};
+    case HairStyle::Pigtails: return {200, -20, -20, 10, 82, 4, 5};
+    }
+    return {};
+}
+
+Shape frontHairShape(const FaceGeometry& g, const HairOutline& o)
+{
+    const Pt c = g.headCentre;
+    const double rx = g.headRx + 12, ry = g.headRy + 12;
+    std::vector<Pt> pts;
+    const double rb = c.y + o.rightLockBottom;
+    // Outside of the right lock, bottom first.
+    if (o.rightLockBottom < -60) {
+        pts.push_back({c.x + g.headRx + o.rightLockOut, rb});
+        pts.push_back({c.x + g.headRx + o.rightLockOut * 0.7, (rb + c.y) / 2});
+    }
+    // Over the crown, right to left.
+    for (double a = -12; a <= std::min(o.leftAngle, 180.0); a += 14) pts.push_back(onEllipse(c, rx, ry, a));
+    if (o.leftAngle > 180) {
+        const double lb = c.y + o.leftLockBottom;
+        pts.push_back({c.x - rx - 2, (lb + c.y) / 2});
+        pts.push_back({c.x - rx + 4, lb});
+        pts.push_back({c.x - rx + 26, lb + 4});
+        pts.push_back({c.x - rx + 26, c.y + 30});
+    } else {
+        // Swept back on the left: the fringe starts at the parting and curves down over the temple.
+        const Pt parting = onEllipse(c, rx, ry, o.leftAngle);
+        pts.push_back(parting);
+        pts.push_back({parting.x + 2, c.y + o.fringeY - 14});
+    }
+    // The fringe, left temple to right temple, in soft scallops.
+    const double leftX = o.leftAngle > 180 ? c.x - rx + 30 : onEllipse(c, rx, ry, o.leftAngle).x + 4;
+    const double rightX = c.x + g.headRx - 10;
+    const int n = o.scallops * 2;
+    for (int i = 1; i < n; ++i) {
+        const double t = static_cast<double>(i) / n;
+        const double wave = (i % 2 == 0) ? 9 : -6;
+        pts.push_back({leftX + (rightX - leftX) * t, c.y + o.fringeY + wave - o.fringeSweep * (t - 0.5) * 2});
+    }
+    pts.push_back({rightX, c.y + 30});
+    if (o.rightLockBottom < -60) {
+        pts.push_back({c.x + g.headRx + 2, (rb + c.y) / 2});
+        pts.push_back({c.x + g.headRx + o.rightLockOut * 0.4, rb + 6});
+    } else {
+        pts.push_back({c.x + g.headRx + o.rightLockOut, c.y + o.rightLockBottom});
+    }
+    return blob(pts);
+}
+
+// The long part behind the shoulders, for styles that have one.
+Shape backHairShape(const FaceGeometry& g, HairStyle style)
+{
+    const Pt c = g.headCentre;
+    if (style == HairStyle::Wavy)
+        return blob({{c.x + 20, c.y + 120}, {c.x + 120, c.y + 80}, {c.x + 170, c.y - 30}, {c.x + 150, c.y - 110}, {c.x + 186, c.y - 180},
+            {c.x + 120, c.y - 190}, {c.x + 60, c.y - 60}, {c.x - 40, c.y + 40}});
+    return blob({{c.x - 20, c.y + 126}, {c.x + 100, c.y + 110}, {c.x + 180, c.y + 30}, {c.x + 206, c.y - 90}, {c.x + 226, c.y - 196},
+        {c.x + 150, c.y - 210}, {c.x + 110, c.y - 120}, {c.x + 40, c.y - 20}, {c.x - 90, c.y + 20}});
+}
+
+void hairShine(cairo_t* cr, const FaceGeometry& g, Rgba colour)
+{
+    const Pt c = g.headCentre;
+    stroke(cr, [=](cairo_t* k) { cairo_arc(k, c.x, c.y + 6, g.headRy * 0.9, kPi * 0.3, kPi * 0.62); }, lighter(colour, 0.45), 7);
+}
+
+void strands(cairo_t* cr, const FaceGeometry& g, Rgba colour)
+{
+    const Pt c = g.headCentre;
+    for (int i = -2; i <= 2; ++i)
+        stroke(cr, curve({{c.x + i * 26, c.y + g.headRy + 4}, {c.x + i * 34 + 8, c.y + 100}}), shadeOf(colour), 2);
+}
+
+void drawStyleExtras(cairo_t* cr, const FaceGeometry& g, const HairDef& h)
+{
+    const Pt c = g.headCentre;
+    const Paint hair{.fill = h.colour};
+    const Paint bow{.fill = h.accessory};
+    switch (h.style) {
+    case HairStyle::SidePonytail:
+        paintUnion(cr, {blob({{c.x + 120, c.y + 78}, {c.x + 168, c.y + 30}, {c.x + 180, c.y - 60}, {c.x + 196, c.y - 150}, {c.x + 150, c.y - 120},
+                            {c.x + 128, c.y - 40}, {c.x + 104, c.y + 40}})},
+            h.colour);
+        paint(cr, heart({c.x + 106, c.y + 86}, 44, true), bow);
+        paint(cr, circle({c.x + 112, c.y + 74}, 9), bow);
+        break;
+    case HairStyle::TopBun:
+        paint(cr, circle({c.x + 84, c.y + 112}, 32), hair);
+        paint(cr, roundedRect({c.x + 74, c.y + 90}, 46, 12, 6), bow);
+        break;
+    case HairStyle::SideBraid:
+        for (int i = 0; i < 6; ++i)
+            paint(cr, ellipse({c.x + 126 + i * 9, c.y + 20 - i * 32}, 22 - i, 20), hair);
+        paint(cr, star({c.x + 112, c.y + 64}, 20, 9, 5, kPi), bow);
+        break;
+    case HairStyle::Pixie:
+        paint(cr, star({c.x + 64, c.y + 104}, 18, 8, 5, kPi), bow);
+        break;
+    case HairStyle::CurlyPuff:
+        for (int i = 0; i < 7; ++i) paint(cr, circle({c.x + 132 + (i % 2) * 28, c.y + 50 - i * 30}, 28), hair);
+        paint(cr, heart({c.x + 92, c.y + 108}, 30, true), bow);
+        break;
+    case HairStyle::Pigtails:
+        for (int side : {-1, 1}) {
+            paint(cr, ellipse({c.x + side * (g.headRx + 34), c.y + 10}, 36, 48), hair);
+            paint(cr, circle({c.x + side * (g.headRx + 10), c.y + 54}, 10), bow);
+        }
+        break;
+    case HairStyle::LongSwept:
+        paint(cr, roundedRect({c.x - 52, c.y + 116}, 40, 14, 7), bow);
+        break;
+    case HairStyle::Wavy:
+    case HairStyle::Bob:
+        break;
+    }
+}
+
+}  // namespace
+
+void drawBackHair(cairo_t* cr, const FaceGeometry& g, const HairDef& hair)
+{
+    const Shape back = backHairShape(g, hair.style);
+    paint(cr, back, {.fill = shadeOf(hair.colour), .highlight = false});
+    stroke(cr, curve({{g.headCentre.x + 150, g.headCentre.y}, {g.headCentre.x + 180, g.headCentre.y - 150}}), shadeOf(shadeOf(hair.colour)), 2.5);
+}
+
+void drawFrontHair(cairo_t* cr, const FaceGeometry& g, const HairDef& hair, bool withBack, Rgba skin)
+{
+    (void)skin;
+    if (withBack && (hair.style == HairStyle::Wavy)) {
+        // Behind the body: only what lies outside the girl's outline shows.
+        cairo_save(cr);
+        cairo_rectangle(cr, -4000, -4000, 9000, 9000);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        torsoShape(g)(cr);
+        faceShape(cr, g);
+        cairo_clip(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        drawBackHair(cr, g, hair);
+        cairo_restore(cr);
+    }
+    const HairOutline o = outlineOf(hair.style);
+    const Shape front = frontHairShape(g, o);
+    std::vector<Shape> parts{front};
+    paintUnion(cr, parts, hair.colour);
+    clipped(cr, front, [&] {
+        hairShine(cr, g, hair.colour);
+        strands(cr, g, hair.colour);
+    });
+    drawStyleExtras(cr, g, hair);
+}
+
+// [SECTION] eyes, lashes, brows
+
+void drawEyes(cairo_t* cr, const FaceGeometry& g, Rgba iris, const Expression& e)
+{
+    int index = 0;
+    for (Pt eye : {g.leftEye, g.rightEye}) {
+        const double open = index++ == 0 ? e.leftEyeOpen : e.rightEyeOpen;
+        if (open < 0.5) {
+            // A happy closed eye: a little upturned arc.
+            stroke(cr, [=](cairo_t* k) { cairo_arc(k, eye.x, eye.y - 10, g.eyeRx * 0.9, kPi * 0.15, kPi * 0.85); }, kOutline, 5);
+            continue;
+        }
+        const double ry = g.eyeRy * open;
+        const Shape white = ellipse(eye, g.eyeRx, ry);
+        paint(cr, white, {.fill = kWhite, .shade = false, .highlight = false});
+        clipped(cr, white, [&] {
+            const Pt irisCentre{eye.x, eye.y - ry * 0.12};
+            paint(cr, circle(irisCentre, g.eyeRx * 0.78), {.fill = iris, .outlineWidth = 2, .highlight = false});
+            fill(cr, circle({irisCentre.x, irisCentre.y - 4}, g.eyeRx * 0.5), lighter(iris, 0.25));
+            fill(cr, circle(irisCentre, g.eyeRx * 0.4), hex(0x3a2218));
+            // Catch-lights: one big, one small.
+            fill(cr, circle({irisCentre.x - g.eyeRx * 0.32, irisCentre.y + g.eyeRx * 0.34}, g.eyeRx * 0.24), kCatchLight);
+            fill(cr, circle({irisCentre.x + g.eyeRx * 0.3, irisCentre.y - g.eyeRx * 0.3}, g.eyeRx * 0.11), kCatchLight);
+            // The upper lid casts a soft shadow on the eye.
+            fill(cr, ellipse({eye.x, eye.y + ry * 1.05}, g.eyeRx * 1.2, ry * 0.32), withAlpha(hex(0x8a6a9a), 0.25));
+        });
+        stroke(cr, white, kOutline, 2.2);
+    }
+}
+
+void drawLashes(cairo_t* cr, const FaceGeometry& g, const LashDef& l, const Expression& e)
+{
+    int index = 0;
+    for (Pt eye : {g.leftEye, g.rightEye}) {
+        const int outer = index == 0 ? -1 : 1;  // the side of the outer corner
+        const double open = index++ == 0 ? e.leftEyeOpen : e.rightEyeOpen;
+        if (open < 0.5) {
+            for (int i = 0; i < l.flicks; ++i) {
+                const Pt base{eye.x + outer * (g.eyeRx * 0.7 - i * 6), eye.y - 4 - i * 3};
+                stroke(cr, curve({base, {base.x + outer * l.length * 0.8, base.y - l.length * 0.5}}), l.colour, 3.2);
+            }
+            continue;
+        }
+        const double ry = g.eyeRy * open;
+        // The lash line along the top of the eye, thicker towards the outer corner.
+        stroke(cr, [=](cairo_t* k) { cairo_arc(k, eye.x, eye.y, g.eyeRx + 1, kPi * 0.1, kPi * 0.9); }, l.colour, 5);
+        (void)ry;
+        for (int i = 0; i < l.flicks; ++i) {
+            const double deg = outer < 0 ? 160 - i * 16 : 20 + i * 16;
+            const Pt base = onEllipse(eye, g.eyeRx + 1, g.eyeRy + 1, deg);
+            const double a = deg * kPi / 180;
+            const Pt tip{base.x + std::cos(a) * l.length + outer * l.length * 0.35, base.y + std::sin(a) * l.length};
+            stroke(cr, curve({base, {(base.x + tip.x) / 2, (base.y + tip.y) / 2 + 1}, tip}), l.colour, 3.6);
+        }
+        if (l.lower)
+            for (int i = 0; i < 3; ++i) {
+                const double deg = outer < 0 ? 200 + i * 14 : -20 - i * 14;
+                const Pt base = onEllipse(eye, g.eyeRx, g.eyeRy, deg);
+                const double a = deg * kPi / 180;
+                stroke(cr, curve({base, {base.x + std::cos(a) * 6, base.y + std::sin(a) * 6}}), l.colour, 2.4);
+            }
+    }
+}
+
+void drawBrows(cairo_t* cr, const FaceGeometry& g, Rgba colour)
+{
+    for (int side : {-1, 1}) {
+        const Pt eye = side < 0 ? g.leftEye : g.rightEye;
+        const double y = eye.y + g.browLift;
+        // Outer ends lower than the inner ones: a friendly, open look.
+        const Shape brow = curve({{eye.x + side * 34, y - 10}, {eye.x + side * 6, y + 4}, {eye.x - side * 28, y - 2}});
+        stroke(cr, brow, kOutline, 8);
+        stroke(cr, brow, colour, 5);
+    }
+}
+
+// [SECTION] lips
+
+void drawLips(cairo_t* cr, const FaceGeometry& g, const LipDef& lips, double smile)
+{
+    const Pt m = g.mouth;
+    const double w = 26 + smile * 8;
+    const double curveDown = 8 + smile * 6;
+    if (lips.open) {
+        const Shape mouth = blob({{m.x - w, m.y + 4}, {m.x, m.y + 1}, {m.x + w, m.y + 4}, {m.x + w * 0.5, m.y - curveDown - 4}, {m.x, m.y - curveDown - 7},
+            {m.x - w * 0.5, m.y - curveDown - 4}});
+        paint(cr, mouth, {.fill = hex(0xb0414f), .highlight = false});
+        clipped(cr, mouth, [&] {
+            fill(cr, roundedRect({m.x, m.y + 2}, w * 1.4, 10, 3), kWhite);
+            fill(cr, ellipse({m.x, m.y - curveDown - 4}, w * 0.45, 7), hex(0xff8fa0));
+        });
+        stroke(cr, mouth, lips.colour, 5);
+        stroke(cr, mouth, kOutline, 2);
+        return;
+    }
+    // Closed smile: a soft upper lip and a fuller lower lip, with a gloss highlight.
+    const Shape upper = blob({{m.x - w, m.y + 3}, {m.x - w * 0.45, m.y + 9}, {m.x, m.y + 6}, {m.x + w * 0.45, m.y + 9}, {m.x + w, m.y + 3},
+        {m.x, m.y - 1}});
+    const Shape lower = blob({{m.x - w, m.y + 3}, {m.x, m.y - 1}, {m.x + w, m.y + 3}, {m.x + w * 0.55, m.y - curveDown}, {m.x, m.y - curveDown - 3},
+        {m.x - w * 0.55, m.y - curveDown}});
+    paint(cr, lower, {.fill = lips.colour, .outlineWidth = 2.2});
+    paint(cr, upper, {.fill = shadeOf(lips.colour), .outlineWidth = 2.2, .highlight = false});
+    if (lips.heart)
+        fill(cr, heart({m.x + w * 0.3, m.y - curveDown * 0.5}, 10, true), withAlpha(kWhite, 0.75));
+    else
+        fill(cr, ellipse({m.x - w * 0.25, m.y - curveDown * 0.55}, 7, 3), withAlpha(kWhite, 0.75));
+    stroke(cr, curve({{m.x - w - 3, m.y + 6}, {m.x - w, m.y + 3}}), kOutline, 2);
+    stroke(cr, curve({{m.x + w, m.y + 3}, {m.x + w + 3, m.y + 6}}), kOutline, 2);
+}
+
+// [SECTION] make-up and jewellery
+
+void drawEyeShadow(cairo_t* cr, const FaceGeometry& g, Rgba colour)
+{
+    for (Pt eye : {g.leftEye, g.rightEye}) {
+        // A lid of colour over the eye: the eyes layer covers its middle, so a bold rim shows.
+        const Shape lid = ellipse({eye.x, eye.y + 6}, g.eyeRx + 12, g.eyeRy + 12);
+        clipped(cr, polygon({{eye.x - 60, eye.y - 2}, {eye.x + 60, eye.y - 2}, {eye.x + 60, eye.y + 60}, {eye.x - 60, eye.y + 60}}), [&] {
+            paint(cr, lid, {.fill = withAlpha(colour, 0.92), .outlineWidth = 2, .outline = shadeOf(shadeOf(colour)), .shade = false, .highlight = false});
+            fill(cr, ellipse({eye.x, eye.y + 6}, g.eyeRx + 4, g.eyeRy + 3), withAlpha(shadeOf(colour), 0.6));
+            for (int i = 0; i < 4; ++i) fill(cr, circle(onEllipse({eye.x, eye.y + 6}, g.eyeRx + 6, g.eyeRy + 6, 40 + i * 33), 2.2), withAlpha(kWhite, 0.9));
+        });
+    }
+}
+
+void drawBlush(cairo_t* cr, const FaceGeometry& g, const BlushDef& b)
+{
+    const Pt cheeks[] = {{g.leftEye.x + 4, g.mouth.y + 30}, {g.rightEye.x + 22, g.mouth.y + 44}};
+    for (Pt c : cheeks) {
+        switch (b.shape) {
+        case BlushShape::Round: softFill(cr, c, 26, 17, withAlpha(b.colour, 0.85)); break;
+        case BlushShape::Heart: paint(cr, heart(c, 34, true), {.fill = withAlpha(b.colour, 0.85), .outlineWidth = 0, .shade = false}); break;
+        case BlushShape::Star: paint(cr, star(c, 20, 9, 5, kPi), {.fill = withAlpha(b.colour, 0.9), .outlineWidth = 0, .shade = false}); break;
+        case BlushShape::Freckles:
+            softFill(cr, c, 24, 15, withAlpha(b.colour, 0.5));
+            for (int i = 0; i < 5; ++i) fill(cr, circle({c.x - 14 + i * 7, c.y + ((i % 2) ? 4 : -3)}, 2.4), shadeOf(shadeOf(b.colour)));
+            break;
+        case BlushShape::Swirl:
+            softFill(cr, c, 24, 16, withAlpha(b.colour, 0.6));
+            stroke(cr, [=](cairo_t* k) { cairo_arc(k, c.x, c.y, 11, 0, kPi * 1.6); }, withAlpha(shadeOf(b.colour), 0.9), 3);
+            break;
+        case BlushShape::Stripes:
+            for (int i = -1; i <= 1; ++i)
+                stroke(cr, curve({{c.x - 16 + i * 10, c.y - 10}, {c.x - 4 + i * 10, c.y + 10}}), withAlpha(b.colour, 0.9), 5);
+            break;
+        }
+    }
+}
+
+void drawNecklace(cairo_t* cr, const FaceGeometry& g, const JewelDef& j)
+{
+    const Pt n = g.neckBase;
+    // The chain hangs round the neck in an arc; the charm sits at its lowest point.
+    const double w = g.neckHalfWidth + 16, dip = 34;
+    std::vector<Pt> chain;
+    for (int i = 0; i <= 16; ++i) {
+        const double t = i / 16.0 * 2 - 1;
+        chain.push_back({n.x + t * w, n.y + 6 - dip * (1 - t * t)});
+    }
+    const Pt charm{n.x, n.y + 6 - dip - 14};
+    switch (j.style) {
+    case JewelStyle::Pearls:
+    case JewelStyle::Beads:
+        for (size_t i = 0; i < chain.size(); ++i)
+            paint(cr, circle(chain[i], j.style == JewelStyle::Pearls ? 6 : 5.5),
+                {.fill = j.style == JewelStyle::Pearls ? j.colour : (i % 2 ? j.colour : hex(0xffe36e)), .outlineWidth = 1.6, .shade = false});
+        if (j.style == JewelStyle::Pearls) paint(cr, circle({charm.x, charm.y + 4}, 9), {.fill = j.colour, .outlineWidth = 2});
+        break;
+    default:
+        stroke(cr, curve(chain), kOutline, 5);
+        stroke(cr, curve(chain), hex(0xffd34f), 2.6);
+        if (j.style == JewelStyle::Heart) paint(cr, heart(charm, 34, true), {.fill = j.colour});
+        if (j.style == JewelStyle::Star) paint(cr, star(charm, 20, 9, 5, kPi), {.fill = j.colour});
+        if (j.style == JewelStyle::Flower) {
+            for (int k = 0; k < 5; ++k) paint(cr, circle(onEllipse(charm, 9, 9, k * 72 + 90), 8), {.fill = j.colour, .outlineWidth = 1.8, .highlight = false});
+            paint(cr, circle(charm, 6), {.fill = hex(0xffe36e), .outlineWidth = 1.8});
+        }
+        if (j.style == JewelStyle::Locket) {
+            paint(cr, ellipse(charm, 14, 17), {.fill = j.colour});
+            paint(cr, heart(charm, 14, true), {.fill = hex(0xff6f9a), .outlineWidth = 1.5, .shade = false});
+        }
+        break;
+    }
+}
+
+void drawEarring(cairo_t* cr, Pt lobe, const EarringDef& e)
+{
+    const Paint p{.fill = e.colour};
+    fill(cr, circle(lobe, 3.5), hex(0xffd34f));
+    stroke(cr, circle(lobe, 3.5), kOutline, 1.6);
+    const Pt hang{lobe.x, lobe.y - 14};
+    if (e.style != EarringStyle::Hoop && e.style != EarringStyle::Pearl) {
+        stroke(cr, curve({lobe, hang}), kOutline, 4.5);
+        stroke(cr, curve({lobe, hang}), hex(0xffd34f), 2.2);
+    }
+    switch (e.style) {
+    case EarringStyle::Heart: paint(cr, heart({hang.x, hang.y - 14}, 34, true), p); break;
+    case EarringStyle::Star: paint(cr, star({hang.x, hang.y - 16}, 19, 8, 5, kPi), p); break;
+    case EarringStyle::Hoop:
+        stroke(cr, circle({lobe.x, lobe.y - 20}, 19), kOutline, 8);
+        stroke(cr, circle({lobe.x, lobe.y - 20}, 19), e.colour, 4.5);
+        break;
+    case EarringStyle::Pearl:
+        paint(cr, circle({lobe.x, lobe.y - 4}, 9), p);
+        paint(cr, circle({lobe.x, lobe.y - 30}, 13), p);
+        stroke(cr, curve({{lobe.x, lobe.y - 12}, {lobe.x, lobe.y - 18}}), kOutline, 2.5);
+        break;
+    case EarringStyle::Flower:
+        for (int k = 0; k < 5; ++k) paint(cr, circle(onEllipse({hang.x, hang.y - 14}, 10, 10, k * 72 + 90), 9), {.fill = e.colour, .outlineWidth = 2, .highlight = false});
+        paint(cr, circle({hang.x, hang.y - 14}, 7), {.fill = hex(0xffe36e), .outlineWidth = 2});
+        break;
+    case EarringStyle::Cherry:
+        for (int side : {-1, 1}) {
+            stroke(cr, curve({hang, {hang.x + side * 10, hang.y - 18}}), hex(0x3f9a45), 3);
+            paint(cr, circle({hang.x + side * 11, hang.y - 26}, 10), p);
+        }
+        break;
+    }
+}
+
+// [SECTION] whole girl
+
+void drawGirl(cairo_t* cr, const FaceGeometry& g, const GirlLook& look, const Expression& e)
+{
+    if (look.hair.style == HairStyle::LongSwept || look.hair.style == HairStyle::Wavy) drawBackHair(cr, g, look.hair);
+    drawBody(cr, g, look.skin);
+    drawTop(cr, g, look.top);
+    drawBrows(cr, g, shadeOf(look.hair.colour));
+    drawFrontHair(cr, g, look.hair, false, look.skin);
+    drawEyes(cr, g, look.iris, e);
+    drawLashes(cr, g, look.lashes, e);
+    drawLips(cr, g, look.lips, e.smile);
+}
+
+}  // namespace art
+
+const char* const art::stamps::kGirl = ART_SOURCE_STAMP;

@@ -1,0 +1,16 @@
+#include "Catalog.h"
+#include "toolkit/Stamps.h"
+
+namespace art {
+
+std::string toolkitStamp()
+{
+    std::string all;
+    for (const char* s : {stamps::kCanvas, stamps::kShapes, stamps::kProps, stamps::kBadges, stamps::kGirl}) {
+        all += s;
+        all += '\n';
+    }
+    return all;
+}
+
+}  // namespace art

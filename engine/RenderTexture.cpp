@@ -1,0 +1,36 @@
+#include "RenderTexture.h"
+
+#include "Context.h"
+#include "Node.h"
+
+namespace engine {
+
+namespace {
+Renderer* currentRenderer() { return Context::exists() ? Context::current().director().getRenderer() : nullptr; }
+}  // namespace
+
+RenderTexture::RenderTexture(int width, int height) : width_(width), height_(height) {}
+
+void RenderTexture::begin() {
+    Renderer* r = currentRenderer();
+    begun_ = r && width_ > 0 && height_ > 0 && r->beginTarget(width_, height_, Color{0, 0, 0, 0});
+}
+
+void RenderTexture::visit(Node& node) {
+    Renderer* r = currentRenderer();
+    if (begun_ && r) node.visit(*r, AffineTransform::identity(), 1.0f);
+}
+
+void RenderTexture::end() {
+    Renderer* r = currentRenderer();
+    if (begun_ && r) image_ = r->endTarget();
+    begun_ = false;
+}
+
+bool RenderTexture::saveToFile(const std::string& fileName) const {
+    if (image_.width <= 0 || image_.height <= 0 || !Context::exists()) return false;
+    const std::string path = Context::current().files().writablePathFor(fileName);
+    return !path.empty() && image_.savePng(path);
+}
+
+}  // namespace engine

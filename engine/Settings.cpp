@@ -1,0 +1,174 @@
+#include "Settings.h"
+
+#include "Log.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace engine {
+
+Settings::Settings(std::string path, Log& log) : path_(std::move(path)), log_(log) { load(); }
+
+bool Settings::getBoolForKey(const std::string& key, bool defaultValue) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    if (const bool* b = std::get_if<bool>(&it->second)) return *b;
+    return defaultValue;
+}
+
+void Settings::setBoolForKey(const std::string& key, bool value) {
+    if (!isValidKey(key)) {
+        log_.write("settings", "refused key '" + key + "': use letters, digits, '_', '-', '.'");
+        return;
+    }
+    values_[key] = value;
+}
+
+float Settings::getFloatForKey(const std::string& key, float defaultValue) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    if (const float* f = std::get_if<float>(&it->second)) return *f;
+    return defaultValue;
+}
+
+void Settings::setFloatForKey(const std::string& key, float value) {
+    if (!isValidKey(key)) {
+        log_.write("settings", "refused key '" + key + "': use letters, digits, '_', '-', '.'");
+        return;
+    }
+    values_[key] = value;
+}
+
+bool Settings::isValidKey(const std::string& key) {
+    if (key.empty() || key.size() > 256) return false;
+    for (char ch : key) {
+        const bool ok = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||
+                        ch == '_' || ch == '-' || ch == '.';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+namespace {
+
+bool parseLine(const std::string& line, std::map<std::string, Settings::Value>& out) {
+    const size_t s1 = line.find(' ');
+    if (s1 == std::string::npos) return false;
+    const size_t s2 = line.find(' ', s1 + 1);
+    if (s2 == std::string::npos || line.find(' ', s2 + 1) != std::string::npos) return false;
+    const std::string type = line.substr(0, s1);
+    const std::string key = line.substr(s1 + 1, s2 - s1 - 1);
+    const std::string value = line.substr(s2 + 1);
+    if (!Settings::isValidKey(key) || out.count(key) || value.empty()) return false;
+    if (type == "bool") {
+        if (value == "true") out[key] = true;
+        else if (value == "false") out[key] = false;
+        else return false;
+        return true;
+    }
+    if (type == "float") {
+        if (std::isspace(static_cast<unsigned char>(value[0]))) return false;
+        errno = 0;
+        char* end = nullptr;
+        const float f = std::strtof(value.c_str(), &end);
+        if (end != value.c_str() + value.size() || errno == ERANGE) return false;
+        out[key] = f;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool Settings::parse(const std::string& text, std::map<std::string, Value>& out) {
+    out.clear();
+    if (text.empty()) return true;
+    if (text.back() != '\n') return false;  // every line ends in a newline: a torn write does not
+    std::map<std::string, Value> parsed;
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = text.find('\n', start);
+        if (!parseLine(text.substr(start, end - start), parsed)) return false;
+        start = end + 1;
+    }
+    out = std::move(parsed);
+    return true;
+}
+
+std::string Settings::serialise(const std::map<std::string, Value>& values) {
+    std::string out;
+    char buf[64];
+    for (const auto& [key, value] : values) {
+        if (const bool* b = std::get_if<bool>(&value)) {
+            out += "bool " + key + (*b ? " true\n" : " false\n");
+        } else {
+            std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(std::get<float>(value)));
+            out += "float " + key + " " + buf + "\n";
+        }
+    }
+    return out;
+}
+
+void Settings::load() {
+    values_.clear();
+    if (path_.empty()) return;
+    std::ifstream in(path_, std::ios::binary);
+    if (!in) return;  // no file yet: an empty store
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!parse(text.str(), values_)) {
+        values_.clear();
+        log_.write("settings", "settings file '" + path_ + "' is unreadable: starting empty, it is replaced at the next flush");
+    }
+}
+
+bool Settings::flush() {
+    if (path_.empty()) {
+        log_.write("settings", "no writable folder: settings not saved");
+        return false;
+    }
+    const std::string tmp = path_ + ".tmp";
+    const std::string text = serialise(values_);
+    auto fail = [&](const char* what) {
+        log_.write("settings", std::string("could not ") + what + " '" + tmp + "': " + std::strerror(errno));
+        ::unlink(tmp.c_str());
+        return false;
+    };
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return fail("create");
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            return fail("write");
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0) {
+        ::close(fd);
+        return fail("sync");
+    }
+    if (::close(fd) != 0) return fail("close");
+    if (std::rename(tmp.c_str(), path_.c_str()) != 0) return fail("rename");
+    // Make the rename itself durable (best effort).
+    const size_t slash = path_.find_last_of('/');
+    const std::string dir = slash == std::string::npos ? "." : path_.substr(0, slash + 1);
+    const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return true;
+}
+
+}  // namespace engine

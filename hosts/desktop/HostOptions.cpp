@@ -1,0 +1,112 @@
+#include "HostOptions.h"
+
+#include "ReplayParser.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace desktop {
+
+namespace {
+
+struct Flag {
+    const char* name;
+    bool HostOptions::*value;
+};
+
+struct TextOption {
+    const char* name;
+    std::string HostOptions::*value;
+    const char* what;
+};
+
+constexpr Flag kFlags[] = {
+    {"--headless", &HostOptions::headless},     {"--demo-ads", &HostOptions::demoAds},
+    {"--stretch", &HostOptions::stretch},       {"--fullscreen", &HostOptions::fullscreen},
+    {"--quiet", &HostOptions::quiet},           {"--help", &HostOptions::help},
+    {"-h", &HostOptions::help},
+};
+
+constexpr TextOption kTextOptions[] = {
+    {"--replay", &HostOptions::replay, "a file"},         {"--record", &HostOptions::record, "a file"},
+    {"--dump", &HostOptions::dump, "a file"},             {"--screenshot", &HostOptions::screenshot, "a file"},
+    {"--data-dir", &HostOptions::dataDir, "a folder"},    {"--assets", &HostOptions::assets, "a folder"},
+};
+
+bool parseSeconds(const std::string& text, double& out) {
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return !text.empty() && ec == std::errc() && ptr == end && std::isfinite(out) && out > 0 &&
+           out <= ReplayParser::kMaxTime;
+}
+
+// The combinations that cannot work, as one line each.
+std::string checkCombination(const HostOptions& o) {
+    if (!o.record.empty() && (o.headless || !o.replay.empty())) {
+        return "--record records a live session in a window: it cannot be used with --headless or --replay";
+    }
+    if (o.headless && o.replay.empty() && o.quitAfter <= 0) {
+        return "--headless needs --replay FILE (or --quit-after SECONDS)";
+    }
+    return {};
+}
+
+}  // namespace
+
+std::optional<HostOptions> HostOptions::parse(const std::vector<std::string>& args, std::string& error) {
+    HostOptions options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        bool known = false;
+        for (const Flag& f : kFlags) {
+            if (arg == f.name) options.*f.value = known = true;
+        }
+        for (const TextOption& t : kTextOptions) {
+            if (arg != t.name) continue;
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                error = std::string(t.name) + " needs " + t.what;
+                return std::nullopt;
+            }
+            options.*t.value = args[++i];
+            known = true;
+        }
+        if (arg == "--quit-after") {
+            if (i + 1 >= args.size() || !parseSeconds(args[i + 1], options.quitAfter)) {
+                error = "--quit-after needs a number of seconds above 0 and at most 86400";
+                return std::nullopt;
+            }
+            ++i;
+            known = true;
+        }
+        if (!known) {
+            error = "unknown option '" + arg + "' (see --help)";
+            return std::nullopt;
+        }
+    }
+    if (!options.replay.empty()) options.headless = true;
+    if (options.help) return options;
+    error = checkCombination(options);
+    if (!error.empty()) return std::nullopt;
+    return options;
+}
+
+const char* HostOptions::usage() {
+    return "usage: makeover [options]\n"
+           "  (no options)          play in a 1024 x 768 window; F11 full screen, Escape or Backspace: back\n"
+           "  --stretch             fill the window instead of keeping 4:3 with bars\n"
+           "  --fullscreen          start in full screen\n"
+           "  --demo-ads            show a demo ad banner band, interstitial and promotion button\n"
+           "  --data-dir DIR        data folder (default $XDG_DATA_HOME/makeover-salon/)\n"
+           "  --assets DIR          pictures and sounds (default: the build's assets)\n"
+           "  --record FILE         write the session's inputs as a replay\n"
+           "  --headless            no window: needs --replay FILE or --quit-after SECONDS\n"
+           "  --replay FILE         replay FILE headless on the virtual clock, 60 frames a second\n"
+           "  --dump FILE           write the final state as JSON\n"
+           "  --screenshot FILE     save the last frame as PNG\n"
+           "  --quit-after SECONDS  quit after SECONDS of game time\n"
+           "  --quiet               no log lines on stderr\n"
+           "exit codes: 0 fine, 1 a file could not be read or written or no display, 2 bad options or a\n"
+           "malformed replay line\n";
+}
+
+}  // namespace desktop

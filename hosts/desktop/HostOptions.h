@@ -1,0 +1,31 @@
+#pragma once
+// The desktop host's command line.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+struct HostOptions {
+    bool headless = false;
+    std::string replay{};      // --replay FILE (runs headless)
+    std::string record{};      // --record FILE (live sessions)
+    std::string dump{};        // --dump FILE, written at the end
+    std::string screenshot{};  // --screenshot FILE, the last frame as PNG
+    std::string dataDir{};     // --data-dir DIR; empty: the desktop default (a fresh folder when headless)
+    std::string assets{};      // --assets DIR; empty: the build's asset folder
+    bool demoAds = false;
+    bool stretch = false;
+    bool fullscreen = false;
+    bool quiet = false;
+    double quitAfter = 0.0;  // --quit-after SECONDS of game time; 0: never
+    bool help = false;
+
+    // Parses argv[1..]; nothing, with `error` set to one line, when the line is wrong.
+    static std::optional<HostOptions> parse(const std::vector<std::string>& args, std::string& error);
+    // The --help text.
+    static const char* usage();
+};
+
+}  // namespace desktop

@@ -1,0 +1,169 @@
+// Sections: method table | lookup and call | promotion and ads | share sheet | analytics
+
+#include "HostServices.h"
+
+#include "HostOverlay.h"
+
+#include <engine/FileUtils.h>
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace desktop {
+
+namespace fs = std::filesystem;
+
+// [SECTION] method table
+struct HostServices::Method {
+    const char* hostClass;
+    const char* name;
+    bool takesText;  // "(Ljava/lang/String;)..." rather than "()..."
+    void (HostServices::*run)(const std::string&);
+};
+
+namespace {
+constexpr const char* kTextArguments = "(Ljava/lang/String;)";
+constexpr const char* kNoArguments = "()";
+}  // namespace
+
+const HostServices::Method* HostServices::methodFor(const std::string& hostClass, const std::string& method,
+                                                    const std::string& signature) {
+    static constexpr std::array<Method, 9> kMethods{{
+        {ZV_HOST_MAIN_ACTIVITY, "getInstance", false, &HostServices::backKeyHandOff},      // back key hand-off
+        {ZV_HOST_MAIN_ACTIVITY, "showMore", false, &HostServices::showPromotion},          // promotion button on
+        {ZV_HOST_MAIN_ACTIVITY, "hideMore", false, &HostServices::hidePromotion},          // promotion button off
+        {ZV_HOST_MAIN_ACTIVITY, "mainScreenTrue", false, &HostServices::homeScreenShown},  // home pop-up flag
+        {ZV_HOST_MAIN_ACTIVITY, "mainScreenFalse", false, &HostServices::homeScreenLeft},  // home pop-up flag
+        {ZV_HOST_ENGINE_ACTIVITY, "showInterstitialAd", false, &HostServices::showInterstitial},
+        {ZV_HOST_SHARE_BRIDGE, "SaveImageAndroidJNI", true, &HostServices::openShareSheet},
+        {ZV_HOST_ANALYTICS, "setTrackerWithTrackingId", true, &HostServices::setTracker},
+        {ZV_HOST_ANALYTICS, "sendScreen", true, &HostServices::sendScreen},
+    }};
+    for (const Method& m : kMethods) {
+        if (hostClass != m.hostClass || method != m.name) continue;
+        return signature.starts_with(m.takesText ? kTextArguments : kNoArguments) ? &m : nullptr;
+    }
+    return nullptr;
+}
+
+HostServices::HostServices(HostServicesConfig config, HostOverlay& overlay)
+    : config_(std::move(config)), overlay_(overlay) {
+    handle_.user = this;
+    handle_.find_static_method = &HostServices::find;
+    handle_.call_static_method = &HostServices::call;
+}
+
+bool HostServices::hasMethod(const std::string& hostClass, const std::string& method, const std::string& signature) {
+    return methodFor(hostClass, method, signature) != nullptr;
+}
+
+// [SECTION] lookup and call
+int HostServices::find(void*, const char* hostClass, const char* method, const char* signature) {
+    if (!hostClass || !method || !signature) return 0;
+    return hasMethod(hostClass, method, signature) ? 1 : 0;
+}
+
+void HostServices::call(void* user, const char* hostClass, const char* method, const char* signature,
+                        const char* text) {
+    auto* self = static_cast<HostServices*>(user);
+    if (!self || !hostClass || !method || !signature) return;
+    HostCall record{hostClass, method, signature, {}};
+    if (text) record.args.emplace_back(text);
+    self->calls_.push_back(record);
+    if (const Method* m = methodFor(hostClass, method, signature)) (self->*(m->run))(text ? text : "");
+}
+
+void HostServices::say(const std::string& line) const {
+    if (!config_.quiet) std::fprintf(stderr, "makeover: %s\n", line.c_str());
+}
+
+void HostServices::presentMessage(const std::string& title, const std::string& text) {
+    const std::string line = title == text || title.empty() ? text : title + ": " + text;
+    overlay_.showBanner(line);
+    say("message: " + line);
+}
+
+// [SECTION] promotion and ads
+void HostServices::backKeyHandOff(const std::string&) {
+    say("back key: the game hands over to the host (close the window to quit)");
+}
+
+void HostServices::showPromotion(const std::string&) { overlay_.setPromotion(config_.demoAds); }
+
+void HostServices::hidePromotion(const std::string&) { overlay_.setPromotion(false); }
+
+void HostServices::showInterstitial(const std::string&) {
+    if (config_.demoAds) overlay_.showInterstitial();
+}
+
+// [SECTION] share sheet
+std::string HostServices::sharedPictureName(std::time_t when, int counter) {
+    std::tm local{};
+    localtime_r(&when, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M%S", &local);
+    std::string name = std::string("makeover-salon-") + stamp;
+    if (counter > 1) name += "-" + std::to_string(counter);
+    return name + ".png";
+}
+
+bool HostServices::copyToPictures(const std::string& source, std::string& target, std::string& error) const {
+    if (config_.picturesFolder.empty()) {
+        error = "no pictures folder: set XDG_PICTURES_DIR or HOME";
+        return false;
+    }
+    std::error_code ec;
+    fs::create_directories(config_.picturesFolder, ec);
+    const std::time_t now = std::time(nullptr);
+    constexpr int kMaxCounter = 1000;
+    for (int counter = 1; counter <= kMaxCounter; ++counter) {
+        const fs::path candidate = fs::path(config_.picturesFolder) / sharedPictureName(now, counter);
+        // copy_file refuses an existing file, so a picture is never overwritten.
+        if (fs::copy_file(source, candidate, fs::copy_options::none, ec)) {
+            target = candidate.string();
+            return true;
+        }
+        if (ec != std::errc::file_exists) break;
+    }
+    error = "cannot copy '" + source + "' to " + config_.picturesFolder + ": " + ec.message();
+    return false;
+}
+
+void HostServices::openShareSheet(const std::string& file) {
+    if (!engine::FileUtils::isBareFileName(file)) {
+        say("share: '" + file + "' is not a file of the data folder: nothing shared");
+        return;
+    }
+    std::string target, error;
+    if (!copyToPictures(config_.dataFolder + file, target, error)) {
+        // No saveShareCallback: the game would report a share that did not happen.
+        overlay_.showBanner("Could not save the picture");
+        say("share failed: " + error);
+        return;
+    }
+    lastShared_ = target;
+    overlay_.showBanner("Picture saved to " + target);
+    say("picture saved to " + target);
+    zv_saveShareCallback();
+}
+
+// [SECTION] analytics
+void HostServices::setTracker(const std::string& id) { tracker_ = id; }
+
+void HostServices::sendScreen(const std::string& name) {
+    char when[32];
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    std::strftime(when, sizeof when, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    const nlohmann::json line = {{"at", when}, {"gameTime", time_}, {"tracker", tracker_}, {"screen", name}};
+    std::ofstream out(config_.dataFolder + kAnalyticsFile, std::ios::app);
+    out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    if (!out) say("analytics: cannot write " + config_.dataFolder + kAnalyticsFile);
+}
+
+}  // namespace desktop

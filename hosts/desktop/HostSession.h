@@ -1,0 +1,108 @@
+#pragma once
+// One run of the game inside the desktop host, shared by the window and the replay
+// runner. It starts the module through its entries, delivers every input through
+// them (touches at design points take the view-to-GL path: design point -> surface
+// pixel -> zv_touches_*), runs frames, draws the host's overlay, records inputs when
+// asked, and writes dumps and screenshots.
+
+#include "HostOverlay.h"
+#include "HostServices.h"
+
+#include <engine/Geometry.h>
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <string>
+
+namespace engine::sdl { class SdlRenderer; }
+namespace game { class GameSession; }
+
+namespace desktop {
+
+class OutputGate;
+class ReplayRecorder;
+struct ReplayEvent;
+
+struct HostSessionConfig {
+    std::string assetFolder{};
+    std::string dataFolder{};      // the game's writable folder
+    std::string picturesFolder{};  // where shared pictures go
+    bool demoAds = false;
+    bool quiet = false;          // no host lines on stderr
+    bool gameLogToStderr = true;
+};
+
+enum class TouchPhase { Down, Move, Up, Cancel };
+
+class HostSession {
+public:
+    explicit HostSession(HostSessionConfig config);
+    ~HostSession();
+    HostSession(const HostSession&) = delete;
+    HostSession& operator=(const HostSession&) = delete;
+
+    // Library load, then the first surface of `width` x `height` pixels: the game starts.
+    // `renderer` (may be null) is drawn into; it must outlive this session. With
+    // `onDemand` the output is drawn only on frames asked for (see OutputGate).
+    void start(engine::sdl::SdlRenderer* renderer, int width, int height, bool onDemand = false);
+    // One frame of `dt` seconds; the game clock reads `clockAfter` once it is done.
+    // `draw` false skips drawing the output (on-demand sessions only).
+    void frame(double dt, double clockAfter, bool draw = true);
+    double time() const { return clock_; }
+
+    // [SECTION] inputs (recorded when a recorder is attached)
+    void touch(TouchPhase phase, engine::Vec2 designPoint);
+    // A touch in surface pixels (origin top left), as a window delivers it.
+    void touchAtSurface(TouchPhase phase, float x, float y);
+    void back();
+    void background();
+    void foreground();
+    void surfaceCreated(int width, int height);
+    // One of the host's callbacks into the game by name; false for an unknown name.
+    bool hostCallback(const std::string& name, const std::string& text);
+    void quit();
+    void setRecorder(ReplayRecorder* recorder) { recorder_ = recorder; }
+
+    // [SECTION] output
+    nlohmann::ordered_json dump() const;
+    bool writeDump(const std::string& path, std::string& error) const;
+    // Saves the last frame drawn as PNG.
+    bool writeScreenshot(const std::string& path, std::string& error) const;
+    // Where on the output the overlay is drawn (the letterboxed surface).
+    void setOverlayArea(OverlayArea area) { overlayArea_ = area; }
+
+    // The surface size the game converts touches with (the first surface).
+    int surfaceWidth() const { return surfaceW_; }
+    int surfaceHeight() const { return surfaceH_; }
+    engine::Vec2 designToSurface(engine::Vec2 designPoint) const;
+    engine::Vec2 surfaceToDesign(engine::Vec2 surfacePoint) const;
+
+    HostServices& services() { return *services_; }
+    HostOverlay& overlay() { return overlay_; }
+    game::GameSession& game() { return *game_; }
+
+    static constexpr float kDesignWidth = 1024.0f;
+    static constexpr float kDesignHeight = 768.0f;
+    // The ad-space call the demo ads make after each scene change.
+    static constexpr const char* kDemoAdScale = "90";
+
+private:
+    void deliverTouch(TouchPhase phase, engine::Vec2 surfacePoint);
+    void record(const ReplayEvent& event);
+    void squeezeAfterSceneChange();
+
+    HostSessionConfig config_;
+    HostOverlay overlay_;
+    std::unique_ptr<HostServices> services_;
+    std::unique_ptr<game::GameSession> game_;
+    engine::sdl::SdlRenderer* renderer_ = nullptr;
+    std::unique_ptr<OutputGate> gate_;
+    ReplayRecorder* recorder_ = nullptr;
+    OverlayArea overlayArea_{};
+    int surfaceW_ = 0, surfaceH_ = 0;
+    double clock_ = 0.0;
+    const void* lastScene_ = nullptr;
+};
+
+}  // namespace desktop

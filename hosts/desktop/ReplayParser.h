@@ -1,0 +1,61 @@
+#pragma once
+// The replay format: one event per line, `#` starts a comment.
+//
+//   T down X Y | T move X Y | T up X Y     a touch at design point X, Y (origin bottom left)
+//   T back | T background | T foreground | T quit
+//   T surface W H                          the drawing surface was re-created
+//   T host NAME [TEXT]                     a callback from the host into the game
+//   T screenshot FILE.png | T dump FILE.json
+//
+// T is seconds on the game clock since launch and never goes back; events with
+// equal T keep their order. FILE is relative and stays inside the current folder.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace desktop {
+
+enum class ReplayEventKind { Down, Move, Up, Back, Background, Foreground, Surface, Host, Screenshot, Dump, Quit };
+
+struct ReplayEvent {
+    double time = 0.0;
+    ReplayEventKind kind = ReplayEventKind::Quit;
+    float x = 0.0f, y = 0.0f;  // design point of a touch
+    int width = 0, height = 0;  // surface size
+    std::string name{};           // host callback name
+    std::string text{};           // host callback text, or the output file
+    int line = 0;               // line number in the file, from 1
+};
+
+// The first malformed line of a replay and why.
+struct ReplayError {
+    int line = 0;
+    std::string message{};
+};
+
+struct ReplayScript {
+    std::vector<ReplayEvent> events;
+};
+
+class ReplayParser {
+public:
+    // One line; nothing for blank and comment lines. Fills `error` when malformed.
+    static std::optional<ReplayEvent> parseLine(std::string_view line, int lineNumber, ReplayError& error);
+    // A whole file's text; stops at the first malformed line.
+    static std::optional<ReplayScript> parse(std::string_view text, ReplayError& error);
+    // Reads and parses a file; a missing file is reported with line 0.
+    static std::optional<ReplayScript> load(const std::string& path, ReplayError& error);
+
+    // Writes one event back in the same format (used by the recorder).
+    static std::string format(const ReplayEvent& event);
+    // The event's keyword ("down", "host", ...).
+    static const char* keyword(ReplayEventKind kind);
+
+    // Longest line and latest time a replay may hold.
+    static constexpr size_t kMaxLineLength = 4096;
+    static constexpr double kMaxTime = 24 * 60 * 60;
+};
+
+}  // namespace desktop

@@ -1,0 +1,32 @@
+#pragma once
+// Writes a live session in the replay format, one input a line with its game time.
+// Each line is flushed at once, so a crash keeps everything up to it.
+
+#include <cstdio>
+#include <string>
+
+namespace desktop {
+
+struct ReplayEvent;
+
+class ReplayRecorder {
+public:
+    ReplayRecorder() = default;
+    ~ReplayRecorder();
+    ReplayRecorder(const ReplayRecorder&) = delete;
+    ReplayRecorder& operator=(const ReplayRecorder&) = delete;
+
+    // Creates (or empties) `path` and writes the header comment; false with `error` set.
+    bool open(const std::string& path, std::string& error);
+    void record(const ReplayEvent& event);
+    // False once a line could not be written.
+    bool good() const { return good_; }
+    const std::string& path() const { return path_; }
+
+private:
+    std::FILE* file_ = nullptr;
+    std::string path_;
+    bool good_ = true;
+};
+
+}  // namespace desktop

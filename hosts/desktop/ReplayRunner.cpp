@@ -1,0 +1,101 @@
+#include "ReplayRunner.h"
+
+#include <engine/sdl/SdlRenderer.h>
+#include <engine/sdl/SdlVideo.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace desktop {
+
+namespace {
+
+class Replay {
+public:
+    Replay(const ReplayRunConfig& config, ReplayResult& result) : config_(config), result_(result) {}
+
+    // Returns true when the event ends the run.
+    bool deliver(HostSession& session, const ReplayEvent& e) {
+        switch (e.kind) {
+            case ReplayEventKind::Down: session.touch(TouchPhase::Down, {e.x, e.y}); break;
+            case ReplayEventKind::Move: session.touch(TouchPhase::Move, {e.x, e.y}); break;
+            case ReplayEventKind::Up: session.touch(TouchPhase::Up, {e.x, e.y}); break;
+            case ReplayEventKind::Back: session.back(); break;
+            case ReplayEventKind::Background: session.background(); break;
+            case ReplayEventKind::Foreground: session.foreground(); break;
+            case ReplayEventKind::Surface: session.surfaceCreated(e.width, e.height); break;
+            case ReplayEventKind::Host: session.hostCallback(e.name, e.text); break;
+            case ReplayEventKind::Screenshot: write(e, session.writeScreenshot(outputPath(e.text), error_)); break;
+            case ReplayEventKind::Dump: write(e, session.writeDump(outputPath(e.text), error_)); break;
+            case ReplayEventKind::Quit: session.quit(); return true;
+        }
+        return false;
+    }
+
+private:
+    std::string outputPath(const std::string& file) const {
+        if (config_.outputFolder.empty()) return file;
+        return config_.outputFolder + "/" + file;
+    }
+
+    void write(const ReplayEvent& e, bool ok) {
+        if (ok) return;
+        const std::string line = "line " + std::to_string(e.line) + ": " + error_;
+        if (!config_.session.quiet) std::fprintf(stderr, "makeover: %s\n", line.c_str());
+        result_.errors.push_back(line);
+        result_.exitCode = 1;
+    }
+
+    const ReplayRunConfig& config_;
+    ReplayResult& result_;
+    std::string error_;
+};
+
+// Pixels are only looked at by a screenshot and at the end: the frame before a
+// screenshot or a quit, and the last frame, are drawn.
+bool frameIsSeen(const std::vector<ReplayEvent>& events, size_t next, double clockAfter) {
+    if (next == events.size()) return true;
+    for (size_t i = next; i < events.size() && events[i].time <= clockAfter + ReplayRunner::kTimeSlack; ++i) {
+        if (events[i].kind == ReplayEventKind::Screenshot || events[i].kind == ReplayEventKind::Quit) return true;
+    }
+    return false;
+}
+
+void writeFinal(HostSession& session, const ReplayRunConfig& config, ReplayResult& result) {
+    std::string error;
+    if (!config.finalScreenshot.empty() && !session.writeScreenshot(config.finalScreenshot, error)) {
+        result.errors.push_back(error);
+    }
+    if (!config.finalDump.empty() && !session.writeDump(config.finalDump, error)) result.errors.push_back(error);
+    if (!result.errors.empty()) result.exitCode = 1;
+}
+
+}  // namespace
+
+ReplayResult ReplayRunner::run(const ReplayScript& script, const ReplayRunConfig& config) {
+    ReplayResult result;
+    std::unique_ptr<engine::sdl::SdlRenderer> renderer =
+        engine::sdl::createSurfaceRenderer(config.surfaceWidth, config.surfaceHeight);
+    HostSession session(config.session);
+    session.start(renderer.get(), config.surfaceWidth, config.surfaceHeight, true);
+    Replay replay(config, result);
+    const std::vector<ReplayEvent>& events = script.events;
+    size_t next = 0;
+    bool quit = false;
+    for (long frame = 0; !quit; ++frame) {
+        const double clock = static_cast<double>(frame) / 60;
+        while (next < events.size() && events[next].time <= clock + kTimeSlack && !quit) {
+            quit = replay.deliver(session, events[next++]);
+        }
+        if (quit) break;
+        const double clockAfter = static_cast<double>(frame + 1) / 60;
+        session.frame(kFrameSeconds, clockAfter, frameIsSeen(events, next, clockAfter));
+        result.frames = frame + 1;
+        if (next == events.size()) break;
+    }
+    result.finalState = session.dump();
+    writeFinal(session, config, result);
+    return result;
+}
+
+}  // namespace desktop

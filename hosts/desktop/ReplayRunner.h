@@ -1,0 +1,44 @@
+#pragma once
+// Replays a script headless: no window, a software surface to draw on, no sound,
+// the virtual clock at 60 frames a second, as fast as the CPU allows. Every event is
+// delivered before the first frame whose time (the clock when it starts) is at or
+// past the event's time; the run ends with the frame after the last event, or at a
+// `quit` (no frame runs after it). The same script gives the same frames every time.
+
+#include "HostSession.h"
+#include "ReplayParser.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+struct ReplayRunConfig {
+    HostSessionConfig session{};
+    // Relative screenshot and dump files of the script land here; empty: the current folder.
+    std::string outputFolder{};
+    int surfaceWidth = 1024;
+    int surfaceHeight = 768;
+    std::string finalDump{};        // written at the end when set
+    std::string finalScreenshot{};  // written at the end when set
+};
+
+struct ReplayResult {
+    int exitCode = 0;              // 0, or 1 when a file could not be written
+    nlohmann::ordered_json finalState;     // the dump at the end of the run
+    std::vector<std::string> errors;
+    long frames = 0;
+};
+
+class ReplayRunner {
+public:
+    static ReplayResult run(const ReplayScript& script, const ReplayRunConfig& config);
+
+    static constexpr double kFrameSeconds = 1.0 / 60;
+    // Time values read from a file are compared with this much slack.
+    static constexpr double kTimeSlack = 1e-6;
+};
+
+}  // namespace desktop

@@ -1,0 +1,151 @@
+// Sections: numbers | scene | services | nodes | file
+
+#include "StateDump.h"
+
+#include "game/app/Globals.h"
+
+#include <engine/Context.h>
+#include <engine/Layer.h>
+#include <engine/Menu.h>
+#include <engine/Scene.h>
+#include <engine/Sprite.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+
+namespace desktop {
+
+using json = nlohmann::ordered_json;
+
+// [SECTION] numbers
+double StateDump::number(float value) {
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text - 1, value);
+    *result.ptr = '\0';
+    return std::strtod(text, nullptr);
+}
+
+namespace {
+
+// [SECTION] scene
+const engine::Layer* sceneLayer(const engine::Scene* scene) {
+    if (!scene) return nullptr;
+    for (const auto& child : scene->getChildren()) {
+        if (const auto* layer = dynamic_cast<const engine::Layer*>(child.get())) return layer;
+    }
+    return nullptr;
+}
+
+void addScene(json& out, engine::Director& director) {
+    const engine::Scene* scene = director.getRunningScene();
+    const engine::Layer* layer = sceneLayer(scene);
+    out["scene"] = layer ? json(layer->className()) : json(nullptr);
+    out["transition"] = director.isTransitioning();
+    out["touchEnabled"] = layer && layer->isTouchEnabled();
+    out["backKeyEnabled"] = layer && layer->isKeypadEnabled();
+}
+
+// [SECTION] services
+json settingsJson(const engine::Settings& settings) {
+    json out = json::object();
+    for (const auto& [key, value] : settings.entries()) {
+        if (const bool* b = std::get_if<bool>(&value)) out[key] = *b;
+        else out[key] = StateDump::number(std::get<float>(value));
+    }
+    return out;
+}
+
+json audioJson(const engine::Audio& audio) {
+    return {{"music", audio.musicFile().empty() ? json(nullptr) : json(audio.musicFile())},
+            {"musicLooping", audio.musicLooping()},
+            {"musicVolume", StateDump::number(audio.getBackgroundMusicVolume())},
+            {"effectsVolume", StateDump::number(audio.getEffectsVolume())},
+            {"effects", audio.effectsPlayed()}};
+}
+
+json hostCallsJson(const std::vector<HostCall>& calls) {
+    json out = json::array();
+    for (const HostCall& call : calls) {
+        out.push_back({{"class", call.hostClass}, {"method", call.method}, {"signature", call.signature},
+                       {"args", call.args}});
+    }
+    return out;
+}
+
+json logJson(const engine::Log& log) {
+    json out = json::array();
+    for (const engine::LogLine& line : log.lines()) out.push_back(line.text);
+    return out;
+}
+
+// [SECTION] nodes
+json imageOf(const engine::Node& node) {
+    if (const auto* item = dynamic_cast<const engine::MenuItem*>(&node)) {
+        return item->imageFile().empty() ? json(nullptr) : json(item->imageFile());
+    }
+    if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node)) {
+        return sprite->imageFile().empty() ? json(nullptr) : json(sprite->imageFile());
+    }
+    return nullptr;
+}
+
+// The content rect through the node's whole transform, in design space.
+json designBox(const engine::Node& node) {
+    const engine::Size size = node.getContentSize();
+    const engine::Rect box = node.nodeToWorldTransform().applyToRect({0, 0, size.width, size.height});
+    return json::array({StateDump::number(box.minX()), StateDump::number(box.minY()), StateDump::number(box.maxX()),
+                        StateDump::number(box.maxY())});
+}
+
+}  // namespace
+
+json StateDump::node(const engine::Node& node) {
+    json out = {{"type", node.nodeType()},
+                {"image", imageOf(node)},
+                {"x", number(node.getPosition().x)},
+                {"y", number(node.getPosition().y)},
+                {"anchorX", number(node.getAnchorPoint().x)},
+                {"anchorY", number(node.getAnchorPoint().y)},
+                {"scaleX", number(node.getScaleX())},
+                {"scaleY", number(node.getScaleY())},
+                {"rotation", number(node.getRotation())},
+                {"visible", node.isVisible()},
+                {"z", node.getZOrder()},
+                {"tag", node.getTag()},
+                {"box", designBox(node)}};
+    if (const auto* item = dynamic_cast<const engine::MenuItem*>(&node)) out["enabled"] = item->isEnabled();
+    json children = json::array();
+    for (const auto& child : node.getChildren()) children.push_back(StateDump::node(*child));
+    out["children"] = std::move(children);
+    return out;
+}
+
+json StateDump::capture(engine::Context& engine, const std::vector<HostCall>& hostCalls, double time) {
+    json out = json::object();
+    out["time"] = time;
+    addScene(out, engine.director());
+    out["globals"] = {{"check", game::check}, {"ScalePixels", number(game::ScalePixels)}};
+    out["settings"] = settingsJson(engine.settings());
+    out["audio"] = audioJson(engine.audio());
+    out["hostCalls"] = hostCallsJson(hostCalls);
+    out["log"] = logJson(engine.log());
+    const engine::Scene* scene = engine.director().getRunningScene();
+    out["root"] = scene ? node(*scene) : json(nullptr);
+    return out;
+}
+
+// [SECTION] file
+bool StateDump::write(const json& dump, const std::string& path, std::string& error) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (file) file << dump.dump(2, ' ', false, json::error_handler_t::replace) << '\n';
+    if (!file || !file.flush()) {
+        error = "cannot write dump '" + path + "': " + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace desktop

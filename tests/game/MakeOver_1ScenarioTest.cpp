@@ -1,0 +1,185 @@
+// The MakeOver facial stage played from story selection to the dress-up stage,
+// as a player does it, with what the player sees checked at every step. The
+// same touches are kept as the desktop host's replay of the stage.
+
+#include "MakeOver_1Stage.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace makeover_test {
+namespace {
+
+using testing_support::GameHarness;
+
+constexpr Vec2 kSwingA{445, 490};
+
+// The replay of this play for the desktop host, kept next to the other scenarios.
+// The test rewrites it when ZV_UPDATE_REPLAYS is set; otherwise it must match.
+constexpr const char* kReplayFile = ZV_SOURCE_DIR "/tests/scenarios/makeover_facial.replay";
+
+std::string replayText(const std::vector<std::string>& script) {
+    std::ostringstream out;
+    out << "# The MakeOver facial stage, played from launch to its next button.\n"
+           "# Written by the MakeOver facial scenario test from its own touches; rerun that\n"
+           "# test with ZV_UPDATE_REPLAYS=1 after changing the play.\n"
+           "#expect /scene \"MakeOver_2\"\n";
+    for (const std::string& line : script) out << line << "\n";
+    return out.str();
+}
+
+void checkReplayFile(std::vector<std::string> script, double endTime) {
+    char tail[64];
+    std::snprintf(tail, sizeof tail, "%.4f dump makeover_facial.json", endTime);
+    script.emplace_back(tail);
+    std::snprintf(tail, sizeof tail, "%.4f quit", endTime);
+    script.emplace_back(tail);
+    const std::string text = replayText(script);
+    if (std::getenv("ZV_UPDATE_REPLAYS")) {
+        std::ofstream(kReplayFile) << text;
+        return;
+    }
+    std::ifstream in(kReplayFile);
+    std::stringstream saved;
+    saved << in.rdbuf();
+    EXPECT_EQ(saved.str(), text) << kReplayFile << " is out of date: rerun with ZV_UPDATE_REPLAYS=1";
+}
+
+class MakeOverFacialScenario : public ::testing::Test {
+protected:
+    GameHarness h;
+    Player p{h};
+    Stage s;
+
+    void SetUp() override {
+        p.comment("splash, home, story selection, MakeOver");
+        p.openMakeOver();
+        ASSERT_EQ(h.sceneName(), "MakeOver_1");
+        s = Stage::find(p);
+    }
+
+    // Tap the jar, paint regions 1 to 5, wait for the check and the spray step.
+    void paintCream(const CreamSprites& c) {
+        p.comment(c.name + " cream");
+        p.tap(p.centre(c.jar));
+        EXPECT_TRUE(shown(h, s.brush)) << "the brush comes out at the " << c.name << " jar";
+        EXPECT_EQ(s.arrow->getPosition(), kSwingA) << "the arrow swings towards the face";
+        for (int k = 0; k < 5; ++k) {
+            const Vec2 target = p.centre(*c.regions[k]);
+            p.drag(at(h, s.brush), target);
+            EXPECT_EQ(c.regions[k]->imageFile(), regionImage(c.name, k + 1)) << "a drag alone paints nothing";
+            p.tap(target);
+            p.wait(kAfterPaint);
+            if (k < 4) {
+                EXPECT_EQ(c.regions[k]->imageFile(), regionFrame(c.name, k + 1, 6)) << c.name << " region " << k + 1;
+            }
+        }
+        // The fifth region's frames are cut short: the check parks all five at its next tick.
+        EXPECT_TRUE(shown(h, c.layer)) << "the whole " << c.name << " cream lies on the face";
+        for (engine::Sprite* r : c.regions) EXPECT_FALSE(shown(h, r));
+    }
+
+    // Tap the spray, drag the towel over the cream, touch: the cream comes off.
+    void wipeCream(const CreamSprites& c, const std::string& cleanFrame) {
+        p.comment("spray off the " + c.name + " cream");
+        p.tap(p.centre(kSprayBottle));
+        EXPECT_TRUE(shown(h, s.towel));
+        const Vec2 onCream = p.centre(*c.layer);
+        p.drag(at(h, s.towel), onCream);
+        p.tap(onCream);
+        p.wait(1.7);
+        EXPECT_EQ(c.layer->imageFile(), cleanFrame) << "the cream is washed off";
+        p.wait(2.1);  // the next step starts 3.7 s after the wipe
+        EXPECT_FALSE(shown(h, s.towel));
+    }
+
+    // The dot cutter's or tweezers' tip onto each target in turn.
+    void removeWith(const std::string& trayItem, const std::vector<engine::Sprite*>& targets) {
+        p.tap(p.centre(trayItem));
+        Vec2 finger = p.centre(trayItem);
+        for (engine::Sprite* t : targets) {
+            if (!shown(h, t)) continue;  // taken together with an earlier one
+            const Vec2 next = fingerFor(p, *t);
+            p.drag(finger, next);
+            p.tap(next);
+            finger = next;
+            EXPECT_FALSE(shown(h, t));
+        }
+    }
+
+    void writeScreenshot(const std::string& name) { p.screenshot("makeover_facial_" + name + ".png"); }
+};
+
+TEST_F(MakeOverFacialScenario, PlaysEveryStepFromRedCreamToTheDressUpStage) {
+    EXPECT_TRUE(p.onScreen(kMenuImage));
+    EXPECT_FALSE(p.onScreen("Makeover2_btnhome_ipad.png"));
+    EXPECT_FALSE(p.onScreen("Makeover2_btnsoundon_ipad.png"));
+    EXPECT_FALSE(shown(h, s.next));
+    EXPECT_EQ(s.arrow->getPosition().x, 110) << "the arrow hints the red jar, hopping above (110, 310)";
+    EXPECT_GE(s.arrow->getPosition().y, 310);
+    EXPECT_EQ(s.arrow->getRotation(), 90);
+    writeScreenshot("01_start");
+
+    paintCream(s.red);
+    writeScreenshot("02_red_cream");
+    p.wait(1.1);
+    EXPECT_FALSE(shown(h, s.brush)) << "the spray step puts the brush away";
+    wipeCream(s.red, "Makeover2_part5_red7_ipad.png");
+    writeScreenshot("03_red_washed");
+    EXPECT_FALSE(shown(h, s.red.layer));
+
+    paintCream(s.green);
+    writeScreenshot("04_green_cream");
+    p.wait(1.1);
+    wipeCream(s.green, "Makeover2_part5_green7_ipad.png");
+    writeScreenshot("05_green_washed");
+
+    p.comment("spots with the dot cutter");
+    removeWith(kDotCutterItem, s.spots);
+    p.wait(1.1);
+    EXPECT_TRUE(h.logged("call dotspotHide"));
+    EXPECT_FALSE(shown(h, s.dotCutter)) << "the blue step puts the dot cutter away";
+    writeScreenshot("06_spots_off");
+
+    paintCream(s.blue);
+    writeScreenshot("07_blue_cream");
+    p.wait(1.1);
+
+    p.comment("cucumber chips");
+    p.tap(p.centre(kChipsBowl));
+    ASSERT_EQ(s.chips.size(), 2u);
+    EXPECT_EQ(s.chips[0]->getPosition(), Vec2(648, 449));
+    EXPECT_EQ(s.chips[1]->getPosition(), Vec2(770, 446));
+    writeScreenshot("08_chips");
+    p.wait(1.1);
+    EXPECT_TRUE(shown(h, s.chips[0])) << "the spray step starts while the chips are still on";
+    p.wait(4.0);
+    EXPECT_FALSE(shown(h, s.chips[0]));
+    EXPECT_FALSE(shown(h, s.chips[1]));
+
+    wipeCream(s.blue, "Makeover2_part5_purple7_ipad.png");
+    EXPECT_TRUE(shown(h, s.blue.layer)) << "the washed blue layer stays, showing the clean face";
+    writeScreenshot("09_blue_washed");
+
+    p.comment("eyebrow hairs with the tweezers");
+    removeWith(kTweezersItem, s.hairs);
+    for (engine::Sprite* hair : s.hairs) EXPECT_FALSE(shown(h, hair));
+    p.wait(1.1);
+    EXPECT_TRUE(shown(h, s.next));
+    EXPECT_EQ(s.next->getPosition(), Vec2(512, 384));
+    EXPECT_FALSE(shown(h, s.tweezers));
+    EXPECT_FALSE(shown(h, s.arrow));
+    writeScreenshot("10_next");
+
+    p.comment("next: fade to the dress-up stage");
+    p.tap(p.centre(*s.next));
+    p.wait(1.5);
+    EXPECT_EQ(h.sceneName(), "MakeOver_2");
+
+    checkReplayFile(p.script(), h.time());
+}
+
+}  // namespace
+}  // namespace makeover_test

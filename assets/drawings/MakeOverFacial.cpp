@@ -161,7 +161,7 @@ void clipOutEyesAndMouth(cairo_t* cr)
 {
     cairo_rectangle(cr, 0, 0, 1024, 768);
     for (Pt eye : {kGeometry.leftEye, kGeometry.rightEye}) ellipse(eye, kGeometry.eyeRx + 7, kGeometry.eyeRy + 7)(cr);
-    ellipse({kGeometry.mouth.x, kGeometry.mouth.y - 4}, 34, 17)(cr);
+    ellipse({kGeometry.mouth.x, kGeometry.mouth.y - 2}, 34, 14)(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     cairo_clip(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
@@ -237,14 +237,14 @@ void drawWholeCream(cairo_t* cr, int cream, double wiped)
         for (Pt p : {Pt{630, 510}, Pt{700, 540}, Pt{620, 392}, Pt{770, 400}, Pt{690, 312}}) creamGloss(cr, p, 13);
         for (Pt eye : {kGeometry.leftEye, kGeometry.rightEye})
             stroke(cr, ellipse(eye, kGeometry.eyeRx + 7, kGeometry.eyeRy + 7), shadeOf(shadeOf(base)), 2.4);
-        stroke(cr, ellipse({kGeometry.mouth.x, kGeometry.mouth.y - 4}, 34, 17), shadeOf(shadeOf(base)), 2.4);
+        stroke(cr, ellipse({kGeometry.mouth.x, kGeometry.mouth.y - 2}, 34, 14), shadeOf(shadeOf(base)), 2.4);
     });
     // Streaks the towel left behind in the wiped part.
     if (wiped > 0)
         for (int i = 0; i < 3; ++i) {
             const double y = line + 16 + i * 22;
             if (y < top)
-                stroke(cr, curve({{600.0 + i * 20, y}, {700, y + 6}, {820.0 - i * 15, y - 2}}), withAlpha(base, 0.35 - i * 0.08), 7);
+                stroke(cr, curve({{600.0 + i * 20, y}, {700, y + 6}, {820.0 - i * 15, y - 2}}), withAlpha(base, 0.22 - i * 0.05), 7);
         }
     cairo_restore(cr);
 }

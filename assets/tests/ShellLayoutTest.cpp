@@ -1,0 +1,63 @@
+// The shell screens' buttons are apart from each other and on the screen as shown.
+#include "TestSupport.h"
+
+namespace {
+
+using namespace assettest;
+
+TEST(StorySelection, ButtonsDoNotOverlap)
+{
+    struct Button { const char* file; art::Pt point; };
+    const Button buttons[] = {
+        {"shop_home.png", {946, 702}},
+        {"MAKEOVER2_IPAD.png", {290, 530}},  // FunMakeup
+        {"MAKEOVER3_IPAD.png", {720, 530}},  // BabySitter
+        {"MAKEOVER1_IPAD.png", {290, 210}},  // LastMinute
+        {"MAKEOVER4_IPAD.png", {720, 210}},  // MakeOver
+    };
+    const Box screen{0, 0, 1024, 768};
+    for (size_t i = 0; i < std::size(buttons); ++i) {
+        const Box a = boxOf(buttons[i].point, sizeOf(buttons[i].file));
+        EXPECT_TRUE(a.inside(screen)) << buttons[i].file;
+        for (size_t j = i + 1; j < std::size(buttons); ++j)
+            EXPECT_FALSE(a.intersects(boxOf(buttons[j].point, sizeOf(buttons[j].file)))) << buttons[i].file << " and " << buttons[j].file;
+    }
+}
+
+TEST(Home, ButtonsLookRoundAsShownAndThePanelStaysOnScreen)
+{
+    struct Case { const char* file; double scaleX, scaleY; };
+    const Case cases[] = {
+        {"play_ipad.png", 7.0 / 6 * 0.8, 7.0 / 6},
+        {"BTN_Setting.png", 0.8, 1},
+        {"BTN_Soundon.png", 0.8, 1},
+        {"BTN_Soundoff.png", 0.8, 1},
+        {"share.png", 0.8, 1},
+        {"Makeover2_btnmenu_ipad.png", 0.8, 1},
+    };
+    for (const Case& c : cases) {
+        const art::Size s = sizeOf(c.file);
+        EXPECT_NEAR(s.width * c.scaleX, s.height * c.scaleY, 2.0) << c.file << " is not square on screen";
+    }
+    // Setting at (80, 140), sound and share slide out beside it, 15 pt apart.
+    const double shown = sizeOf("BTN_Setting.png").width * 0.8;
+    const Box share = boxOf({80 + 2 * (shown + 15), 140}, sizeOf("share.png"), 0.8, 1);
+    EXPECT_LT(share.right, 1024);
+    EXPECT_FALSE(share.intersects(boxOf({300, 298}, sizeOf("play_ipad.png"), 7.0 / 6 * 0.8, 7.0 / 6))) << "the open panel covers the play button";
+}
+
+TEST(Home, TheSoundAnimationShowsInTheQuarterOnScreen)
+{
+    // Centred on the screen's corner: only the top-right quarter of each frame is seen.
+    for (int f = 1; f <= 13; ++f) {
+        const std::string file = "soundon" + std::to_string(f) + "_ipad.png";
+        const Image frame(file);
+        long seen = 0, hidden = 0;
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x) (x >= frame.width() / 2 && y < frame.height() / 2 ? seen : hidden) += frame.alpha(x, y) > 0;
+        EXPECT_GT(seen, 500) << file;
+        EXPECT_EQ(hidden, 0) << file << " draws where the screen does not show it";
+    }
+}
+
+}  // namespace

@@ -21,14 +21,14 @@ inline constexpr Size kStoryHome{88, 88};          // keeps clear of the top-rig
 // [SECTION] MakeOver girl layers, each cut around the point the game places it at
 inline constexpr Size kMakeOverBody{460, 640};
 inline constexpr Size kMakeOverBackHair{300, 420};
-inline constexpr Size kMakeOverTop{370, 256};       // tops at 0.4 must fit 159 pt apart in the box
-inline constexpr Size kMakeOverHair{332, 340};      // hair at 0.3 must clear the blush button in the box
+inline constexpr Size kMakeOverTop{364, 256};       // tops at 0.4 must fit the box's slots, 147 pt apart
+inline constexpr Size kMakeOverHair{332, 380};      // hair at 0.3: clear of the blush button, 115 pt tall slots
 inline constexpr Size kMakeOverEyes{200, 110};      // eyes at 0.7 sit 150 pt apart in the box
-inline constexpr Size kMakeOverLashes{210, 90};
-inline constexpr Size kMakeOverEyeShadow{210, 90};
+inline constexpr Size kMakeOverLashes{208, 90};     // at 0.7 under 147 pt, the slots' spacing
+inline constexpr Size kMakeOverEyeShadow{208, 90};
 inline constexpr Size kMakeOverBrows{220, 130};
 inline constexpr Size kMakeOverLips{90, 50};
-inline constexpr Size kMakeOverBlush{220, 80};
+inline constexpr Size kMakeOverBlush{208, 80};
 inline constexpr Size kMakeOverNecklace{200, 120};
 inline constexpr Size kMakeOverEarring{56, 90};
 inline constexpr Size kFaceOverlay{300, 300};       // dirt and shine overlays, the whole face
@@ -58,10 +58,10 @@ inline constexpr Size kTowel{110, 84};
 inline constexpr Size kArrow{110, 64};
 
 // [SECTION] MakeOver buttons and dress-up frame
-inline constexpr Size kStageMenu{75, 56};           // shown at x 0.8: a 60 x 56 badge
+inline constexpr Size kStageMenu{70, 56};           // shown at x 0.8: a 56 pt round badge
 inline constexpr Size kStageButton{80, 80};
 inline constexpr Size kStageNext{150, 150};
 inline constexpr Size kCategoryButton{56, 56};
-inline constexpr Size kThumbnailBox{396, 594};      // ends just under the menu button
+inline constexpr Size kThumbnailBox{396, 616};      // reaches the lowest hair thumbnail; its top edge is left clear for the menu button
 
 }  // namespace art::sizes

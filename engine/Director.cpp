@@ -165,7 +165,7 @@ void Director::step(double dt) {
             if (fade_->elapsed >= fade_->duration - kFadeEpsilon) finishFade();
         }
     }
-    if (renderer_) drawScene();
+    if (renderer_ && drawsFrames_) drawScene();
     ++frames_;
 }
 

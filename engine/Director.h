@@ -81,6 +81,10 @@ public:
     double getAnimationInterval() const { return interval_; }
     // One frame of dt seconds. Does nothing while the loop is stopped.
     void step(double dt);
+    // Headless runs that look at no frame (tests, fast replays) skip drawing them;
+    // render-to-texture still draws with the renderer.
+    void setDrawsFrames(bool draws) { drawsFrames_ = draws; }
+    bool drawsFrames() const { return drawsFrames_; }
     // Draws the current frame (also used while paused).
     void drawScene();
     // Seconds of game time that frames have advanced.
@@ -111,6 +115,7 @@ private:
     bool paused_ = false;
     bool animating_ = true;
     bool displayStats_ = false;
+    bool drawsFrames_ = true;
     double interval_ = 1.0 / 60.0;
     double totalTime_ = 0.0;
     unsigned long frames_ = 0;

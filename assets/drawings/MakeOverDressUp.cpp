@@ -32,18 +32,23 @@ constexpr std::array<CategoryButton, 9> kCategoryButtons{{
     {.file = "Makeover2_btnnacklaces_ipad.png", .icon = Icon::Necklace, .colour = hex(0x8f9dff)},  // jewellery
 }};
 
-// The frame the thumbnails appear in: a soft quilted board with a scalloped border.
+// The box is drawn over the menu button: its frame stops this far below the canvas top, so the
+// transparent strip leaves the button in sight.
+constexpr double kBoxTopClearance = 12;
+
+// The frame the thumbnails appear in: a soft quilted board with a dotted border.
 void drawBox(cairo_t* cr)
 {
     const Size s = sizes::kThumbnailBox;
-    const double w = s.width - 8, h = s.height - 8;
-    paint(cr, roundedRect({0, 0}, w, h, 46), {.fill = hex(0xff9cc2), .highlight = false});
-    paint(cr, roundedRect({0, 0}, w - 26, h - 26, 36), {.fill = hex(0xfff6f0), .highlight = false});
-    for (double y = -h / 2 + 40; y < h / 2 - 20; y += 44)
+    const double w = s.width - 6, h = s.height - 4 - kBoxTopClearance;
+    const Pt c{0, kBoxTopClearance / 2};
+    paint(cr, roundedRect(c, w, h, 46), {.fill = hex(0xff9cc2), .highlight = false});
+    paint(cr, roundedRect(c, w - 24, h - 24, 36), {.fill = hex(0xfff6f0), .highlight = false});
+    for (double y = c.y - h / 2 + 40; y < c.y + h / 2 - 20; y += 44)
         for (double x = -w / 2 + 40; x < w / 2 - 20; x += 44) fill(cr, heart({x, y}, 10), hex(0xffc4d8, 0.45));
-    for (double x = -w / 2 + 30; x < w / 2 - 20; x += 28) {
-        fill(cr, circle({x, -h / 2 + 6}, 4), hex(0xffffff, 0.8));
-        fill(cr, circle({x, h / 2 - 6}, 4), hex(0xffffff, 0.8));
+    for (double x = -w / 2 + 34; x < w / 2 - 24; x += 28) {
+        fill(cr, circle({x, c.y - h / 2 + 6}, 3.5), hex(0xffffff, 0.85));
+        fill(cr, circle({x, c.y + h / 2 - 6}, 3.5), hex(0xffffff, 0.85));
     }
 }
 
@@ -111,7 +116,7 @@ void addMakeOverDressUpPictures(Catalog& catalog)
             [n](cairo_t* cr) { drawTop(cr, kGeometry, kTops[n - 1]); }));
     for (int n = 1; n <= 6; ++n)
         out.push_back(designLayer(numbered("Makeover2_hair", n, "_ipad.png"), sizes::kMakeOverHair, kHairItemPoint,
-            [n](cairo_t* cr) { drawFrontHair(cr, kGeometry, kHairs[n - 1], true, looks::kMakeOver.skin); }));
+            [n](cairo_t* cr) { drawFrontHair(cr, kGeometry, kHairs[n - 1], true); }));
     for (int n = 2; n <= 7; ++n)
         out.push_back(designLayer(numbered("Makeover2_eyeball", n, "_ipad.png"), sizes::kMakeOverEyes, kEyesPoint,
             [n](cairo_t* cr) { drawEyes(cr, kGeometry, kIrises[n - 1]); }));

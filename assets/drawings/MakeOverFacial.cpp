@@ -61,7 +61,7 @@ constexpr std::array<RegionShape, 5> kRegionShapes{{
 
 // How far down the face the towel has wiped in each wash frame (0 = nothing, 1 = all).
 constexpr std::array<double, 7> kWipeProgress{0.0, 0.2, 0.36, 0.52, 0.67, 0.81, 0.94};
-constexpr double kHairlineY = 556;
+constexpr double kHairlineY = 580;  // the fringe itself is cut away, see endCream
 
 const Shape kFace = [](cairo_t* cr) { faceShape(cr, kGeometry); };
 
@@ -104,7 +104,7 @@ void drawSalon(cairo_t* cr)
 
 // [SECTION] girl
 
-void girlHairDefault(cairo_t* cr) { drawFrontHair(cr, kGeometry, kHairs[6], false, looks::kMakeOver.skin); }
+void girlHairDefault(cairo_t* cr) { drawFrontHair(cr, kGeometry, kHairs[6], false); }
 
 // [SECTION] skin overlays: what each cream fixes, visible on the face from the start
 
@@ -167,6 +167,21 @@ void clipOutEyesAndMouth(cairo_t* cr)
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
 }
 
+// Creams are drawn above the hair layer: erase them where her fringe lies, so they tuck under it.
+void beginCream(cairo_t* cr) { cairo_push_group(cr); }
+void endCream(cairo_t* cr)
+{
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+    cairo_new_path(cr);
+    frontHairOutline(cr, kGeometry, kHairs[6].style);
+    cairo_set_source_rgba(cr, 0, 0, 0, 1);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
+}
+
 void creamGloss(cairo_t* cr, Pt at, double size)
 {
     stroke(cr, [=](cairo_t* k) { cairo_arc(k, at.x, at.y, size, kPi * 0.55, kPi * 0.9); }, hex(0xffffff, 0.8), std::max(2.0, size * 0.22));
@@ -181,6 +196,7 @@ void drawRegionFrame(cairo_t* cr, int cream, int region, double progress)
     const Pt point = kRegionPoints[cream][region];
     const Rgba colour = withAlpha(kCreams[cream].colour, 0.93);
     const Shape area = regionShape(region, point);
+    beginCream(cr);
     cairo_save(cr);
     kFace(cr);
     cairo_clip(cr);
@@ -213,6 +229,7 @@ void drawRegionFrame(cairo_t* cr, int cream, int region, double progress)
         if (!dabs.empty()) creamGloss(cr, {point.x - s.rx * 0.3, point.y + s.ry * 0.1}, std::min(s.rx, s.ry) * 0.4);
     }
     cairo_restore(cr);
+    endCream(cr);
 }
 
 // The whole face under one cream; `wiped` is how far down the towel has taken it off.
@@ -221,6 +238,7 @@ void drawWholeCream(cairo_t* cr, int cream, double wiped)
     const Rgba base = kCreams[cream].colour;
     const double top = kHairlineY + 6, bottom = kGeometry.chin.y - 4;
     const double line = top - (top - bottom) * wiped;
+    beginCream(cr);
     cairo_save(cr);
     kFace(cr);
     cairo_clip(cr);
@@ -247,6 +265,7 @@ void drawWholeCream(cairo_t* cr, int cream, double wiped)
                 stroke(cr, curve({{600.0 + i * 20, y}, {700, y + 6}, {820.0 - i * 15, y - 2}}), withAlpha(base, 0.22 - i * 0.05), 7);
         }
     cairo_restore(cr);
+    endCream(cr);
 }
 
 // [SECTION] removal targets
@@ -258,10 +277,14 @@ void drawSpot(cairo_t* cr)
     fill(cr, circle({-2, -2.2}, 1.8), hex(0xffffff, 0.85));
 }
 
+// How each stray hair leans, by file number (7 is the tweezers' tip): hairs 5 and 6 sit almost
+// on one point, so they lean the same way instead of crossing.
+constexpr std::array<double, 8> kHairLean{0, 6, -7, 8, -6, 5, 10, 4};
+
 // One stray hair, bent its own way so neighbouring hairs do not look alike.
 void drawStrayHair(cairo_t* cr, int file)
 {
-    const double lean = (file % 2 == 0 ? 1 : -1) * (3 + file);
+    const double lean = kHairLean[static_cast<size_t>(file)];
     const Shape hair = curve({{-lean * 0.6, 8}, {lean * 0.1, 0}, {lean * 0.7, -8}});
     stroke(cr, hair, hex(0xffffff, 0.6), 4.5);
     stroke(cr, hair, hex(0x3a2014), 2.4);
@@ -347,7 +370,7 @@ void addMakeOverFacialPictures(Catalog& catalog)
 
     // The girl as the facial stage shows her.
     out.push_back(designLayer("Makeover2_hair7back_ipad.png", sizes::kMakeOverBackHair, kBackHairPoint, [](cairo_t* cr) { drawBackHair(cr, kGeometry, kHairs[6]); }));
-    out.push_back(designLayer("Makeover2_body_ipad.png", sizes::kMakeOverBody, kBodyPoint, [](cairo_t* cr) { drawBody(cr, kGeometry, looks::kMakeOver.skin); }));
+    out.push_back(designLayer("Makeover2_body_ipad.png", sizes::kMakeOverBody, kBodyPoint, [](cairo_t* cr) { drawBody(cr, kGeometry); }));
     out.push_back(designLayer("Makeover2_top1_ipad.png", sizes::kMakeOverTop, kTopPoint, [](cairo_t* cr) { drawTop(cr, kGeometry, kTops[0]); }));
     out.push_back(designLayer("Makeover2_hair7_ipad.png", sizes::kMakeOverHair, kHairPoint, girlHairDefault));
     out.push_back(designLayer("Makeover2_eyeball1_ipad.png", sizes::kMakeOverEyes, kEyesPoint, [](cairo_t* cr) { drawEyes(cr, kGeometry, kIrises[0]); }));

@@ -14,15 +14,15 @@ namespace art::makeover {
 inline constexpr FaceGeometry kGeometry{
     .leftEye = {648, 449},
     .rightEye = {770, 446},
-    .headCentre = {709, 466},
+    .headCentre = {709, 460},
     .headRx = 116,
-    .headRy = 124,
+    .headRy = 118,
     .chin = {712, 288},
     .nose = {711, 393},
     .mouth = {711, 337},
     .browLift = 66,
     .neckBase = {711, 232},
-    .neckHalfWidth = 34,
+    .neckHalfWidth = 38,
     .shoulderHalfWidth = 145,
 };
 
@@ -62,10 +62,10 @@ inline constexpr std::array<Rgba, 7> kIrises{{
 
 inline constexpr std::array<LashDef, 6> kLashes{{
     {.colour = hex(0x5a3422), .flicks = 3, .length = 10},                 // 1 soft brown
-    {.colour = hex(0x2a1810), .flicks = 4, .length = 13},                 // 2 long dark
+    {.colour = hex(0x2a1810), .flicks = 4, .length = 12},                 // 2 long dark
     {.colour = hex(0x6f4fd8), .flicks = 3, .length = 12, .lower = true},  // 3 purple
     {.colour = hex(0x2f7fd8), .flicks = 5, .length = 11},                 // 4 blue, many
-    {.colour = hex(0x2a1810), .flicks = 2, .length = 16, .lower = true},  // 5 two long flicks
+    {.colour = hex(0x2a1810), .flicks = 2, .length = 12, .lower = true},  // 5 two long flicks
     {.colour = hex(0xd83f7a), .flicks = 4, .length = 12},                 // 6 berry
 }};
 

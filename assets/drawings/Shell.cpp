@@ -132,21 +132,36 @@ void drawHomeBackground(cairo_t* cr)
 {
     // Drawn in screen pixels and squeezed: the game stretches it by 4/3 vertically.
     useScreenFrame(cr, kHomeStretchY);
-    gradientFill(cr, roundedRect({512, 384}, 1024, 768, 0), {0, 0}, {0, 768}, hex(0xcdeeff), hex(0xffe0ee));
-    // A big window with clouds behind the girl, curtains at its sides.
-    paint(cr, roundedRect({760, 300}, 420, 420, 60), {.fill = hex(0xfff6f0), .highlight = false});
-    gradientFill(cr, roundedRect({760, 300}, 380, 380, 46), {0, 110}, {0, 490}, hex(0x9fdcff), hex(0xe0f4ff));
-    for (Pt c : {Pt{680, 220}, Pt{840, 300}, Pt{720, 400}})
-        paint(cr, unite({circle(c, 30), circle({c.x + 30, c.y - 12}, 34), circle({c.x + 62, c.y}, 28)}), {.fill = kWhite, .outlineWidth = 0, .shade = false});
-    for (int side : {-1, 1})
-        paint(cr, blob({{760 + side * 240.0, 60}, {760 + side * 190.0, 60}, {760 + side * 170.0, 300}, {760 + side * 200.0, 540}, {760 + side * 250.0, 540}}),
-            {.fill = hex(0xff9cc2)});
-    // Floor and a rug.
+    // A bedroom wall with soft stripes and a garland of hearts.
+    gradientFill(cr, roundedRect({512, 384}, 1024, 768, 0), {0, 0}, {0, 620}, hex(0xd9efff), hex(0xffe3ef));
+    for (int x = 0; x < 1024; x += 80) fill(cr, roundedRect({x + 20.0, 310}, 36, 640, 0), hex(0xffffff, 0.22));
+    stroke(cr, curve({{0, 40}, {256, 90}, {512, 50}, {768, 90}, {1024, 40}}), kOutline, 2);
+    for (int i = 0; i < 11; ++i) {
+        const double x = 30 + i * 96;
+        const double y = 58 + 26 * std::abs(std::sin((i + 0.5) * kPi / 4));
+        paint(cr, heart({x, y + 12}, 26), {.fill = (i % 2) ? hex(0xff8fb8) : hex(0xffd34f), .outlineWidth = 2});
+    }
+    // A round vanity mirror behind the girl, with bulbs on its frame.
+    const Pt mirror{757, 330};
+    paint(cr, circle(mirror, 250), {.fill = hex(0xffd36e), .highlight = false});
+    gradientFill(cr, circle(mirror, 226), {0, 100}, {0, 560}, hex(0xeaf8ff), hex(0xc8e6f8));
+    stroke(cr, circle(mirror, 226), kOutline, 2.5);
+    fill(cr, polygon({{640, 150}, {690, 130}, {560, 420}, {545, 380}}), hex(0xffffff, 0.45));
+    for (int i = 0; i < 12; ++i) {
+        const Pt bulb{mirror.x + std::cos(i * kPi / 6) * 238, mirror.y + std::sin(i * kPi / 6) * 238};
+        softFill(cr, bulb, 20, 20, hex(0xfff6c0, 0.8));
+        paint(cr, circle(bulb, 10), {.fill = hex(0xfffbe0), .outlineWidth = 2});
+    }
+    // A little shelf on the left with jars and a bottle, high enough to clear the play button.
+    paint(cr, roundedRect({200, 200}, 300, 18, 8), {.fill = kWood});
+    drawJar(cr, {.centre = {110, 162}, .width = 56, .height = 56, .cream = hex(0xff9cc2), .lid = hex(0xff6f9a)});
+    drawSprayBottle(cr, {196, 150}, 84, hex(0x8fd3ff));
+    drawJar(cr, {.centre = {282, 162}, .width = 56, .height = 56, .cream = hex(0xb8f0a8), .lid = hex(0x6fcf6a)});
+    // Floor and a round rug.
     paint(cr, roundedRect({512, 700}, 1060, 180, 0), {.fill = hex(0xf0c9a0), .outlineWidth = 0, .highlight = false});
-    paint(cr, ellipse({600, 690}, 380, 60), {.fill = hex(0xb8e0ff), .highlight = false});
-    // Hearts and stars floating on the left, where the play button sits.
-    for (int i = 0; i < 7; ++i)
-        paint(cr, heart({80.0 + i * 60, 120.0 + (i % 3) * 50}, 28 + (i % 2) * 10), {.fill = (i % 2) ? hex(0xff8fb8) : hex(0xffd34f), .outlineWidth = 2});
+    stroke(cr, curve({{0, 612}, {1024, 612}}), kOutline, 2);
+    paint(cr, ellipse({560, 690}, 400, 56), {.fill = hex(0xcbe8ff), .highlight = false});
+    stroke(cr, ellipse({560, 690}, 360, 42), hex(0xffffff, 0.8), 4);
     sparkles(cr, 18, 7, hex(0xffffff, 0.9));
 }
 
@@ -157,11 +172,15 @@ void drawArm(cairo_t* cr, const FaceGeometry& g, const GirlLook& look, double ra
     const Pt hand{down.x + (up.x - down.x) * raise, down.y + (up.y - down.y) * raise};
     const Pt elbow{shoulder.x + 40 + 30 * raise, shoulder.y - 70 + 20 * raise};
     const Shape arm = curve({shoulder, elbow, hand});
-    stroke(cr, arm, kOutline, 34);
-    stroke(cr, arm, look.skin, 29);
-    paint(cr, ellipse(shoulder, 30, 34), {.fill = lighter(look.top.colour, 0.12)});
-    paint(cr, unite({circle(hand, 22), ellipse({hand.x - 18, hand.y + 8}, 8, 13)}), {.fill = look.skin, .highlight = false});
-    for (int i = -1; i <= 1; ++i) stroke(cr, curve({{hand.x + i * 9, hand.y + 12}, {hand.x + i * 10, hand.y + 20}}), shadeOf(shadeOf(look.skin)), 2);
+    stroke(cr, arm, kOutline, 42);
+    stroke(cr, arm, look.skin, 37);
+    paint(cr, ellipse(shoulder, 32, 36), {.fill = lighter(look.top.colour, 0.12)});
+    // An open waving hand: palm, four fingers and a thumb.
+    std::vector<Shape> handParts{ellipse(hand, 24, 22)};
+    for (int i = 0; i < 4; ++i) handParts.push_back(ellipse({hand.x - 15 + i * 10, hand.y + 26 - std::abs(i - 1.5) * 3}, 5.5, 12));
+    handParts.push_back(ellipse({hand.x - 26, hand.y + 4}, 12, 6));
+    for (const Shape& p : handParts) stroke(cr, p, kOutline, 5);
+    for (const Shape& p : handParts) fill(cr, p, look.skin);
 }
 
 void drawHomeGirl(cairo_t* cr, const HomePose& pose)
@@ -177,7 +196,7 @@ void drawHomeGirl(cairo_t* cr, const HomePose& pose)
     drawBody(cr, g, look.skin);
     drawTop(cr, g, look.top);
     drawBrows(cr, g, makeover::kBrowColour);
-    drawFrontHair(cr, g, look.hair, false, look.skin);
+    drawFrontHair(cr, g, look.hair, false);
     drawEyes(cr, g, look.iris, pose.face);
     drawLashes(cr, g, look.lashes, pose.face);
     drawLips(cr, g, {.colour = look.lips.colour, .open = pose.face.smile > 0.9}, pose.face.smile);

@@ -6,6 +6,7 @@
 
 #include "toolkit/Shapes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -175,29 +176,75 @@ struct HairOutline {
     double rightLockOut;     // how far the right lock flares out from the head
     double fringeY;          // fringe line above the head centre
     double fringeSweep;      // how much the fringe slopes down to the right
-    int scallops;
+    int locks;               // pointed locks of the fringe
 };
 
 HairOutline outlineOf(HairStyle style)
 {
     switch (style) {
-    case HairStyle::LongSwept: return {205, -48, -176, 46, 80, 14, 4};
-    case HairStyle::SidePonytail: return {132, 0, -10, 10, 80, 10, 3};
-    case HairStyle::TopBun: return {132, 0, -6, 10, 82, 0, 5};
-    case HairStyle::Wavy: return {132, 0, -170, 64, 78, 18, 4};
-    case HairStyle::SideBraid: return {132, 0, -20, 12, 80, 12, 3};
-    case HairStyle::Pixie: return {132, 0, -40, 12, 74, 26, 5};
-    case HairStyle::CurlyPuff: return {132, 0, -60, 26, 82, 6, 6};
-    case HairStyle::Bob: return {212, -120, -120, 30, 80, 0, 6};
-    case HairStyle::Pigtails: return {200, -20, -20, 10, 82, 4, 5};
+    case HairStyle::LongSwept: return {205, -48, -176, 46, 90, 14, 5};
+    case HairStyle::SidePonytail: return {132, 0, -10, 10, 90, 10, 4};
+    case HairStyle::TopBun: return {132, 0, -72, 14, 92, 0, 5};
+    case HairStyle::Wavy: return {132, 0, -170, 64, 88, 18, 4};
+    case HairStyle::SideBraid: return {132, 0, -20, 12, 90, 12, 4};
+    case HairStyle::Pixie: return {132, 0, -78, 18, 86, 26, 5};
+    case HairStyle::CurlyPuff: return {132, 0, -60, 26, 92, 6, 6};
+    case HairStyle::Bob: return {212, -120, -120, 30, 90, 0, 6};
+    case HairStyle::Pigtails: return {200, -20, -20, 10, 92, 4, 5};
     }
     return {};
+}
+
+// A point on the outside of the hair over the crown: full volume on top and at the right, close to
+// the head at the left, where cut-out hair pictures end.
+Pt crownPoint(const FaceGeometry& g, double degrees)
+{
+    const double leftward = std::clamp((degrees - 120) / 60, 0.0, 1.0);
+    return onEllipse(g.headCentre, g.headRx + 22 - 18 * leftward, g.headRy + 40, degrees);
+}
+
+double fringeLeft(const FaceGeometry& g, const HairOutline& o)
+{
+    return o.leftAngle > 180 ? g.headCentre.x - g.headRx + 26 : crownPoint(g, o.leftAngle).x + 4;
+}
+
+double fringeRight(const FaceGeometry& g) { return g.headCentre.x + g.headRx - 10; }
+
+// Height of the fringe's root at `t` (0 = left end, 1 = right end): it sweeps down to the right.
+double fringeRootY(const FaceGeometry& g, const HairOutline& o, double t)
+{
+    return g.headCentre.y + o.fringeY + 16 - o.fringeSweep * (t - 0.5) * 2 + 6 * std::sin(t * kPi);
+}
+
+// The locks of the fringe: curved points hanging from the root line, leaning with the sweep.
+std::vector<Shape> fringeLocks(const FaceGeometry& g, const HairOutline& o)
+{
+    std::vector<Shape> locks;
+    const double leftX = fringeLeft(g, o), rightX = fringeRight(g);
+    const double width = (rightX - leftX) / o.locks;
+    for (int i = 0; i < o.locks; ++i) {
+        const double t0 = double(i) / o.locks, t1 = double(i + 1) / o.locks, tm = (t0 + t1) / 2;
+        const Pt a{leftX + width * i + (i == 0 ? 6 : -2), fringeRootY(g, o, t0) + 4};
+        const Pt b{leftX + width * (i + 1) + (i == o.locks - 1 ? -6 : 2), fringeRootY(g, o, t1) + 4};
+        const double depth = 18 + 6 * ((i * 7) % 3);
+        const Pt tip{leftX + width * (i + 0.5) + o.fringeSweep * 0.6, fringeRootY(g, o, tm) - depth};
+        locks.push_back([=](cairo_t* cr) {
+            cairo_new_sub_path(cr);
+            cairo_move_to(cr, a.x, a.y);
+            cairo_curve_to(cr, a.x + 2, a.y - depth * 0.5, tip.x - width * 0.2, tip.y + depth * 0.2, tip.x, tip.y);
+            cairo_curve_to(cr, tip.x + width * 0.1, tip.y + depth * 0.4, b.x, b.y - depth * 0.4, b.x, b.y);
+            cairo_line_to(cr, b.x, b.y + 12);
+            cairo_line_to(cr, a.x, a.y + 12);
+            cairo_close_path(cr);
+        });
+    }
+    return locks;
 }
 
 Shape frontHairShape(const FaceGeometry& g, const HairOutline& o)
 {
     const Pt c = g.headCentre;
-    const double rx = g.headRx + 12, ry = g.headRy + 12;
+    const double rx = g.headRx + 4;
     std::vector<Pt> pts;
     const double rb = c.y + o.rightLockBottom;
     // Outside of the right lock, bottom first.
@@ -206,7 +253,7 @@ Shape frontHairShape(const FaceGeometry& g, const HairOutline& o)
         pts.push_back({c.x + g.headRx + o.rightLockOut * 0.7, (rb + c.y) / 2});
     }
     // Over the crown, right to left.
-    for (double a = -12; a <= std::min(o.leftAngle, 180.0); a += 14) pts.push_back(onEllipse(c, rx, ry, a));
+    for (double a = -12; a <= std::min(o.leftAngle, 180.0); a += 14) pts.push_back(crownPoint(g, a));
     if (o.leftAngle > 180) {
         const double lb = c.y + o.leftLockBottom;
         pts.push_back({c.x - rx - 2, (lb + c.y) / 2});
@@ -215,18 +262,15 @@ Shape frontHairShape(const FaceGeometry& g, const HairOutline& o)
         pts.push_back({c.x - rx + 26, c.y + 30});
     } else {
         // Swept back on the left: the fringe starts at the parting and curves down over the temple.
-        const Pt parting = onEllipse(c, rx, ry, o.leftAngle);
+        const Pt parting = crownPoint(g, o.leftAngle);
         pts.push_back(parting);
         pts.push_back({parting.x + 2, c.y + o.fringeY - 14});
     }
-    // The fringe, left temple to right temple, in soft scallops.
-    const double leftX = o.leftAngle > 180 ? c.x - rx + 30 : onEllipse(c, rx, ry, o.leftAngle).x + 4;
-    const double rightX = c.x + g.headRx - 10;
-    const int n = o.scallops * 2;
-    for (int i = 1; i < n; ++i) {
-        const double t = static_cast<double>(i) / n;
-        const double wave = (i % 2 == 0) ? 9 : -6;
-        pts.push_back({leftX + (rightX - leftX) * t, c.y + o.fringeY + wave - o.fringeSweep * (t - 0.5) * 2});
+    // The fringe's root line, left temple to right temple; the pointed locks hang from it.
+    const double leftX = fringeLeft(g, o), rightX = fringeRight(g);
+    for (int i = 1; i < 6; ++i) {
+        const double t = i / 6.0;
+        pts.push_back({leftX + (rightX - leftX) * t, fringeRootY(g, o, t)});
     }
     pts.push_back({rightX, c.y + 30});
     if (o.rightLockBottom < -60) {
@@ -308,6 +352,13 @@ void drawStyleExtras(cairo_t* cr, const FaceGeometry& g, const HairDef& h)
 
 }  // namespace
 
+void frontHairOutline(cairo_t* cr, const FaceGeometry& g, HairStyle style)
+{
+    const HairOutline o = outlineOf(style);
+    frontHairShape(g, o)(cr);
+    for (const Shape& lock : fringeLocks(g, o)) lock(cr);
+}
+
 void drawBackHair(cairo_t* cr, const FaceGeometry& g, const HairDef& hair)
 {
     const Shape back = backHairShape(g, hair.style);
@@ -315,9 +366,8 @@ void drawBackHair(cairo_t* cr, const FaceGeometry& g, const HairDef& hair)
     stroke(cr, curve({{g.headCentre.x + 150, g.headCentre.y}, {g.headCentre.x + 180, g.headCentre.y - 150}}), shadeOf(shadeOf(hair.colour)), 2.5);
 }
 
-void drawFrontHair(cairo_t* cr, const FaceGeometry& g, const HairDef& hair, bool withBack, Rgba skin)
+void drawFrontHair(cairo_t* cr, const FaceGeometry& g, const HairDef& hair, bool withBack)
 {
-    (void)skin;
     if (withBack && (hair.style == HairStyle::Wavy)) {
         // Behind the body: only what lies outside the girl's outline shows.
         cairo_save(cr);
@@ -332,12 +382,17 @@ void drawFrontHair(cairo_t* cr, const FaceGeometry& g, const HairDef& hair, bool
     }
     const HairOutline o = outlineOf(hair.style);
     const Shape front = frontHairShape(g, o);
-    std::vector<Shape> parts{front};
+    std::vector<Shape> parts = fringeLocks(g, o);
+    parts.insert(parts.begin(), front);
     paintUnion(cr, parts, hair.colour);
     clipped(cr, front, [&] {
         hairShine(cr, g, hair.colour);
         strands(cr, g, hair.colour);
     });
+    if (hair.style == HairStyle::CurlyPuff) {
+        // Curls all round the crown (only on the right and top where a cut-out item has room).
+        for (double a = -20; a <= o.leftAngle; a += 19) paint(cr, circle(onEllipse(g.headCentre, g.headRx + 8, g.headRy + 4, a), 17), {.fill = hair.colour, .highlight = false});
+    }
     drawStyleExtras(cr, g, hair);
 }
 
@@ -384,15 +439,13 @@ void drawLashes(cairo_t* cr, const FaceGeometry& g, const LashDef& l, const Expr
             }
             continue;
         }
-        const double ry = g.eyeRy * open;
-        // The lash line along the top of the eye, thicker towards the outer corner.
+        // The lash line along the top of the eye.
         stroke(cr, [=](cairo_t* k) { cairo_arc(k, eye.x, eye.y, g.eyeRx + 1, kPi * 0.1, kPi * 0.9); }, l.colour, 5);
-        (void)ry;
         for (int i = 0; i < l.flicks; ++i) {
-            const double deg = outer < 0 ? 160 - i * 16 : 20 + i * 16;
+            const double deg = outer < 0 ? 150 - i * 17 : 30 + i * 17;
             const Pt base = onEllipse(eye, g.eyeRx + 1, g.eyeRy + 1, deg);
             const double a = deg * kPi / 180;
-            const Pt tip{base.x + std::cos(a) * l.length + outer * l.length * 0.35, base.y + std::sin(a) * l.length};
+            const Pt tip{base.x + std::cos(a) * l.length + outer * l.length * 0.2, base.y + std::sin(a) * l.length};
             stroke(cr, curve({base, {(base.x + tip.x) / 2, (base.y + tip.y) / 2 + 1}, tip}), l.colour, 3.6);
         }
         if (l.lower)
@@ -468,7 +521,7 @@ void drawEyeShadow(cairo_t* cr, const FaceGeometry& g, Rgba colour)
 
 void drawBlush(cairo_t* cr, const FaceGeometry& g, const BlushDef& b)
 {
-    const Pt cheeks[] = {{g.leftEye.x + 4, g.mouth.y + 30}, {g.rightEye.x + 22, g.mouth.y + 44}};
+    const Pt cheeks[] = {{g.leftEye.x + 15, g.mouth.y + 30}, {g.rightEye.x + 25, g.mouth.y + 44}};
     for (Pt c : cheeks) {
         switch (b.shape) {
         case BlushShape::Round: softFill(cr, c, 26, 17, withAlpha(b.colour, 0.85)); break;
@@ -569,7 +622,7 @@ void drawGirl(cairo_t* cr, const FaceGeometry& g, const GirlLook& look, const Ex
     drawBody(cr, g, look.skin);
     drawTop(cr, g, look.top);
     drawBrows(cr, g, shadeOf(look.hair.colour));
-    drawFrontHair(cr, g, look.hair, false, look.skin);
+    drawFrontHair(cr, g, look.hair, false);
     drawEyes(cr, g, look.iris, e);
     drawLashes(cr, g, look.lashes, e);
     drawLips(cr, g, look.lips, e.smile);

@@ -109,7 +109,7 @@ void drawBody(cairo_t* cr, const FaceGeometry& g, Rgba skin);
 void drawTop(cairo_t* cr, const FaceGeometry& g, const TopDef& top);
 // The hair over the face; `withBack` adds the long back part outside the body's outline
 // (for hair items that replace both the hair and its back part).
-void drawFrontHair(cairo_t* cr, const FaceGeometry& g, const HairDef& hair, bool withBack, Rgba skin);
+void drawFrontHair(cairo_t* cr, const FaceGeometry& g, const HairDef& hair, bool withBack);
 void drawEyes(cairo_t* cr, const FaceGeometry& g, Rgba iris, const Expression& e = {});
 void drawLashes(cairo_t* cr, const FaceGeometry& g, const LashDef& lashes, const Expression& e = {});
 void drawBrows(cairo_t* cr, const FaceGeometry& g, Rgba colour);
@@ -121,6 +121,9 @@ void drawEarring(cairo_t* cr, Pt lobe, const EarringDef& earring);
 
 // The face outline (cranium, cheeks and chin): creams and masks are clipped to it.
 void faceShape(cairo_t* cr, const FaceGeometry& g);
+// The outline of the hair over the face (crown, fringe and side locks), as paths to fill: creams
+// laid on the face are cut away under it, so they tuck under the fringe.
+void frontHairOutline(cairo_t* cr, const FaceGeometry& g, HairStyle style);
 // The point of the right earlobe, where earrings hang.
 Pt rightEarlobe(const FaceGeometry& g);
 

@@ -54,7 +54,7 @@ TEST(DressUpBox, ThumbnailsKeepClearOfTheCategoryButtons)
     for (size_t set = 0; set < kThumbnails.size(); ++set)
         for (int i = 0; i < kThumbnails[set].count; ++i)
             for (size_t b = 0; b < kCategoryButtonPoints.size(); ++b) {
-                const Box button = boxOf(kCategoryButtonPoints[b], sizes::kCategoryButton);
+                const Box button = boxOf(kCategoryButtonPoints[b], sizeOf("Makeover2_btntop_ipad.png"));
                 EXPECT_FALSE(thumbnailBox(set, i).intersects(button))
                     << kThumbnails[set].category << " thumbnail " << i + 1 << " " << thumbnailBox(set, i) << " covers category button " << b + 1 << " " << button;
             }
@@ -67,8 +67,11 @@ TEST(DressUpBox, CategoryButtonsAndMenuDoNotOverlap)
     buttons.push_back(boxOf(kMenuPoint, sizeOf("Makeover2_btnmenu_ipad.png"), kMenuScaleX, 1));
     for (size_t i = 0; i < buttons.size(); ++i)
         for (size_t j = i + 1; j < buttons.size(); ++j) EXPECT_FALSE(buttons[i].intersects(buttons[j])) << "buttons " << i + 1 << " and " << j + 1;
-    // The box is drawn over the menu button, so it must end below it.
-    EXPECT_FALSE(boxOf(kBoxPoint, sizeOf("Makeover2_box_ipad.png")).intersects(buttons.back()));
+    // The box is drawn over the menu button, so where they meet the box must be transparent.
+    const Image box("Makeover2_box_ipad.png");
+    const Box menu = buttons.back();
+    for (double x = menu.left; x <= menu.right; x += 2)
+        for (double y = menu.bottom; y <= menu.top; y += 2) EXPECT_EQ(box.alphaAtDesign(kBoxPoint, {x, y}), 0) << "the box hides the menu button at " << x << "," << y;
 }
 
 TEST(DressUpItems, EveryItemIsBoldEnoughToReadAsAThumbnail)

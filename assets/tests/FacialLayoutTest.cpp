@@ -111,14 +111,15 @@ TEST(Tools, WorkingEndsSitWhereTheGamePutsTheirHitBoxes)
 {
     struct Case { const char* file; int dx, dy; const char* why; };
     const Case cases[] = {
-        {"Makeover2_product3_ipad.png", -3, 0, "the brush's bristle tip is at the centre, under the finger"},
+        {"Makeover2_product3_ipad.png", -6, 0, "the brush's bristle tip is at the centre, under the finger"},
         {"Makeover2_product4_ipad.png", 0, 58, "the cutter's ring points down: at -135 degrees it lands at (+43, +40)"},
         {"Makeover2_product5_ipad.png", 0, -54, "the open tweezers' tips point up: at 45 degrees they land at (+43, +40)"},
         {"Makeover2_product6_ipad.png", 0, -54, "the shut tweezers' tips point up, as the open ones"},
     };
     for (const Case& c : cases) {
         const Image tool(c.file);
-        EXPECT_GT(tool.alpha(tool.width() / 2 + c.dx, tool.height() / 2 + c.dy), 128) << c.file << ": " << c.why;
+        // Within half a tip's width of the point: the tip's hit box then holds the working end.
+        EXPECT_TRUE(tool.visibleNear(tool.width() / 2 + c.dx, tool.height() / 2 + c.dy, 12)) << c.file << ": " << c.why;
     }
     // The brush handle lies to the left only, so at rotation 90 it points up, away from the face.
     const Image brush("Makeover2_product3_ipad.png");

@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -134,8 +135,8 @@ TEST(Manifest, EveryPictureButTheUntreatedRegionsShowsSomething)
 {
     for (const auto& [name, size] : manifest()) {
         if (name.ends_with(".mp3")) continue;
-        const bool untreated = name.find("_red7_") != std::string::npos || name.find("_green7_") != std::string::npos ||
-            name.find("_purple7_") != std::string::npos;
+        static const std::regex untreatedRegion("Makeover2_part[1-5]_(red|green|purple)7_ipad\\.png");
+        const bool untreated = std::regex_match(name, untreatedRegion);
         const double coverage = Image(name).coverage();
         if (untreated)
             EXPECT_EQ(coverage, 0.0) << name << " must be transparent: the engine also stretches it over the whole-cream layer";

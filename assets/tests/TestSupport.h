@@ -66,6 +66,14 @@ public:
         const unsigned char* row = cairo_image_surface_get_data(surface_.get()) + y * cairo_image_surface_get_stride(surface_.get());
         return (reinterpret_cast<const std::uint32_t*>(row)[x] >> 24) & 0xff;
     }
+    // Whether any pixel within `radius` of (x, y) is clearly visible.
+    bool visibleNear(int x, int y, int radius) const
+    {
+        for (int dy = -radius; dy <= radius; ++dy)
+            for (int dx = -radius; dx <= radius; ++dx)
+                if (alpha(x + dx, y + dy) > 128) return true;
+        return false;
+    }
     // Share of the canvas that is clearly visible (alpha > 64).
     double coverage() const
     {

@@ -15,7 +15,7 @@ void DressupStage::ccTouchesMoved(const engine::TouchSet& touches) { readTouch(t
 void DressupStage::beginStage(const char* background) {
     setTouchEnabled(true);
     factors_ = WindowFactors::read();
-    addSprite(*this, background, {}, factors_)->setPosition(factors_.centre());
+    addBackground(*this, background, factors_);
 }
 
 void DressupStage::endStage() { scheduleOnce(&DressupStage::keyback_delay, 1.0); }

@@ -63,7 +63,8 @@ std::optional<HostOptions> HostOptions::parse(const std::vector<std::string>& ar
         }
         for (const TextOption& t : kTextOptions) {
             if (arg != t.name) continue;
-            if (i + 1 >= args.size() || args[i + 1].empty()) {
+            // "--dump --quiet" is a forgotten file name, not a file called "--quiet".
+            if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1].starts_with("--")) {
                 error = std::string(t.name) + " needs " + t.what;
                 return std::nullopt;
             }

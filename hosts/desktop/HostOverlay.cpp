@@ -26,7 +26,7 @@ void drawCentred(SDL_Renderer* r, std::string text, SDL_Rect box, int scale, SDL
     BitmapFont::draw(r, text, x, y, scale);
 }
 
-int textScale(OverlayArea area) { return std::max(1, area.h / 256); }
+int textScale(OverlayArea area) { return std::max(1, area.h / 384); }
 
 }  // namespace
 

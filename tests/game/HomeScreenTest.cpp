@@ -281,11 +281,9 @@ ShareScene drawHomeBothWays(GameHarness& h) {
         const float x1 = std::max(s.panel.maxX(), r.maxX()), y1 = std::max(s.panel.maxY(), r.maxY());
         s.panel = {x0, y0, x1 - x0, y1 - y0};
     }
-    h.frame();
     s.shown = h.screen();
     play->setVisible(false);
     for (engine::Node* item : panel) item->setVisible(false);
-    h.frame();
     s.withoutControls = h.screen();
     play->setVisible(true);
     for (engine::Node* item : panel) item->setVisible(true);
@@ -340,7 +338,7 @@ TEST(Share, LocksTouchAndItemsForTwoSeconds) {
     tapSoundItem(h);
     EXPECT_EQ(game::check, 1);
 
-    h.advance(1.3);
+    h.advance(1.5);  // past the 2.0 s since the share
     EXPECT_TRUE(soundItem(h)->isEnabled());
     EXPECT_TRUE(shareItem(h)->isEnabled());
     h.down(h.centreOf(*h.findByImage("play_ipad.png")));

@@ -7,6 +7,7 @@
 #include "support/GameHarness.h"
 
 #include <engine/Node.h>
+#include <engine/Renderer.h>
 #include <engine/Sprite.h>
 
 #include <gtest/gtest.h>
@@ -83,8 +84,12 @@ public:
         up(to);
         frame();
     }
-    // Marks in the script for the replay (screenshots, dumps, comments).
-    void screenshot(const std::string& file) { line("screenshot " + file); }
+    // Marks in the script for the replay (screenshots, comments). With a renderer,
+    // the picture is saved as well, into `shotFolder` when one is given.
+    void screenshot(const std::string& file) {
+        line("screenshot " + file);
+        if (!shotFolder.empty()) h_.screen().savePng(shotFolder + "/" + file);
+    }
     void comment(const std::string& text) { script_.push_back("# " + text); }
 
     // Splash, home, story selection, then the MakeOver button and its fade.
@@ -117,6 +122,7 @@ public:
     }
 
     const std::vector<std::string>& script() const { return script_; }
+    std::string shotFolder;
     testing_support::GameHarness& harness() { return h_; }
 
 private:

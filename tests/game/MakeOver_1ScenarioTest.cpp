@@ -47,13 +47,17 @@ void checkReplayFile(std::vector<std::string> script, double endTime) {
     EXPECT_EQ(saved.str(), text) << kReplayFile << " is out of date: rerun with ZV_UPDATE_REPLAYS=1";
 }
 
+// ZV_FACIAL_SHOTS=FOLDER draws every frame and saves a picture of each step there.
+const char* shotFolder() { return std::getenv("ZV_FACIAL_SHOTS"); }
+
 class MakeOverFacialScenario : public ::testing::Test {
 protected:
-    GameHarness h;
+    GameHarness h{testing_support::HarnessOptions{.renderer = shotFolder() != nullptr}};
     Player p{h};
     Stage s;
 
     void SetUp() override {
+        if (shotFolder()) p.shotFolder = shotFolder();
         p.comment("splash, home, story selection, MakeOver");
         p.openMakeOver();
         ASSERT_EQ(h.sceneName(), "MakeOver_1");

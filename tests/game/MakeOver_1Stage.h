@@ -96,9 +96,10 @@ inline void paintRegion(Player& p, engine::Sprite* brush, const CreamSprites& c,
 namespace makeover_test {
 
 // Opens the stage the way a player does; the Stage's sprites are then taken.
+// Nothing is drawn: what the player sees is read from the sprites.
 class StageTest : public ::testing::Test {
 protected:
-    testing_support::GameHarness h;
+    testing_support::GameHarness h{testing_support::HarnessOptions{.renderer = false}};
     Player p{h};
     Stage s;
 

@@ -137,27 +137,30 @@ TEST_F(MakeOverRemoval, TheDotCutterTakesTheSpotUnderItsTipNotUnderTheFinger) {
     p.tap(p.centre(kDotCutterItem));
     ASSERT_TRUE(shown(h, s.dotCutter));
 
-    // A spot whose box the tip misses when the finger is on the spot itself.
-    engine::Sprite* spot = nullptr;
-    const Rect spotBox = h.worldBox(*s.spots[0]);  // the tip shows the spot's picture
-    const engine::Size tip{spotBox.width, spotBox.height};
-    for (engine::Sprite* candidate : s.spots) {
-        const Vec2 c = p.centre(*candidate) + kCutterTipOffset;
-        const Rect tipBox{c.x - tip.width / 2, c.y - tip.height / 2, tip.width, tip.height};
-        bool missesAll = true;
-        for (engine::Sprite* other : s.spots) missesAll = missesAll && !tipBox.intersectsRect(h.worldBox(*other));
-        if (missesAll) spot = candidate;
-    }
-    if (!spot) GTEST_SKIP() << "the tip and spot pictures are too big for a finger on a spot to miss it";
-
-    p.drag(at(h, s.dotCutter), p.centre(*spot));
-    p.tap(p.centre(*spot));
-    EXPECT_TRUE(shown(h, spot)) << "the finger lies on the spot, the tip does not";
-    const Vec2 finger = fingerFor(p, *spot);
-    p.drag(p.centre(*spot), finger);
+    // The finger beside the spot, the tip on it: the spot comes off.
+    engine::Sprite* first = s.spots[0];
+    const Vec2 finger = fingerFor(p, *first);
+    ASSERT_FALSE(h.worldBox(*first).containsPoint(finger));
+    p.drag(at(h, s.dotCutter), finger);
     EXPECT_EQ(at(h, s.dotCutter), finger);
     p.tap(finger);
-    EXPECT_FALSE(shown(h, spot));
+    EXPECT_FALSE(shown(h, first));
+
+    // The finger on a spot whose box the tip then misses: the spot stays.
+    const Rect spotBox = h.worldBox(*s.spots[0]);  // the tip shows the spot's picture
+    for (engine::Sprite* spot : s.spots) {
+        if (!shown(h, spot)) continue;
+        const Vec2 c = p.centre(*spot) + kCutterTipOffset;
+        const Rect tipBox{c.x - spotBox.width / 2, c.y - spotBox.height / 2, spotBox.width, spotBox.height};
+        bool missesAll = true;
+        for (engine::Sprite* other : s.spots) missesAll = missesAll && !tipBox.intersectsRect(h.worldBox(*other));
+        if (!missesAll) continue;
+        p.drag(at(h, s.dotCutter), p.centre(*spot));
+        p.tap(p.centre(*spot));
+        EXPECT_TRUE(shown(h, spot)) << "the finger lies on the spot, the tip does not";
+        return;
+    }
+    ADD_FAILURE() << "no spot lies clear of the tip when the finger is on it: the tip or spot pictures are too big";
 }
 
 // [SECTION] tray items outside their step

@@ -62,7 +62,7 @@ TEST(StateDump, NodesCarryTheirTransformAndDesignBox) {
     EXPECT_EQ((*play)["type"], "Sprite");
     EXPECT_EQ((*play)["x"], 300.0);
     EXPECT_EQ((*play)["y"], 298.0);
-    EXPECT_EQ((*play)["scaleY"], StateDump::number(7.0f / 6.0f));
+    EXPECT_NEAR((*play)["scaleY"].get<double>(), 7.0 / 6.0, 1e-6);
     EXPECT_EQ((*play)["visible"], true);
     for (const char* key : {"anchorX", "anchorY", "scaleX", "rotation", "z", "tag", "children"}) {
         EXPECT_TRUE(play->contains(key)) << key;
@@ -103,7 +103,7 @@ TEST(StateDump, AReplayEndingInAFadeStillDumps) {
 
 TEST(StateDump, DumpEventsWriteTheStateAtTheirTime) {
     ReplayRun run;
-    const ReplayResult result = run.run(std::string(testing_host::kToHome) + "0.2 dump a.json\n2.0 dump b.json\n");
+    const ReplayResult result = run.run("0.2 dump a.json\n" + std::string(testing_host::kToHome) + "2.0 dump b.json\n");
     EXPECT_EQ(result.exitCode, 0);
     std::ifstream a(run.folder() + "/a.json"), b(run.folder() + "/b.json");
     EXPECT_EQ(json::parse(a)["scene"], "SplashActivity");

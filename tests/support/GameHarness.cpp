@@ -88,6 +88,9 @@ GameHarness::GameHarness(HarnessOptions options) : options_(options) {
         renderer_ = engine::sdl::createSurfaceRenderer(options_.surfaceWidth, options_.surfaceHeight);
         if (renderer_) engine().director().setRenderer(renderer_.get());
     }
+    // Frames nobody looks at are not drawn (software drawing is slow); screen() and
+    // render-to-texture still draw with the renderer.
+    engine().director().setDrawsFrames(options_.drawFrames);
     if (options_.launch) {
         zv_on_load(&host_.handle());
         zv_on_surface_created(options_.surfaceWidth, options_.surfaceHeight);
@@ -230,7 +233,11 @@ void GameHarness::goToLevelScreen() {
 
 // [SECTION] pictures
 
-engine::Image GameHarness::screen() const { return renderer_ ? renderer_->readOutput() : engine::Image{}; }
+engine::Image GameHarness::screen() const {
+    if (!renderer_) return {};
+    session_->engine().director().drawScene();
+    return renderer_->readOutput();
+}
 
 engine::Image GameHarness::loadPng(const std::string& path) {
     engine::Image image;

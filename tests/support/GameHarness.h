@@ -46,6 +46,7 @@ private:
 struct HarnessOptions {
     bool launch = true;       // zv_on_load + first surface (1024 x 768): the splash runs
     bool renderer = true;     // headless software renderer on the director
+    bool drawFrames = false;  // draw every frame (screen() draws the current one anyway)
     int surfaceWidth = 1024, surfaceHeight = 768;
 };
 
@@ -95,7 +96,7 @@ public:
     // Taps the first node that shows `image`; false (and no touch) if there is none.
     bool tapImage(const std::string& image);
 
-    // The last frame drawn by the headless renderer (empty without one).
+    // The current frame, drawn now by the headless renderer (empty without one).
     engine::Image screen() const;
     // Reads a PNG file into RGBA pixels; empty when it cannot be read.
     static engine::Image loadPng(const std::string& path);

@@ -1,0 +1,146 @@
+// The host's services as the game meets them: every method it calls exists, calls
+// are recorded in order, analytics lines land in the data folder, the share sheet
+// copies the picture without overwriting and only then reports success, and the
+// demo ads squeeze each new scene.
+
+#include "HostOverlay.h"
+#include "HostServices.h"
+#include "HostTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace desktop {
+namespace {
+
+using testing_host::ReplayRun;
+using json = nlohmann::ordered_json;
+
+struct MethodCase {
+    const char* hostClass;
+    const char* method;
+    const char* signature;
+    bool found;
+};
+
+const MethodCase kMethods[] = {
+    {"main activity", "getInstance", "()Ljava/lang/Object;", true},
+    {"main activity", "showMore", "()V", true},
+    {"main activity", "hideMore", "()V", true},
+    {"main activity", "mainScreenTrue", "()V", true},
+    {"main activity", "mainScreenFalse", "()V", true},
+    {"engine activity", "showInterstitialAd", "()V", true},
+    {"share bridge", "SaveImageAndroidJNI", "(Ljava/lang/String;)V", true},
+    {"analytics", "setTrackerWithTrackingId", "(Ljava/lang/String;)V", true},
+    {"analytics", "sendScreen", "(Ljava/lang/String;)V", true},
+    {"main activity", "showInterstitialAd", "()V", false},        // wrong class
+    {"analytics", "sendScreen", "()V", false},                    // takes a text
+    {"main activity", "showMore", "(Ljava/lang/String;)V", false},  // takes none
+    {"share bridge", "OpenShareSheet", "(Ljava/lang/String;)V", false},
+};
+
+TEST(HostServices, HasEveryMethodTheGameCalls) {
+    HostOverlay overlay;
+    HostServices services({}, overlay);
+    const ZvHost& host = services.handle();
+    for (const MethodCase& m : kMethods) {
+        EXPECT_EQ(host.find_static_method(host.user, m.hostClass, m.method, m.signature), m.found ? 1 : 0)
+            << m.hostClass << " " << m.method << " " << m.signature;
+    }
+    EXPECT_EQ(host.find_static_method(host.user, nullptr, "showMore", "()V"), 0);
+}
+
+TEST(HostServices, SharedPictureNamesAreDatedAndCounted) {
+    std::tm when{};
+    when.tm_year = 124, when.tm_mon = 4, when.tm_mday = 1, when.tm_hour = 15, when.tm_min = 30, when.tm_sec = 12;
+    when.tm_isdst = -1;
+    const std::time_t t = std::mktime(&when);
+    EXPECT_EQ(HostServices::sharedPictureName(t, 1), "makeover-salon-2024-05-01-153012.png");
+    EXPECT_EQ(HostServices::sharedPictureName(t, 3), "makeover-salon-2024-05-01-153012-3.png");
+}
+
+// Splash, home, open the panel, share (the share item slides out to x 270).
+const std::string kShare = std::string(testing_host::kToHome) +
+                           "1.5 down 80 140\n1.6 up 80 140\n3.0 down 270 140\n3.1 up 270 140\n3.5 quit\n";
+
+bool logged(const json& dump, const std::string& line) {
+    for (const json& l : dump["log"]) {
+        if (l == line) return true;
+    }
+    return false;
+}
+
+TEST(HostServices, ShareCopiesThePictureThenCallsBack) {
+    ReplayRun run;
+    const json first = run.run(kShare).finalState;
+    const json second = run.run(kShare).finalState;
+    EXPECT_TRUE(logged(first, "Sharing Done"));
+    EXPECT_TRUE(logged(second, "Sharing Done"));
+    int pictures = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(run.pictures())) {
+        EXPECT_TRUE(entry.path().filename().string().starts_with("makeover-salon-"));
+        EXPECT_EQ(entry.path().extension(), ".png");
+        EXPECT_EQ(std::filesystem::file_size(entry.path()), std::filesystem::file_size(run.data() + "Image_Save.png"));
+        ++pictures;
+    }
+    EXPECT_EQ(pictures, 2) << "two shares in the same second keep both pictures";
+    const json& call = first["hostCalls"].back();
+    EXPECT_EQ(call["class"], "share bridge");
+    EXPECT_EQ(call["args"], json({"Image_Save.png"}));
+}
+
+TEST(HostServices, AFailedCopyIsNotReportedAsAShare) {
+    ReplayRun run;
+    std::ofstream(run.pictures()) << "a file where the pictures folder should be";
+    const json dump = run.run(kShare).finalState;
+    EXPECT_TRUE(logged(dump, "Image Captured Successfully"));
+    EXPECT_FALSE(logged(dump, "Sharing Done"));
+}
+
+TEST(HostServices, AnalyticsScreenViewsAreJsonLines) {
+    ReplayRun run;
+    run.run(std::string(testing_host::kToLevelScreen) + "3.5 quit\n");
+    std::ifstream file(run.data() + HostServices::kAnalyticsFile);
+    std::vector<std::string> screens;
+    for (std::string line; std::getline(file, line);) {
+        const json entry = json::parse(line);
+        EXPECT_EQ(entry["tracker"], "UA-00000000-1");
+        EXPECT_TRUE(entry["at"].is_string());
+        screens.push_back(entry["screen"]);
+    }
+    EXPECT_EQ(screens, (std::vector<std::string>{"Zorvani_HelloWorld", "Zorvani_LevelScreen"}));
+}
+
+TEST(HostServices, DemoAdsSqueezeEachNewSceneAndShowTheInterstitial) {
+    ReplayRun run;
+    run.demoAds = true;
+    const json home = run.run(std::string(testing_host::kToHome) + "2.0 quit\n").finalState;
+    EXPECT_EQ(home["globals"]["ScalePixels"], 89.0);
+    EXPECT_EQ(home["root"]["scaleY"], 0.9);
+    EXPECT_EQ(home["settings"]["Scale_Ratio"], 0.9);
+
+    const json level = run.run(std::string(testing_host::kToLevelScreen) + "4.0 quit\n").finalState;
+    EXPECT_EQ(level["scene"], "LevelScreen");
+    EXPECT_EQ(level["root"]["scaleY"], 0.9) << "squeezed again once the fade ended";
+
+    ReplayRun plain;
+    EXPECT_EQ(plain.run(std::string(testing_host::kToHome) + "2.0 quit\n").finalState["root"]["scaleY"], 1.0);
+}
+
+TEST(HostOverlay, BannersRunOutOnTheGameClock) {
+    HostOverlay overlay;
+    for (int i = 1; i <= 4; ++i) overlay.showBanner("line " + std::to_string(i), 1.0 * i);
+    EXPECT_EQ(overlay.banners(), (std::vector<std::string>{"line 2", "line 3", "line 4"}));
+    overlay.advance(2.5);
+    EXPECT_EQ(overlay.banners(), (std::vector<std::string>{"line 3", "line 4"}));
+    overlay.showInterstitial(2.0);
+    overlay.advance(1.9);
+    EXPECT_TRUE(overlay.interstitialShowing());
+    overlay.advance(0.2);
+    EXPECT_FALSE(overlay.interstitialShowing());
+}
+
+}  // namespace
+}  // namespace desktop

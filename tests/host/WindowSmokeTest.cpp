@@ -1,0 +1,146 @@
+// The real window under a virtual X display: the program starts, a mouse click on
+// the splash's play button reaches the game as a touch, and the home screen shows.
+// Skipped where Xvfb or xdotool cannot run.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv,
+            posix_spawn_file_actions_t* actions = nullptr) {
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::vector<std::string> env = extraEnv;
+    for (char** e = environ; *e; ++e) {
+        if (std::string(*e).rfind("DISPLAY=", 0) != 0) env.emplace_back(*e);
+    }
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, argv[0], actions, nullptr, argv.data(), envp.data()) != 0) return -1;
+    return pid;
+}
+
+// Waits up to `seconds` for the process; kills it when it does not end. Its exit code, or -1.
+int waitFor(pid_t pid, double seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    int status = 0;
+    while (std::chrono::steady_clock::now() < end) {
+        if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    return -1;
+}
+
+// A command's standard output (first line), with DISPLAY set.
+std::string output(const std::string& display, const std::string& command) {
+    const std::string line = "DISPLAY=" + display + " " + command + " 2>/dev/null";
+    std::FILE* pipe = popen(line.c_str(), "r");
+    if (!pipe) return {};
+    char buffer[256] = {};
+    const bool got = std::fgets(buffer, sizeof buffer, pipe) != nullptr;
+    pclose(pipe);
+    std::string text = got ? buffer : "";
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    return text;
+}
+
+class VirtualDisplay {
+public:
+    // Starts Xvfb on a free display; empty display() when it could not.
+    VirtualDisplay() {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        pid_ = spawn({"/usr/bin/Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, {},
+                     &actions);
+        posix_spawn_file_actions_destroy(&actions);
+        close(fds[1]);
+        pollfd p{fds[0], POLLIN, 0};
+        char number[16] = {};
+        if (pid_ > 0 && poll(&p, 1, 10000) == 1 && read(fds[0], number, sizeof number - 1) > 0) {
+            display_ = ":" + std::string(number).substr(0, std::string(number).find('\n'));
+        }
+        close(fds[0]);
+    }
+    ~VirtualDisplay() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitFor(pid_, 5);
+        }
+    }
+    const std::string& display() const { return display_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string display_;
+};
+
+TEST(WindowSmoke, ClickOnThePlayButtonShowsTheHomeScreen) {
+    if (!fs::exists("/usr/bin/Xvfb") || !fs::exists("/usr/bin/xdotool")) {
+        GTEST_SKIP() << "needs Xvfb and xdotool (apt-get install xvfb xdotool)";
+    }
+    VirtualDisplay x;
+    if (x.display().empty()) GTEST_SKIP() << "Xvfb could not start a virtual display here";
+    const fs::path folder = fs::temp_directory_path() / ("makeover-smoke-" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const std::string dump = (folder / "home.json").string();
+    const std::string recording = (folder / "live.replay").string();
+    const pid_t game = spawn({ZV_MAKEOVER_PATH, "--quiet", "--quit-after", "8", "--data-dir", (folder / "data").string(),
+                              "--dump", dump, "--record", recording},
+                             {"DISPLAY=" + x.display(), "SDL_AUDIODRIVER=dummy"});
+    ASSERT_GT(game, 0);
+    const std::string window =
+        output(x.display(), "timeout 20 xdotool search --sync --onlyvisible --name 'Makeover Salon'");
+    ASSERT_FALSE(window.empty()) << "the window did not appear";
+    // The splash's play sprite sits at design point (538, 203): window pixel (538, 768 - 203).
+    output(x.display(), "xdotool mousemove --window " + window + " 538 565 click 1");
+    EXPECT_EQ(waitFor(game, 60), 0);
+    std::ifstream file(dump);
+    ASSERT_TRUE(file) << "no dump written at exit";
+    const nlohmann::json state = nlohmann::json::parse(file);
+    EXPECT_EQ(state["scene"], "HelloWorld");
+    EXPECT_EQ(state["audio"]["music"], "MAIN.mp3");
+
+    // The recording of the live session replays headless to the same screen.
+    const std::string replayed = (folder / "replayed.json").string();
+    const pid_t replay = spawn({ZV_MAKEOVER_PATH, "--quiet", "--headless", "--replay", recording, "--dump", replayed}, {});
+    ASSERT_GT(replay, 0);
+    EXPECT_EQ(waitFor(replay, 60), 0);
+    std::ifstream again(replayed);
+    ASSERT_TRUE(again) << "the recording did not replay";
+    EXPECT_EQ(nlohmann::json::parse(again)["scene"], "HelloWorld");
+    fs::remove_all(folder);
+}
+
+}  // namespace

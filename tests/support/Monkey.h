@@ -1,0 +1,108 @@
+#pragma once
+// A seeded random player: a child who taps, drags, presses back with several
+// fingers, and a host that sends the app to the background and calls back with
+// any text. It drives the game only through the C entries of GameModule.h, on the
+// virtual clock (zv_frame of 1/60 s), and checks the invariants after every frame.
+// The same seed plays the same game: nothing reads the wall clock.
+
+#include "MonkeyInvariants.h"
+#include "MonkeyReplayLog.h"
+
+#include <engine/Geometry.h>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+class GameHarness;
+
+struct MonkeyConfig {
+    std::uint64_t seed = 1;
+    // Replay file written as the monkey plays (empty: none). Kept line by line,
+    // so a crash leaves everything up to it.
+    std::string replayPath{};
+    // Invariants checked after every frame; off, only after every event (faster soaks).
+    bool checkEveryFrame = true;
+};
+
+// What broke, and when.
+struct MonkeyFailure {
+    std::uint64_t seed = 0;
+    long event = 0;
+    double gameTime = 0.0;
+    std::string scene{};
+    std::string message{};
+};
+
+class Monkey {
+public:
+    Monkey(GameHarness& harness, MonkeyConfig config);
+
+    // Plays `count` more events; stops at the first broken invariant and returns it.
+    std::optional<MonkeyFailure> play(long count);
+
+    long events() const { return events_; }
+    long frames() const { return frames_; }
+    // Frames spent in each scene (the running layer's class), for coverage.
+    const std::map<std::string, long>& sceneFrames() const { return sceneFrames_; }
+    // Scenes in the order the monkey first saw them.
+    const std::vector<std::string>& scenesSeen() const { return scenesSeen_; }
+    const std::string& replayPath() const { return replay_.path(); }
+
+private:
+    struct Finger {
+        int id;
+        engine::Vec2 at;
+    };
+
+    void playOne();
+    // [SECTION] touches
+    void tap();
+    void drag();
+    void fingerStep();
+    void multiTouch();
+    void strayTouch();
+    void send(int phase, const std::vector<Finger>& fingers);
+    // [SECTION] the rest of the host's inputs
+    void back();
+    void backgroundAndForeground();
+    void foregroundAlone();
+    void surface();
+    void hostCallback();
+    void scaleMyView();
+    void wait();
+    // [SECTION] the clock and the checks
+    void frames(int count);
+    void frame();
+    void checkNow();
+    // [SECTION] where to touch
+    engine::Vec2 target();
+    engine::Vec2 nearNode();
+    engine::Vec2 anywhere();
+    engine::Vec2 wild();
+    std::string scaleText();
+    int newFingerId() const;
+
+    int pick(int below) { return std::uniform_int_distribution<int>(0, below - 1)(rng_); }
+    bool chance(double p) { return std::bernoulli_distribution(p)(rng_); }
+    float between(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng_); }
+
+    GameHarness& harness_;
+    MonkeyConfig config_;
+    std::mt19937_64 rng_;
+    MonkeyInvariants invariants_;
+    MonkeyReplayLog replay_;
+    std::vector<Finger> down_;  // fingers on the surface now
+    std::optional<MonkeyFailure> failure_;
+    long events_ = 0;
+    long frames_ = 0;
+    std::map<std::string, long> sceneFrames_;
+    std::vector<std::string> scenesSeen_;
+};
+
+}  // namespace testing_support

@@ -94,6 +94,14 @@ std::vector<PreviewDef> dressUpPreviews()
             preview.placements.push_back({numbered(kThumbnailFiles[set].prefix, kThumbnailFiles[set].first + i, "_ipad.png"), t.slots[i], 0, t.scale, t.scale});
         out.push_back(preview);
     }
+    // The girl wearing each hair item.
+    for (int n = 1; n <= 6; ++n) {
+        PreviewDef preview{.name = "makeover-dressup-hair" + std::to_string(n), .placements = {}};
+        for (const Placement& p : stageWithBox(false))
+            if (p.name.find("hair") == std::string::npos) preview.placements.push_back(p);
+        preview.placements.insert(preview.placements.begin() + 5, {numbered("Makeover2_hair", n, "_ipad.png"), kHairItemPoint});
+        out.push_back(preview);
+    }
     return out;
 }
 

@@ -370,7 +370,7 @@ void addMakeOverFacialPictures(Catalog& catalog)
 
     // The girl as the facial stage shows her.
     out.push_back(designLayer("Makeover2_hair7back_ipad.png", sizes::kMakeOverBackHair, kBackHairPoint, [](cairo_t* cr) { drawBackHair(cr, kGeometry, kHairs[6]); }));
-    out.push_back(designLayer("Makeover2_body_ipad.png", sizes::kMakeOverBody, kBodyPoint, [](cairo_t* cr) { drawBody(cr, kGeometry); }));
+    out.push_back(designLayer("Makeover2_body_ipad.png", sizes::kMakeOverBody, kBodyPoint, [](cairo_t* cr) { drawBody(cr, kGeometry, looks::kMakeOver.skin); }));
     out.push_back(designLayer("Makeover2_top1_ipad.png", sizes::kMakeOverTop, kTopPoint, [](cairo_t* cr) { drawTop(cr, kGeometry, kTops[0]); }));
     out.push_back(designLayer("Makeover2_hair7_ipad.png", sizes::kMakeOverHair, kHairPoint, girlHairDefault));
     out.push_back(designLayer("Makeover2_eyeball1_ipad.png", sizes::kMakeOverEyes, kEyesPoint, [](cairo_t* cr) { drawEyes(cr, kGeometry, kIrises[0]); }));

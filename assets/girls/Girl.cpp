@@ -368,8 +368,8 @@ void drawBackHair(cairo_t* cr, const FaceGeometry& g, const HairDef& hair)
 
 void drawFrontHair(cairo_t* cr, const FaceGeometry& g, const HairDef& hair, bool withBack)
 {
-    if (withBack && (hair.style == HairStyle::Wavy)) {
-        // Behind the body: only what lies outside the girl's outline shows.
+    if (withBack && hair.style == HairStyle::Wavy) {
+        // Behind the face and body: only what lies outside the girl's outline shows.
         cairo_save(cr);
         cairo_rectangle(cr, -4000, -4000, 9000, 9000);
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);

@@ -65,7 +65,6 @@ private:
     void enterBackground();
     void enterForeground();
     void toggleFullscreen();
-    void runFrame(double dt);
     void finish(int& exitCode);
 
     const WindowRunConfig& config_;
@@ -224,14 +223,10 @@ void LiveWindow::handle(const SDL_Event& e) {
 }
 
 // [SECTION] frame loop
-void LiveWindow::runFrame(double dt) {
-    session_.frame(dt, session_.time() + dt);
-    if (config_.quitAfter > 0 && session_.time() >= config_.quitAfter) quit_ = true;
-}
-
 void LiveWindow::finish(int& exitCode) {
     std::string error;
-    // The back buffer is still the last frame: it has not been presented yet.
+    // The last frame was presented, which leaves the back buffer undefined: draw it again.
+    if (!config_.finalScreenshot.empty()) session_.redraw();
     if (!config_.finalScreenshot.empty() && !session_.writeScreenshot(config_.finalScreenshot, error)) {
         std::fprintf(stderr, "makeover: %s\n", error.c_str());
         exitCode = 1;
@@ -265,15 +260,17 @@ int LiveWindow::play() {
         // In the background nothing moves: wait for events instead of spinning.
         if (background_ && SDL_WaitEventTimeout(&e, 100)) handle(e);
         while (SDL_PollEvent(&e)) handle(e);
-        if (quit_) session_.quit();
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const double dt = std::min(static_cast<double>(now - last) / frequency, DesktopWindow::kMaxFrameSeconds);
-        last = now;
-        runFrame(dt);
+        if (config_.quitAfter > 0 && session_.time() >= config_.quitAfter) quit_ = true;
+        // As in a replay, no frame runs after the quit.
         if (quit_) {
+            session_.quit();
             finish(exitCode);
             break;
         }
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double dt = std::min(static_cast<double>(now - last) / frequency, DesktopWindow::kMaxFrameSeconds);
+        last = now;
+        session_.frame(dt, session_.time() + dt);
         if (session_.game().engine().director().isAnimating()) SDL_RenderPresent(window_.renderer().sdl());
         const double interval = session_.game().engine().director().getAnimationInterval();
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;

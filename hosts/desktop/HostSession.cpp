@@ -67,6 +67,13 @@ void HostSession::frame(double dt, double clockAfter, bool draw) {
     if (config_.demoAds) squeezeAfterSceneChange();
 }
 
+void HostSession::redraw() {
+    if (!renderer_) return;
+    if (gate_) gate_->setOpen(true);
+    game_->engine().director().drawScene();
+    overlay_.draw(renderer_->sdl(), overlayArea_);
+}
+
 // The demo banner needs room: each new scene is squeezed once its fade is over.
 void HostSession::squeezeAfterSceneChange() {
     engine::Director& director = game_->engine().director();

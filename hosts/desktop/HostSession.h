@@ -50,6 +50,8 @@ public:
     // `draw` false skips drawing the output (on-demand sessions only).
     void frame(double dt, double clockAfter, bool draw = true);
     double time() const { return clock_; }
+    // Draws the current frame again without advancing the game (for a screenshot).
+    void redraw();
 
     // [SECTION] inputs (recorded when a recorder is attached)
     void touch(TouchPhase phase, engine::Vec2 designPoint);

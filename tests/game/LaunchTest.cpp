@@ -120,8 +120,8 @@ TEST(Launch, ANewProcessStartsWithSoundOnWhateverTheLastOneDid) {
 // A real host makes no session: the entries make one from the folders it gave.
 // Run in a child process so that session does not outlive this test.
 TEST(Launch, EntriesMakeTheirOwnSessionFromTheHostsFolders) {
-    const std::string data = (std::filesystem::temp_directory_path() / "zv-launch-own-session").string();
-    std::filesystem::remove_all(data);
+    std::string data = (std::filesystem::temp_directory_path() / "zv-own-session-XXXXXX").string();
+    ASSERT_NE(mkdtemp(data.data()), nullptr);
     EXPECT_EXIT(
         {
             if (game::GameSession::current()) std::exit(2);

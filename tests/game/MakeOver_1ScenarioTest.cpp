@@ -4,6 +4,8 @@
 
 #include "MakeOver_1Stage.h"
 
+#include "game/facial/MakeOver_1.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -114,6 +116,12 @@ protected:
     }
 
     void writeScreenshot(const std::string& name) { p.screenshot("makeover_facial_" + name + ".png"); }
+
+    // The step the stage is in, for the chain 1, 2, 3, 2, 4, 5, 6, 2, 7.
+    int step() const {
+        const auto* stage = dynamic_cast<const game::MakeOver_1*>(h.layer());
+        return stage ? stage->stepNumber() : -1;
+    }
 };
 
 TEST_F(MakeOverFacialScenario, PlaysEveryStepFromRedCreamToTheDressUpStage) {
@@ -125,19 +133,24 @@ TEST_F(MakeOverFacialScenario, PlaysEveryStepFromRedCreamToTheDressUpStage) {
     EXPECT_GE(s.arrow->getPosition().y, 310);
     EXPECT_EQ(s.arrow->getRotation(), 90);
     writeScreenshot("01_start");
+    EXPECT_EQ(step(), 1);
 
     paintCream(s.red);
     writeScreenshot("02_red_cream");
     p.wait(1.1);
     EXPECT_FALSE(shown(h, s.brush)) << "the spray step puts the brush away";
+    EXPECT_EQ(step(), 2);
     wipeCream(s.red, "Makeover2_part5_red7_ipad.png");
     writeScreenshot("03_red_washed");
     EXPECT_FALSE(shown(h, s.red.layer));
+    EXPECT_EQ(step(), 3);
 
     paintCream(s.green);
     writeScreenshot("04_green_cream");
     p.wait(1.1);
+    EXPECT_EQ(step(), 2);
     wipeCream(s.green, "Makeover2_part5_green7_ipad.png");
+    EXPECT_EQ(step(), 4);
     writeScreenshot("05_green_washed");
 
     p.comment("spots with the dot cutter");
@@ -146,11 +159,13 @@ TEST_F(MakeOverFacialScenario, PlaysEveryStepFromRedCreamToTheDressUpStage) {
     EXPECT_TRUE(h.logged("call dotspotHide"));
     EXPECT_FALSE(shown(h, s.dotCutter)) << "the blue step puts the dot cutter away";
     writeScreenshot("06_spots_off");
+    EXPECT_EQ(step(), 5);
 
     paintCream(s.blue);
     writeScreenshot("07_blue_cream");
     p.wait(1.1);
 
+    EXPECT_EQ(step(), 6);
     p.comment("cucumber chips");
     p.tap(p.centre(kChipsBowl));
     ASSERT_EQ(s.chips.size(), 2u);
@@ -159,6 +174,7 @@ TEST_F(MakeOverFacialScenario, PlaysEveryStepFromRedCreamToTheDressUpStage) {
     writeScreenshot("08_chips");
     p.wait(1.1);
     EXPECT_TRUE(shown(h, s.chips[0])) << "the spray step starts while the chips are still on";
+    EXPECT_EQ(step(), 2);
     p.wait(4.0);
     EXPECT_FALSE(shown(h, s.chips[0]));
     EXPECT_FALSE(shown(h, s.chips[1]));
@@ -166,6 +182,7 @@ TEST_F(MakeOverFacialScenario, PlaysEveryStepFromRedCreamToTheDressUpStage) {
     wipeCream(s.blue, "Makeover2_part5_purple7_ipad.png");
     EXPECT_TRUE(shown(h, s.blue.layer)) << "the washed blue layer stays, showing the clean face";
     writeScreenshot("09_blue_washed");
+    EXPECT_EQ(step(), 7);
 
     p.comment("eyebrow hairs with the tweezers");
     removeWith(kTweezersItem, s.hairs);
@@ -176,6 +193,7 @@ TEST_F(MakeOverFacialScenario, PlaysEveryStepFromRedCreamToTheDressUpStage) {
     EXPECT_FALSE(shown(h, s.tweezers));
     EXPECT_FALSE(shown(h, s.arrow));
     writeScreenshot("10_next");
+    EXPECT_EQ(step(), 7);
 
     p.comment("next: fade to the dress-up stage");
     p.tap(p.centre(*s.next));

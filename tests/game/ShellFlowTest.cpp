@@ -81,9 +81,10 @@ TEST_P(SceneGraphEdge, SwitchesWithItsTransition) {
     if (edge.tapImage) {
         engine::Node* target = h.findByImage(edge.tapImage);
         ASSERT_NE(target, nullptr) << edge.tapImage << " is not on " << h.sceneName();
-        h.down(h.centreOf(*target));
+        const engine::Vec2 at = h.centreOf(*target);  // the node may go with the touch's switch
+        h.down(at);
         h.frame();
-        h.up(h.centreOf(*target));
+        h.up(at);
     } else {
         h.back();
     }

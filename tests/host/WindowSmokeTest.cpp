@@ -122,7 +122,7 @@ TEST(WindowSmoke, ClickOnThePlayButtonShowsTheHomeScreen) {
     ASSERT_GT(game, 0);
     const std::string window =
         output(x.display(), "timeout 20 xdotool search --sync --onlyvisible --name 'Makeover Salon'");
-    ASSERT_FALSE(window.empty()) << "the window did not appear";
+    ASSERT_FALSE(window.empty()) << "the window did not appear on display " << x.display();
     // The splash's play sprite sits at design point (538, 203): window pixel (538, 768 - 203).
     output(x.display(), "xdotool mousemove --window " + window + " 538 565 click 1");
     EXPECT_EQ(waitFor(game, 60), 0);

@@ -136,10 +136,12 @@ std::string MonkeyInvariants::checkTree(const engine::Node& scene) {
     TreeWalk tree;
     walk(scene, 0, tree);
     if (!tree.problem.empty()) return tree.problem;
-    // During a fade the outgoing scene still holds its (paused) actions.
+    // During a fade the outgoing scene still holds its (paused) actions, and a
+    // scene waiting to come in already holds its own.
     const engine::Director& director = harness_.engine().director();
+    if (director.isTransitioning() || director.hasPendingScene()) return {};
     const size_t total = harness_.engine().actions().totalActions();
-    if (!director.isTransitioning() && total != tree.actions) {
+    if (total != tree.actions) {
         return std::to_string(total) + " actions run, but the nodes of the running scene hold " +
                std::to_string(tree.actions) + " (an action outlived its node?)";
     }

@@ -1,0 +1,388 @@
+// Sections: playing | touches | the rest of the host's inputs | the clock and the
+// checks | where to touch
+
+#include "Monkey.h"
+
+#include "GameHarness.h"
+
+#include "game/app/GameModule.h"
+
+#include <engine/Context.h>
+#include <engine/Menu.h>
+#include <engine/Scene.h>
+#include <engine/Sprite.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+
+namespace testing_support {
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60;
+constexpr float kDesignWidth = 1024.0f, kDesignHeight = 768.0f;
+// The surface the game was started with; touches keep mapping onto it.
+constexpr float kSurfaceWidth = 1024.0f, kSurfaceHeight = 768.0f;
+
+enum Phase { kBegin, kMove, kEnd, kCancel };
+
+// How often each kind of event comes, out of the sum.
+struct Weight {
+    int weight;
+    void (Monkey::*play)();
+};
+
+bool isFinite(const engine::Rect& r) {
+    return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) && std::isfinite(r.height);
+}
+
+bool visibleChain(const engine::Node& node) {
+    for (const engine::Node* n = &node; n; n = n->getParent())
+        if (!n->isVisible()) return false;
+    return true;
+}
+
+// Sprites and menu items a child can see, with their design-space boxes.
+void collectTargets(const engine::Node& node, std::vector<engine::Rect>& out) {
+    if (!node.isVisible()) return;
+    const bool touchable = dynamic_cast<const engine::Sprite*>(&node) || dynamic_cast<const engine::MenuItem*>(&node);
+    if (touchable && visibleChain(node)) {
+        const engine::Size size = node.getContentSize();
+        const engine::Rect box = node.nodeToWorldTransform().applyToRect({0, 0, size.width, size.height});
+        const engine::Rect window{0, 0, kDesignWidth, kDesignHeight};
+        // Full-window backgrounds are covered by the touches anywhere.
+        const bool background = box.width >= kDesignWidth * 0.95f && box.height >= kDesignHeight * 0.95f;
+        if (isFinite(box) && box.intersectsRect(window) && !background) out.push_back(box);
+    }
+    for (const auto& child : node.getChildren()) collectTargets(*child, out);
+}
+
+// The view point (surface pixels, origin top left) of a design point, as the
+// desktop host computes it.
+engine::Vec2 toSurface(engine::Vec2 p) {
+    return {p.x * kSurfaceWidth / kDesignWidth, (kDesignHeight - p.y) * kSurfaceHeight / kDesignHeight};
+}
+
+const char* phaseWord(int phase) {
+    switch (phase) {
+        case kBegin: return "down";
+        case kMove: return "move";
+        default: return "up";
+    }
+}
+
+}  // namespace
+
+Monkey::Monkey(GameHarness& harness, MonkeyConfig config)
+    : harness_(harness), config_(std::move(config)), rng_(config_.seed), invariants_(harness) {
+    if (!config_.replayPath.empty()) replay_.open(config_.replayPath, config_.seed);
+}
+
+// [SECTION] playing
+
+std::optional<MonkeyFailure> Monkey::play(long count) {
+    for (long i = 0; i < count && !failure_; ++i) {
+        playOne();
+        ++events_;
+        if (!failure_) checkNow();
+    }
+    return failure_;
+}
+
+void Monkey::playOne() {
+    static constexpr std::array<Weight, 12> kWeights{{
+        {24, &Monkey::tap},
+        {14, &Monkey::drag},
+        {14, &Monkey::fingerStep},
+        {5, &Monkey::multiTouch},
+        {2, &Monkey::strayTouch},
+        {29, &Monkey::wait},
+        {3, &Monkey::back},
+        {2, &Monkey::backgroundAndForeground},
+        {1, &Monkey::foregroundAlone},
+        {1, &Monkey::surface},
+        {3, &Monkey::hostCallback},
+        {2, &Monkey::scaleMyView},
+    }};
+    int total = 0;
+    for (const Weight& w : kWeights) total += w.weight;
+    int roll = pick(total);
+    for (const Weight& w : kWeights) {
+        if (roll < w.weight) {
+            (this->*w.play)();
+            return;
+        }
+        roll -= w.weight;
+    }
+}
+
+// [SECTION] touches
+
+void Monkey::tap() {
+    const Finger finger{newFingerId(), target()};
+    send(kBegin, {finger});
+    frames(pick(4));
+    Finger lifted = finger;
+    if (chance(0.2)) lifted.at = lifted.at + engine::Vec2{between(-8, 8), between(-8, 8)};
+    send(kEnd, {lifted});
+    frames(1 + pick(2));
+}
+
+void Monkey::drag() {
+    Finger finger{newFingerId(), target()};
+    const engine::Vec2 from = finger.at, to = target();
+    send(kBegin, {finger});
+    frames(pick(2));
+    const int steps = 2 + pick(14);
+    for (int i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        finger.at = from + (to - from) * t + engine::Vec2{between(-3, 3), between(-3, 3)};
+        send(kMove, {finger});
+        frames(chance(0.8) ? 1 : pick(3));
+    }
+    finger.at = to;
+    // Sometimes the finger rests on the target: the next touch begins there.
+    send(chance(0.9) ? kEnd : kCancel, {finger});
+    frames(1 + pick(2));
+}
+
+// One step of one finger: a new finger down, a finger that is down moves or lifts.
+void Monkey::fingerStep() {
+    if (down_.empty() || (down_.size() < 3 && chance(0.3))) {
+        const Finger finger{newFingerId(), target()};
+        down_.push_back(finger);
+        send(kBegin, {finger});
+    } else {
+        const size_t which = static_cast<size_t>(pick(static_cast<int>(down_.size())));
+        if (chance(0.6)) {
+            down_[which].at = chance(0.5) ? target() : down_[which].at + engine::Vec2{between(-40, 40), between(-40, 40)};
+            send(kMove, {down_[which]});
+        } else {
+            const Finger lifted = down_[which];
+            down_.erase(down_.begin() + static_cast<long>(which));
+            send(chance(0.9) ? kEnd : kCancel, {lifted});
+        }
+    }
+    frames(pick(3));
+}
+
+// Several fingers in one event set: down together, moved together, lifted together.
+void Monkey::multiTouch() {
+    std::vector<Finger> fingers;
+    const int count = 2 + pick(4);
+    for (int i = 0; i < count; ++i) {
+        fingers.push_back({newFingerId(), target()});
+        down_.push_back(fingers.back());  // so the next id is free too
+    }
+    down_.resize(down_.size() - fingers.size());
+    send(kBegin, fingers);
+    frames(pick(2));
+    for (int moves = pick(5); moves > 0; --moves) {
+        for (Finger& f : fingers) f.at = f.at + engine::Vec2{between(-30, 30), between(-30, 30)};
+        send(kMove, fingers);
+        frames(1);
+    }
+    if (chance(0.3)) {
+        // One finger lifts first, the others later.
+        send(kEnd, {fingers.front()});
+        frames(pick(2));
+        fingers.erase(fingers.begin());
+    }
+    send(chance(0.9) ? kEnd : kCancel, fingers);
+    frames(1 + pick(2));
+}
+
+// What a host may send after an interruption: moves and lifts of fingers that never
+// went down, or a cancel of everything on the surface.
+void Monkey::strayTouch() {
+    if (!down_.empty() && chance(0.5)) {
+        send(kCancel, down_);
+        down_.clear();
+    } else {
+        const Finger ghost{100 + pick(5), target()};
+        send(chance(0.5) ? kMove : kEnd, {ghost});
+    }
+    frames(pick(2));
+}
+
+void Monkey::send(int phase, const std::vector<Finger>& fingers) {
+    std::vector<int> ids;
+    std::vector<float> xs, ys;
+    std::string note;
+    for (const Finger& f : fingers) {
+        const engine::Vec2 v = toSurface(f.at);
+        ids.push_back(f.id);
+        xs.push_back(v.x);
+        ys.push_back(v.y);
+        if (&f != &fingers.front()) {
+            char more[64];
+            std::snprintf(more, sizeof more, " %d (%.2f, %.2f)", f.id, static_cast<double>(f.at.x),
+                          static_cast<double>(f.at.y));
+            note += more;
+        }
+    }
+    if (!note.empty()) note = "the same set also held fingers" + note;
+    if (phase == kCancel) note = note.empty() ? "a cancel" : "a cancel; " + note;
+    replay_.touch(frames_, phaseWord(phase), fingers.front().at, note);
+    const int n = static_cast<int>(ids.size());
+    switch (phase) {
+        case kBegin: zv_touches_begin(n, ids.data(), xs.data(), ys.data()); break;
+        case kMove: zv_touches_move(n, ids.data(), xs.data(), ys.data()); break;
+        case kEnd: zv_touches_end(n, ids.data(), xs.data(), ys.data()); break;
+        default: zv_touches_cancel(n, ids.data(), xs.data(), ys.data()); break;
+    }
+}
+
+// [SECTION] the rest of the host's inputs
+
+void Monkey::back() {
+    replay_.event(frames_, "back");
+    zv_key_back();
+    frames(1 + pick(3));
+}
+
+// The app goes to the background for a while (no game time passes there: the
+// frame loop stops) and comes back, usually with a new surface.
+void Monkey::backgroundAndForeground() {
+    replay_.event(frames_, "background");
+    zv_on_pause();
+    frames(1 + pick(20));
+    if (chance(0.1)) back();  // a key pressed while away
+    replay_.event(frames_, "foreground");
+    zv_on_resume();
+    if (chance(0.7)) surface();
+    frames(1 + pick(3));
+}
+
+void Monkey::foregroundAlone() {
+    replay_.event(frames_, "foreground", "without a background before it");
+    zv_on_resume();
+    frames(1);
+}
+
+void Monkey::surface() {
+    static constexpr std::array<std::array<int, 2>, 4> kSizes{{{1024, 768}, {2048, 1536}, {800, 600}, {1, 1}}};
+    std::array<int, 2> size = kSizes[static_cast<size_t>(pick(static_cast<int>(kSizes.size())))];
+    if (chance(0.3)) size = {1 + pick(4096), 1 + pick(4096)};
+    replay_.event(frames_, "surface " + std::to_string(size[0]) + " " + std::to_string(size[1]));
+    zv_on_surface_created(size[0], size[1]);
+    frames(pick(2));
+}
+
+void Monkey::hostCallback() {
+    switch (pick(3)) {
+        case 0:
+            replay_.event(frames_, "host isAdColonyAdAvailable");
+            zv_isAdColonyAdAvailable();
+            break;
+        case 1:
+            replay_.event(frames_, "host AdColonyVideoShown");
+            zv_AdColonyVideoShown();
+            break;
+        default:
+            replay_.event(frames_, "host saveShareCallback");
+            zv_saveShareCallback();
+            break;
+    }
+    frames(pick(3));
+}
+
+void Monkey::scaleMyView() {
+    const std::string text = scaleText();
+    const bool null = chance(0.03);
+    replay_.scaleMyView(frames_, null ? nullptr : text.c_str());
+    zv_ScaleMyView(null ? nullptr : text.c_str());
+    frames(pick(3));
+}
+
+// Mostly a moment, sometimes long enough for every timer of a screen to run.
+void Monkey::wait() {
+    const int roll = pick(100);
+    if (roll < 70) frames(1 + pick(10));
+    else if (roll < 95) frames(10 + pick(80));
+    else frames(90 + pick(240));
+}
+
+// [SECTION] the clock and the checks
+
+void Monkey::frames(int count) {
+    for (int i = 0; i < count && !failure_; ++i) frame();
+}
+
+void Monkey::frame() {
+    harness_.frame();
+    ++frames_;
+    const std::string scene = harness_.sceneName();
+    if (sceneFrames_[scene]++ == 0) scenesSeen_.push_back(scene);
+    if (config_.checkEveryFrame) checkNow();
+}
+
+void Monkey::checkNow() {
+    if (failure_) return;
+    std::string problem = invariants_.check();
+    if (problem.empty()) return;
+    failure_ = MonkeyFailure{.seed = config_.seed,
+                             .event = events_,
+                             .gameTime = static_cast<double>(frames_) * kFrameSeconds,
+                             .scene = harness_.sceneName(),
+                             .message = std::move(problem)};
+    replay_.comment("broken here: " + failure_->message);
+}
+
+// [SECTION] where to touch
+
+engine::Vec2 Monkey::target() {
+    const int roll = pick(100);
+    const engine::Vec2 p = roll < 70 ? nearNode() : roll < 96 ? anywhere() : wild();
+    return MonkeyReplayLog::representable(p);
+}
+
+// Near the centre of a sprite or menu item on the screen, where a child aims.
+engine::Vec2 Monkey::nearNode() {
+    std::vector<engine::Rect> boxes;
+    if (engine::Scene* scene = harness_.engine().director().getRunningScene()) collectTargets(*scene, boxes);
+    if (boxes.empty()) return anywhere();
+    const engine::Rect& box = boxes[static_cast<size_t>(pick(static_cast<int>(boxes.size())))];
+    std::normal_distribution<float> noise(0.0f, 0.2f);
+    const float x = box.midX() + box.width * noise(rng_);
+    const float y = box.midY() + box.height * noise(rng_);
+    return {std::clamp(x, 0.0f, kDesignWidth), std::clamp(y, 0.0f, kDesignHeight)};
+}
+
+engine::Vec2 Monkey::anywhere() { return {between(0, kDesignWidth), between(0, kDesignHeight)}; }
+
+// Off the window, as a mouse dragged out of it gives.
+engine::Vec2 Monkey::wild() { return {between(-3000, 4000), between(-3000, 4000)}; }
+
+std::string Monkey::scaleText() {
+    static constexpr std::array<const char*, 16> kOdd{
+        "",         " ",           "+",          "-",     "90 ",         " 90",       "\t90",  "+90",
+        "-90",      "2147483647",  "-2147483648", "2147483648", "-2147483649", "99999999999999999999", "0x5A", "9e1"};
+    switch (pick(6)) {
+        case 0: return std::to_string(80 + pick(21));  // what a banner host sends
+        case 1: return std::to_string(pick(201) - 50);
+        case 2: return kOdd[static_cast<size_t>(pick(static_cast<int>(kOdd.size())))];
+        case 3: {  // any bytes but NUL
+            std::string junk;
+            for (int n = pick(24); n > 0; --n) junk += static_cast<char>(1 + pick(255));
+            return junk;
+        }
+        case 4: {  // digits with blanks and signs around them
+            std::string text = std::string(static_cast<size_t>(pick(3)), ' ') + (chance(0.5) ? "+" : "-");
+            for (int n = 1 + pick(12); n > 0; --n) text += static_cast<char>('0' + pick(10));
+            return chance(0.3) ? text + " " : text;
+        }
+        default: return std::string(static_cast<size_t>(1 + pick(40)), static_cast<char>('0' + pick(10)));
+    }
+}
+
+// A finger id no finger on the surface has.
+int Monkey::newFingerId() const {
+    int id = 0;
+    while (std::any_of(down_.begin(), down_.end(), [id](const Finger& f) { return f.id == id; })) ++id;
+    return id;
+}
+
+}  // namespace testing_support

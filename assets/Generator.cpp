@@ -106,9 +106,9 @@ int main(int argc, char** argv)
     std::map<std::string, std::string> newStamps;
     std::set<std::string> names;
     std::vector<Job> jobs;
-    std::set<std::string> changedGroups;
     size_t total = 0;
 
+    // Queues a file unless it is on disk with the same stamp.
     auto schedule = [&](const std::string& name, const std::string& key, std::function<bool()> run) {
         ++total;
         if (!names.insert(name).second) {
@@ -117,15 +117,14 @@ int main(int argc, char** argv)
         }
         newStamps[name] = key;
         const auto old = oldStamps.find(name);
-        if (old != oldStamps.end() && old->second == key && fs::exists(folder / name)) return false;
+        if (old != oldStamps.end() && old->second == key && fs::exists(folder / name)) return;
         jobs.push_back({.name = name, .key = key, .run = std::move(run)});
-        return true;
     };
 
     for (const art::PictureGroup& group : catalog.groups)
         for (const art::PictureDef& picture : group.pictures) {
             const std::string key = hashOf(group.stamp + picture.name + std::to_string(picture.size.width) + "x" + std::to_string(picture.size.height));
-            if (schedule(picture.name, key, [&picture, &folder] { return drawPicture(picture, folder); })) changedGroups.insert(group.sheet);
+            schedule(picture.name, key, [&picture, &folder] { return drawPicture(picture, folder); });
         }
     for (const art::SoundDef& sound : catalog.sounds)
         schedule(sound.name, hashOf(catalog.soundStamp + sound.name), [&sound, &folder] { return writeSound(sound, folder); });
@@ -133,11 +132,13 @@ int main(int argc, char** argv)
     const size_t redrawn = jobs.size();
     if (runAll(jobs) > 0) return 1;
 
-    // Contact sheets of the groups that changed (or whose sheet is missing).
+    // Contact sheets and previews, whenever a picture changed (a preview may show pictures of
+    // other groups) or a sheet is missing.
+    bool sheetsStale = redrawn > 0;
+    for (const art::PictureGroup& group : catalog.groups) sheetsStale = sheetsStale || !fs::exists(folder / ("contact-sheet-" + group.sheet + "-1.png"));
     std::vector<Job> sheets;
-    for (const art::PictureGroup& group : catalog.groups)
-        if (changedGroups.count(group.sheet) || !fs::exists(folder / ("contact-sheet-" + group.sheet + "-1.png")))
-        {
+    if (sheetsStale)
+        for (const art::PictureGroup& group : catalog.groups) {
             sheets.push_back({.name = group.sheet, .key = {}, .run = [&group, &folder] { return !art::writeContactSheets(group, folder.string()).empty(); }});
             for (const art::PreviewDef& preview : group.previews)
                 sheets.push_back({.name = preview.name, .key = {}, .run = [&preview, &folder] { return art::writePreview(preview, folder.string()); }});

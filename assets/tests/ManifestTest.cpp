@@ -137,11 +137,11 @@ TEST(Manifest, EveryPictureButTheUntreatedRegionsShowsSomething)
         if (name.ends_with(".mp3")) continue;
         static const std::regex untreatedRegion("Makeover2_part[1-5]_(red|green|purple)7_ipad\\.png");
         const bool untreated = std::regex_match(name, untreatedRegion);
-        const double coverage = Image(name).coverage();
+        const Image image(name);
         if (untreated)
-            EXPECT_EQ(coverage, 0.0) << name << " must be transparent: the engine also stretches it over the whole-cream layer";
+            EXPECT_TRUE(image.blank()) << name << " must be transparent: the engine also stretches it over the whole-cream layer";
         else
-            EXPECT_GT(coverage, 0.0) << name << " is empty";
+            EXPECT_GT(image.coverage(), 0.0) << name << " is empty";
     }
 }
 

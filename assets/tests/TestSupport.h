@@ -74,6 +74,13 @@ public:
                 if (alpha(x + dx, y + dy) > 128) return true;
         return false;
     }
+    bool blank() const
+    {
+        for (int y = 0; y < height(); ++y)
+            for (int x = 0; x < width(); ++x)
+                if (alpha(x, y) != 0) return false;
+        return true;
+    }
     // Share of the canvas that is clearly visible (alpha > 64).
     double coverage() const
     {

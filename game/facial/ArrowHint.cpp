@@ -26,9 +26,14 @@ void ArrowHint::swing(const SwingDef& def) const {
     arrow->runAction(engine::RepeatForever::create(std::move(legs)));
 }
 
-void ArrowHint::park(engine::Vec2 where) const {
+void ArrowHint::stopAndPark(engine::Vec2 where) const {
     arrow->stopAllActions();
     arrow->setPosition(where);
+}
+
+void ArrowHint::parkAndHide(engine::Vec2 where) const {
+    arrow->setPosition(where);
+    arrow->setVisible(false);
 }
 
 }  // namespace game::facial

@@ -33,8 +33,10 @@ public:
     void jump() const;
     // The hint swing, forever; stops whatever the arrow did before.
     void swing(const SwingDef& def) const;
-    // Stops the arrow's actions and moves it off the screen.
-    void park(engine::Vec2 where) const;
+    // Stops the arrow's actions and moves it off the screen (a step starter).
+    void stopAndPark(engine::Vec2 where) const;
+    // Moves it off the screen and hides it; a swing still running keeps moving it, unseen.
+    void parkAndHide(engine::Vec2 where) const;
 };
 
 }  // namespace game::facial

@@ -392,8 +392,7 @@ void MakeOver_1::eyebroCutterAction() {
 void MakeOver_1::nextAction() {
     tweezers_.parkAndHide(kParked);
     tweezers_.sprite->stopAllActions();
-    arrow_.park(kParked);
-    arrow_.arrow->setVisible(false);
+    arrow_.parkAndHide(kParked);
     next_.showAt(factors_.centre());
 }
 
@@ -404,7 +403,7 @@ void MakeOver_1::beginStep(int step) {
     scheduleOnce(&MakeOver_1::arrowAction, kArrowJumpDelay);
 }
 
-void MakeOver_1::putArrowAway() { arrow_.park(kParked); }
+void MakeOver_1::putArrowAway() { arrow_.stopAndPark(kParked); }
 
 // [SECTION] checks and timers
 

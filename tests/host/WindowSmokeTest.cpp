@@ -99,6 +99,14 @@ public:
         }
     }
     const std::string& display() const { return display_; }
+    // True once the server takes connections (within a few seconds).
+    bool ready() const {
+        for (int i = 0; i < 100; ++i) {
+            if (!output(display_, "xdotool getdisplaygeometry").empty()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return false;
+    }
 
 private:
     pid_t pid_ = -1;
@@ -110,7 +118,7 @@ TEST(WindowSmoke, ClickOnThePlayButtonShowsTheHomeScreen) {
         GTEST_SKIP() << "needs Xvfb and xdotool (apt-get install xvfb xdotool)";
     }
     VirtualDisplay x;
-    if (x.display().empty()) GTEST_SKIP() << "Xvfb could not start a virtual display here";
+    if (x.display().empty() || !x.ready()) GTEST_SKIP() << "Xvfb could not start a virtual display here";
     const fs::path folder = fs::temp_directory_path() / ("makeover-smoke-" + std::to_string(getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);

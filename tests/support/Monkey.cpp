@@ -44,19 +44,31 @@ bool visibleChain(const engine::Node& node) {
     return true;
 }
 
-// Sprites and menu items a child can see, with their design-space boxes.
-void collectTargets(const engine::Node& node, std::vector<engine::Rect>& out) {
+const std::string* imageOf(const engine::Node& node) {
+    if (auto* item = dynamic_cast<const engine::MenuItem*>(&node)) return &item->imageFile();
+    if (auto* sprite = dynamic_cast<const engine::Sprite*>(&node)) return &sprite->imageFile();
+    return nullptr;
+}
+
+// The stages' menu buttons all say so in their image names.
+bool isMenuButton(const std::string& image) { return image.find("menu") != std::string::npos; }
+
+// Sprites and menu items a child can see, with their design-space boxes. What
+// moves catches the eye (the hint arrow, a tool on its way): it counts four times.
+void collectTargets(const engine::Node& node, bool skipMenuButtons, std::vector<engine::Rect>& out) {
     if (!node.isVisible()) return;
-    const bool touchable = dynamic_cast<const engine::Sprite*>(&node) || dynamic_cast<const engine::MenuItem*>(&node);
-    if (touchable && visibleChain(node)) {
+    const std::string* image = imageOf(node);
+    if (image && visibleChain(node) && !(skipMenuButtons && isMenuButton(*image))) {
         const engine::Size size = node.getContentSize();
         const engine::Rect box = node.nodeToWorldTransform().applyToRect({0, 0, size.width, size.height});
         const engine::Rect window{0, 0, kDesignWidth, kDesignHeight};
         // Full-window backgrounds are covered by the touches anywhere.
         const bool background = box.width >= kDesignWidth * 0.95f && box.height >= kDesignHeight * 0.95f;
-        if (isFinite(box) && box.intersectsRect(window) && !background) out.push_back(box);
+        if (isFinite(box) && box.intersectsRect(window) && !background) {
+            out.insert(out.end(), node.getNumberOfRunningActions() > 0 ? 4 : 1, box);
+        }
     }
-    for (const auto& child : node.getChildren()) collectTargets(*child, out);
+    for (const auto& child : node.getChildren()) collectTargets(*child, skipMenuButtons, out);
 }
 
 // The view point (surface pixels, origin top left) of a design point, as the
@@ -92,6 +104,8 @@ std::optional<MonkeyFailure> Monkey::play(long count) {
 }
 
 void Monkey::playOne() {
+    noticeScene();
+    if (patience_ > 0) --patience_;
     static constexpr std::array<Weight, 12> kWeights{{
         {24, &Monkey::tap},
         {14, &Monkey::drag},
@@ -238,6 +252,10 @@ void Monkey::send(int phase, const std::vector<Finger>& fingers) {
 // [SECTION] the rest of the host's inputs
 
 void Monkey::back() {
+    if (patience_ > 0) {
+        wait();
+        return;
+    }
     replay_.event(frames_, "back");
     zv_key_back();
     frames(1 + pick(3));
@@ -342,7 +360,9 @@ engine::Vec2 Monkey::target() {
 // Near the centre of a sprite or menu item on the screen, where a child aims.
 engine::Vec2 Monkey::nearNode() {
     std::vector<engine::Rect> boxes;
-    if (engine::Scene* scene = harness_.engine().director().getRunningScene()) collectTargets(*scene, boxes);
+    if (engine::Scene* scene = harness_.engine().director().getRunningScene()) {
+        collectTargets(*scene, patience_ > 0, boxes);
+    }
     if (boxes.empty()) return anywhere();
     const engine::Rect& box = boxes[static_cast<size_t>(pick(static_cast<int>(boxes.size())))];
     std::normal_distribution<float> noise(0.0f, 0.2f);
@@ -351,7 +371,11 @@ engine::Vec2 Monkey::nearNode() {
     return {std::clamp(x, 0.0f, kDesignWidth), std::clamp(y, 0.0f, kDesignHeight)};
 }
 
-engine::Vec2 Monkey::anywhere() { return {between(0, kDesignWidth), between(0, kDesignHeight)}; }
+engine::Vec2 Monkey::anywhere() {
+    // An absorbed child keeps away from the corner where the stages' menu buttons are.
+    const float top = patience_ > 0 ? kDesignHeight - 120.0f : kDesignHeight;
+    return {between(0, kDesignWidth), between(0, top)};
+}
 
 // Off the window, as a mouse dragged out of it gives.
 engine::Vec2 Monkey::wild() { return {between(-3000, 4000), between(-3000, 4000)}; }
@@ -376,6 +400,15 @@ std::string Monkey::scaleText() {
         }
         default: return std::string(static_cast<size_t>(1 + pick(40)), static_cast<char>('0' + pick(10)));
     }
+}
+
+// Half the time a child gets absorbed in a new screen: for a while it presses no
+// back key and no menu button, so it can play a stage to its end.
+void Monkey::noticeScene() {
+    const engine::Node* layer = harness_.layer();
+    if (layer == layer_) return;
+    layer_ = layer;
+    patience_ = chance(0.5) ? 200 + static_cast<long>(std::exponential_distribution<double>(1.0 / 2000)(rng_)) : 0;
 }
 
 // A finger id no finger on the surface has.

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace engine { class Node; }
+
 namespace testing_support {
 
 class GameHarness;
@@ -86,6 +88,7 @@ private:
     engine::Vec2 anywhere();
     engine::Vec2 wild();
     std::string scaleText();
+    void noticeScene();
     int newFingerId() const;
 
     int pick(int below) { return std::uniform_int_distribution<int>(0, below - 1)(rng_); }
@@ -98,6 +101,8 @@ private:
     MonkeyInvariants invariants_;
     MonkeyReplayLog replay_;
     std::vector<Finger> down_;  // fingers on the surface now
+    const engine::Node* layer_ = nullptr;  // the screen the patience below is for
+    long patience_ = 0;                    // events left before it may leave that screen
     std::optional<MonkeyFailure> failure_;
     long events_ = 0;
     long frames_ = 0;

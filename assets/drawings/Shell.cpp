@@ -89,12 +89,13 @@ void drawSplash(cairo_t* cr)
     gradientFill(cr, roundedRect({512, 384}, 1024, 768, 0), {0, 0}, {0, 768}, hex(0xfff0d8), hex(0xffc9dc));
     for (int i = 0; i < 12; ++i) {
         const double a = i * kPi / 6;
-        fill(cr, polygon({{512, 300}, {512 + std::cos(a) * 900, 300 + std::sin(a) * 900}, {512 + std::cos(a + 0.26) * 900, 300 + std::sin(a + 0.26) * 900}}),
+        fill(cr, polygon({{512, 250}, {512 + std::cos(a) * 900, 250 + std::sin(a) * 900}, {512 + std::cos(a + 0.26) * 900, 250 + std::sin(a + 0.26) * 900}}),
             hex(0xffffff, 0.22));
     }
     sparkles(cr, 26, 3, hex(0xffffff, 0.8));
     // The studio's mascot: a round smiling sun-drop above the name.
-    const Pt m{512, 215};
+    // Everything sits above the play button, which the splash shows at (538, 203).
+    const Pt m{512, 150};
     paint(cr, circle(m, 92), {.fill = hex(0xffb52e)});
     for (int i = 0; i < 8; ++i)
         paint(cr, circle({m.x + std::cos(i * kPi / 4) * 104, m.y + std::sin(i * kPi / 4) * 104}, 18), {.fill = hex(0xff8fb8)});
@@ -111,19 +112,19 @@ void drawSplash(cairo_t* cr)
     cairo_set_font_size(cr, 150);
     cairo_text_extents_t e;
     cairo_text_extents(cr, "Tulvex", &e);
-    cairo_move_to(cr, 512 - e.width / 2 - e.x_bearing, 470);
+    cairo_move_to(cr, 512 - e.width / 2 - e.x_bearing, 400);
     cairo_text_path(cr, "Tulvex");
     cairo_set_source_rgba(cr, kOutline.r, kOutline.g, kOutline.b, 1);
     cairo_set_line_width(cr, 16);
     cairo_stroke_preserve(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 340, 0, 470);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 290, 0, 400);
     cairo_pattern_add_color_stop_rgb(g, 0, 1.0, 0.56, 0.72);
     cairo_pattern_add_color_stop_rgb(g, 1, 0.95, 0.35, 0.55);
     cairo_set_source(cr, g);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
     cairo_restore(cr);
-    label(cr, "games for little stars", {512, 520}, 34, kOutline);
+    label(cr, "games for little stars", {512, 440}, 34, kOutline);
 }
 
 // [SECTION] home

@@ -342,7 +342,9 @@ void drawStyleExtras(cairo_t* cr, const FaceGeometry& g, const HairDef& h)
         }
         break;
     case HairStyle::LongSwept:
-        paint(cr, roundedRect({c.x - 52, c.y + 116}, 40, 14, 7), bow);
+        // A heart hair clip above her left brow.
+        paint(cr, heart({c.x - 56, c.y + 114}, 30, true), bow);
+        paint(cr, circle({c.x - 56, c.y + 112}, 4), {.fill = kWhite, .outlineWidth = 1.5, .shade = false, .highlight = false});
         break;
     case HairStyle::Wavy:
     case HairStyle::Bob:

@@ -1,3 +1,8 @@
+// The MakeOver facial stage: its data tables, its creation, its chain of step
+// starters and checks, and its touch tests in their fixed order.
+//
+// Sections: data tables | scene and creation | step starters | checks | touches | helpers
+
 #include "game/facial/MakeOver_1.h"
 
 #include "game/dressup/MakeOver_2.h"
@@ -11,8 +16,6 @@
 #include <engine/Log.h>
 
 #include <span>
-
-// Sections: data tables | scene and creation | step starters | checks | touches | helpers
 
 namespace game {
 

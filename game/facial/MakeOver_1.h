@@ -59,12 +59,15 @@ public:
     void nextAction();
 
     // [SECTION] checks and timers
-    // Completion checks, every second until their cream is done.
+    // Red completion check, every second: touch back, then the red layer and the spray step.
     void redcremcomplete();
+    // Green completion check: the green layer, then the spray step.
     void greencremcomplete();
+    // Blue completion check: the blue layer, then the chips step.
     void bluecremcomplete();
-    // Removal checks, every second until every spot or hair is off.
+    // Spot check, every second: once all seven are off, the blue step at once.
     void dotSpotHideAction();
+    // Hair check, every second: once all six are out, the next button.
     void hideEyebroAction();
     // The chips slide off the eyes.
     void hideChipsAction();

@@ -197,6 +197,7 @@ TEST_F(MakeOverFacialScenario, PlaysEveryStepFromRedCreamToTheDressUpStage) {
 
     p.comment("next: fade to the dress-up stage");
     p.tap(p.centre(*s.next));
+    EXPECT_TRUE(h.engine().director().isTransitioning()) << "a fade, not a plain switch";
     p.wait(1.5);
     EXPECT_EQ(h.sceneName(), "MakeOver_2");
 

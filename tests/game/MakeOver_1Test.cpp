@@ -223,6 +223,7 @@ TEST_F(MakeOverTopBar, ADragWithNoToolOutLeavesTheMenuSprite) {
 TEST_F(MakeOverTopBar, TheMenuSpriteLeadsToStorySelectionWithoutAFade) {
     p.tap(p.centre(*s.menu));
     EXPECT_EQ(h.sceneName(), "LevelScreen");
+    EXPECT_FALSE(h.engine().director().isTransitioning());
 }
 
 TEST_F(MakeOverTopBar, HomeAndSoundSpritesAreNeverOnScreen) {
@@ -235,6 +236,7 @@ TEST_F(MakeOverTopBar, TheBackKeyLeadsToStorySelectionWithoutAFade) {
     p.frame();
     p.frame();
     EXPECT_EQ(h.sceneName(), "LevelScreen");
+    EXPECT_FALSE(h.engine().director().isTransitioning());
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <nlohmann/json.hpp>
 
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -72,25 +71,23 @@ std::string output(const std::string& display, const std::string& command) {
 
 class VirtualDisplay {
 public:
-    // Starts Xvfb on a free display; empty display() when it could not.
-    VirtualDisplay() {
-        int fds[2];
-        if (pipe(fds) != 0) return;
+    // Starts Xvfb on a free display; empty display() when it could not. Xvfb writes
+    // the display number into a file once it takes connections.
+    explicit VirtualDisplay(const fs::path& numberFile) {
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
+        posix_spawn_file_actions_addopen(&actions, 3, numberFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, "/tmp/xvfb-test.log", O_WRONLY | O_CREAT | O_APPEND, 0644);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
         pid_ = spawn({"/usr/bin/Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, {},
                      &actions);
         posix_spawn_file_actions_destroy(&actions);
-        close(fds[1]);
-        pollfd p{fds[0], POLLIN, 0};
-        char number[16] = {};
-        if (pid_ > 0 && poll(&p, 1, 10000) == 1 && read(fds[0], number, sizeof number - 1) > 0) {
-            display_ = ":" + std::string(number).substr(0, std::string(number).find('\n'));
+        for (int i = 0; pid_ > 0 && i < 200 && display_.empty(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            std::ifstream in(numberFile);
+            std::string number;
+            if (std::getline(in, number) && !in.eof()) display_ = ":" + number;
         }
-        close(fds[0]);
     }
     ~VirtualDisplay() {
         if (pid_ > 0) {
@@ -117,11 +114,11 @@ TEST(WindowSmoke, ClickOnThePlayButtonShowsTheHomeScreen) {
     if (!fs::exists("/usr/bin/Xvfb") || !fs::exists("/usr/bin/xdotool")) {
         GTEST_SKIP() << "needs Xvfb and xdotool (apt-get install xvfb xdotool)";
     }
-    VirtualDisplay x;
-    if (x.display().empty() || !x.ready()) GTEST_SKIP() << "Xvfb could not start a virtual display here";
     const fs::path folder = fs::temp_directory_path() / ("makeover-smoke-" + std::to_string(getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
+    VirtualDisplay x(folder / "display");
+    if (x.display().empty() || !x.ready()) GTEST_SKIP() << "Xvfb could not start a virtual display here";
     const std::string dump = (folder / "home.json").string();
     const std::string recording = (folder / "live.replay").string();
     const pid_t game = spawn({ZV_MAKEOVER_PATH, "--quiet", "--quit-after", "8", "--data-dir", (folder / "data").string(),

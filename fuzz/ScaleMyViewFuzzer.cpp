@@ -23,7 +23,7 @@ struct Game {
     MonkeyInvariants invariants{harness};
 };
 
-Game& game() {
+Game& running() {
     static const std::unique_ptr<Game> made = [] {
         auto g = std::make_unique<Game>();
         g->harness.goToLevelScreen();
@@ -37,14 +37,14 @@ Game& game() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    game();
+    running();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     // The host hands over a C string: it ends at the first NUL.
     const std::string text = std::string(reinterpret_cast<const char*>(data), size).c_str();
-    Game& g = game();
+    Game& g = running();
     zv_ScaleMyView(text.c_str());
     g.harness.advance(0.55);  // the 0.5 s squeeze
     g.harness.tap({512, 384});

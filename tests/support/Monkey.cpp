@@ -146,15 +146,20 @@ void Monkey::tap() {
 
 void Monkey::drag() {
     Finger finger{newFingerId(), target()};
-    const engine::Vec2 from = finger.at, to = target();
+    const engine::Vec2 from = finger.at;
+    engine::Vec2 to = target();
     send(kBegin, {finger});
     frames(pick(2));
     const int steps = 2 + pick(14);
     for (int i = 1; i <= steps; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(steps);
+        const bool firstMove = i == 1;
+        const auto before = firstMove ? imageCentres() : std::map<const engine::Node*, engine::Vec2>{};
+        const engine::Vec2 last = finger.at;
         finger.at = from + (to - from) * t + engine::Vec2{between(-3, 3), between(-3, 3)};
         send(kMove, {finger});
-        frames(chance(0.8) ? 1 : pick(3));
+        frames(firstMove ? 1 : chance(0.8) ? 1 : pick(3));
+        if (firstMove && chance(0.6)) to = aimCarried(before, finger.at - last, finger.at, to);
     }
     finger.at = to;
     // Sometimes the finger rests on the target: the next touch begins there.
@@ -409,6 +414,35 @@ void Monkey::noticeScene() {
     if (layer == layer_) return;
     layer_ = layer;
     patience_ = chance(0.5) ? 200 + static_cast<long>(std::exponential_distribution<double>(1.0 / 2000)(rng_)) : 0;
+}
+
+// The centre of every picture in the running scene, hidden ones too (a tool's tip
+// is hidden), keyed by node; the keys are only compared, never followed.
+std::map<const engine::Node*, engine::Vec2> Monkey::imageCentres() const {
+    std::map<const engine::Node*, engine::Vec2> centres;
+    const std::function<void(const engine::Node&)> visit = [&](const engine::Node& node) {
+        if (imageOf(node)) centres[&node] = harness_.centreOf(node);
+        for (const auto& child : node.getChildren()) visit(*child);
+    };
+    if (engine::Scene* scene = harness_.engine().director().getRunningScene()) visit(*scene);
+    return centres;
+}
+
+// A child with a tool in hand aims with its business end: when something moved
+// with the finger (a tool, its tip), the drag ends where that thing lands on `to`.
+engine::Vec2 Monkey::aimCarried(const std::map<const engine::Node*, engine::Vec2>& before, engine::Vec2 moved,
+                                engine::Vec2 finger, engine::Vec2 to) {
+    if (std::fabs(moved.x) + std::fabs(moved.y) < 1.0f) return to;
+    std::vector<engine::Vec2> offsets;
+    for (const auto& [node, now] : imageCentres()) {
+        const auto was = before.find(node);
+        if (was == before.end()) continue;
+        const engine::Vec2 step = now - was->second;
+        if (std::fabs(step.x - moved.x) < 0.5f && std::fabs(step.y - moved.y) < 0.5f) offsets.push_back(now - finger);
+    }
+    if (offsets.empty()) return to;
+    const engine::Vec2 offset = offsets[static_cast<size_t>(pick(static_cast<int>(offsets.size())))];
+    return MonkeyReplayLog::representable(to - offset);
 }
 
 // A finger id no finger on the surface has.

@@ -89,6 +89,9 @@ private:
     engine::Vec2 wild();
     std::string scaleText();
     void noticeScene();
+    std::map<const engine::Node*, engine::Vec2> imageCentres() const;
+    engine::Vec2 aimCarried(const std::map<const engine::Node*, engine::Vec2>& before, engine::Vec2 moved,
+                            engine::Vec2 finger, engine::Vec2 to);
     int newFingerId() const;
 
     int pick(int below) { return std::uniform_int_distribution<int>(0, below - 1)(rng_); }

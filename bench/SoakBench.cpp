@@ -42,7 +42,8 @@ struct Options {
 };
 
 bool parseOptions(int argc, char** argv, Options& options) {
-    for (int i = 1; i < argc; ++i) {
+    bool ok = true;
+    for (int i = 1; i < argc && ok; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
         if (arg == "--events" && hasValue) options.events = std::strtol(argv[++i], nullptr, 10);
@@ -50,13 +51,11 @@ bool parseOptions(int argc, char** argv, Options& options) {
         else if (arg == "--replay" && hasValue) options.replay = argv[++i];
         else if (arg == "--check-every-event") options.checkEveryFrame = false;
         else if (arg == "--no-draw") options.draw = false;
-        else {
-            std::fprintf(stderr,
-                         "usage: SoakBench [--events N] [--seed S] [--replay FILE] [--check-every-event] [--no-draw]\n");
-            return false;
-        }
+        else ok = false;
     }
-    return options.events > 0;
+    if (ok && options.events > 0) return true;
+    std::fprintf(stderr, "usage: SoakBench [--events N>0] [--seed S] [--replay FILE] [--check-every-event] [--no-draw]\n");
+    return false;
 }
 
 // Resident memory now, in MB, from /proc/self/statm (its second field, in pages).
@@ -131,3 +130,4 @@ int main(int argc, char** argv) {
     }
     return failure || !flat ? 1 : 0;
 }
+

@@ -79,7 +79,9 @@ bool parseLine(const std::string& line, std::map<std::string, Settings::Value>& 
         errno = 0;
         char* end = nullptr;
         const float f = std::strtof(value.c_str(), &end);
-        if (end != value.c_str() + value.size() || errno == ERANGE) return false;
+        // Overflow is refused; a value too small for a normal float (strtof says ERANGE
+        // too) is kept as read, so what a flush writes always loads again.
+        if (end != value.c_str() + value.size() || (errno == ERANGE && std::isinf(f))) return false;
         out[key] = f;
         return true;
     }

@@ -251,7 +251,7 @@ const char* ReplayParser::keyword(ReplayEventKind kind) {
 
 std::string ReplayParser::format(const ReplayEvent& event) {
     char head[64];
-    std::snprintf(head, sizeof head, "%.4f %s", event.time, keyword(event.kind));
+    std::snprintf(head, sizeof head, "%.6f %s", event.time, keyword(event.kind));
     std::string line = head;
     char args[96];
     switch (event.kind) {

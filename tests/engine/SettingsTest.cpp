@@ -111,6 +111,20 @@ TEST_F(CoreTest, SettingsParseIsStrict) {
     }
 }
 
+// Whatever loads must load again after a flush: a float too small to be normal
+// once made the flushed file unreadable, and every key was lost at the next start.
+TEST_F(CoreTest, EveryFloatThatLoadsSurvivesAFlushAndAReload) {
+    std::map<std::string, Settings::Value> out;
+    for (const char* text : {"float a 0x1p-130\n", "float a 7.34683969e-40\n", "float a 1e-45\n", "float a 0.9\n",
+                             "float a -0\n", "float a 3.40282347e38\n"}) {
+        ASSERT_TRUE(Settings::parse(text, out)) << text;
+        std::map<std::string, Settings::Value> again;
+        EXPECT_TRUE(Settings::parse(Settings::serialise(out), again)) << text << " -> " << Settings::serialise(out);
+        EXPECT_EQ(again, out) << text;
+    }
+    EXPECT_FALSE(Settings::parse("float a 1e39\n", out)) << "overflow is still refused";
+}
+
 TEST_F(CoreTest, FlushIntoAnUnwritableFolderFailsAndLogs) {
     ctx_.reset();
     std::filesystem::remove_all(data_);

@@ -1,5 +1,5 @@
 // Random play: a seeded monkey taps, drags, presses back and sends host calls
-// for a few thousand events per seed, and every invariant holds after every frame.
+// for twenty thousand events per seed, and every invariant holds after every frame.
 // A failure names its seed and leaves the session as a replay file.
 //
 // By hand: ZV_MONKEY_SEED=N (one seed), ZV_MONKEY_EVENTS=N (events per seed),
@@ -7,23 +7,33 @@
 
 #include "support/GameHarness.h"
 #include "support/Monkey.h"
+#include "support/MonkeyInvariants.h"
+
+#include <engine/Actions.h>
+#include <engine/Context.h>
+#include <engine/Layer.h>
+#include <engine/Sprite.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 
 using testing_support::GameHarness;
 using testing_support::Monkey;
 using testing_support::MonkeyConfig;
+using testing_support::MonkeyInvariants;
 
 namespace {
 
-constexpr long kEventsPerSeed = 3000;
+// Long enough for these seeds to play the MakeOver facial stage to its end.
+constexpr long kEventsPerSeed = 20000;
 
 long eventsPerSeed() {
     const char* env = std::getenv("ZV_MONKEY_EVENTS");
@@ -68,7 +78,8 @@ TEST_P(MonkeyTest, EveryInvariantHoldsAfterEveryFrame) {
     Monkey monkey(harness, MonkeyConfig{.seed = seed, .replayPath = path});
     const auto failure = monkey.play(eventsPerSeed());
     std::cout << "monkey: seed " << seed << ": " << monkey.events() << " events, " << monkey.frames()
-              << " frames; frames per scene:" << coverage(monkey) << std::endl;
+              << " frames, ends in " << harness.sceneName()
+              << "; frames per scene:" << coverage(monkey) << std::endl;
     if (failure) {
         ADD_FAILURE() << "monkey seed " << failure->seed << ", event " << failure->event << ", game time "
                       << failure->gameTime << " s, in " << failure->scene << ": " << failure->message
@@ -81,6 +92,73 @@ TEST_P(MonkeyTest, EveryInvariantHoldsAfterEveryFrame) {
     EXPECT_GT(monkey.scenesSeen().size(), 2u) << "the monkey never got past the home screen";
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::Values(20261223u, 7u, 424242u));
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::Values(9u, 16u, 21u));
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A seed is only worth printing if it plays the same session again, whatever the
+// heap addresses of that run.
+TEST(MonkeyReplayTest, TheSameSeedPlaysTheSameSession) {
+    std::string sessions[2];
+    for (std::string& session : sessions) {
+        bool keep = false;
+        const std::string path = replayPath(31, keep) + (&session == &sessions[0] ? ".first" : ".second");
+        {
+            GameHarness harness;
+            Monkey monkey(harness, MonkeyConfig{.seed = 31, .replayPath = path});
+            EXPECT_FALSE(monkey.play(3000).has_value());
+        }
+        session = readFile(path);
+        std::filesystem::remove(path);
+    }
+    EXPECT_GT(sessions[0].size(), 10000u);
+    EXPECT_TRUE(sessions[0] == sessions[1]) << "seed 31 played two different sessions";
+}
+
+// The checks themselves: each catches the fault it is there for.
+TEST(MonkeyInvariantsTest, HoldOnTheHomeScreen) {
+    GameHarness harness;
+    harness.goToHome();
+    harness.advance(1.5);
+    MonkeyInvariants invariants(harness);
+    EXPECT_EQ(invariants.check(), "");
+}
+
+TEST(MonkeyInvariantsTest, CatchATouchThatNeverComesBack) {
+    GameHarness harness;
+    harness.goToHome();
+    MonkeyInvariants invariants(harness);
+    auto* layer = dynamic_cast<engine::Layer*>(harness.layer());
+    ASSERT_NE(layer, nullptr);
+    layer->setTouchEnabled(false);
+    std::string problem;
+    for (int i = 0; i < 6 * 60 && problem.empty(); ++i) {
+        harness.frame();
+        problem = invariants.check();
+    }
+    EXPECT_NE(problem.find("touch has been off"), std::string::npos) << problem;
+}
+
+TEST(MonkeyInvariantsTest, CatchAnUnreadableSettingsFile) {
+    GameHarness harness;
+    MonkeyInvariants invariants(harness);
+    std::ofstream(harness.engine().settings().path(), std::ios::trunc) << "float Scale_Ratio";  // torn
+    EXPECT_NE(invariants.check().find("does not parse"), std::string::npos);
+}
+
+TEST(MonkeyInvariantsTest, CatchAnActionWhoseNodeIsNotInTheScene) {
+    GameHarness harness;
+    harness.goToHome();
+    harness.advance(1.5);
+    MonkeyInvariants invariants(harness);
+    auto stray = engine::Sprite::create("play_ipad.png");
+    stray->runAction(engine::MoveTo::create(10.0, {0, 0}));
+    EXPECT_NE(invariants.check().find("outlived its node"), std::string::npos);
+}
 
 }  // namespace

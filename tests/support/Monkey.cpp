@@ -150,16 +150,17 @@ void Monkey::drag() {
     engine::Vec2 to = target();
     send(kBegin, {finger});
     frames(pick(2));
-    const int steps = 2 + pick(14);
+    const int steps = 3 + pick(13);
     for (int i = 1; i <= steps; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(steps);
-        const bool firstMove = i == 1;
-        const auto before = firstMove ? imageCentres() : std::map<const engine::Node*, engine::Vec2>{};
+        // The first move brings what the finger carries to it; from the second on it moves with it.
+        const bool secondMove = i == 2;
+        const auto before = secondMove ? imageCentres() : Centres{};
         const engine::Vec2 last = finger.at;
         finger.at = from + (to - from) * t + engine::Vec2{between(-3, 3), between(-3, 3)};
         send(kMove, {finger});
-        frames(firstMove ? 1 : chance(0.8) ? 1 : pick(3));
-        if (firstMove && chance(0.6)) to = aimCarried(before, finger.at - last, finger.at, to);
+        frames(secondMove ? 1 : chance(0.8) ? 1 : pick(3));
+        if (secondMove && chance(0.6)) to = aimCarried(before, finger.at - last, finger.at, to);
     }
     finger.at = to;
     // Sometimes the finger rests on the target: the next touch begins there.
@@ -216,7 +217,14 @@ void Monkey::multiTouch() {
 // What a host may send after an interruption: moves and lifts of fingers that never
 // went down, or a cancel of everything on the surface.
 void Monkey::strayTouch() {
-    if (!down_.empty() && chance(0.5)) {
+    if (chance(0.1)) {
+        // An empty set, as a careless host may send it.
+        replay_.comment("an empty touch set (count 0, no arrays) went to every touch entry here");
+        zv_touches_begin(0, nullptr, nullptr, nullptr);
+        zv_touches_move(0, nullptr, nullptr, nullptr);
+        zv_touches_end(-1, nullptr, nullptr, nullptr);
+        zv_touches_cancel(0, nullptr, nullptr, nullptr);
+    } else if (!down_.empty() && chance(0.5)) {
         send(kCancel, down_);
         down_.clear();
     } else {
@@ -403,7 +411,10 @@ std::string Monkey::scaleText() {
             for (int n = 1 + pick(12); n > 0; --n) text += static_cast<char>('0' + pick(10));
             return chance(0.3) ? text + " " : text;
         }
-        default: return std::string(static_cast<size_t>(1 + pick(40)), static_cast<char>('0' + pick(10)));
+        default: {  // a long run of one digit, now and then longer than any line
+            const size_t length = chance(0.05) ? 5000 : static_cast<size_t>(1 + pick(40));
+            return std::string(length, static_cast<char>('0' + pick(10)));
+        }
     }
 }
 
@@ -413,15 +424,16 @@ void Monkey::noticeScene() {
     const engine::Node* layer = harness_.layer();
     if (layer == layer_) return;
     layer_ = layer;
-    patience_ = chance(0.5) ? 200 + static_cast<long>(std::exponential_distribution<double>(1.0 / 2000)(rng_)) : 0;
+    patience_ = chance(0.5) ? 500 + static_cast<long>(std::exponential_distribution<double>(1.0 / 4000)(rng_)) : 0;
 }
 
 // The centre of every picture in the running scene, hidden ones too (a tool's tip
-// is hidden), keyed by node; the keys are only compared, never followed.
-std::map<const engine::Node*, engine::Vec2> Monkey::imageCentres() const {
-    std::map<const engine::Node*, engine::Vec2> centres;
+// is hidden), in tree order so that the same seed picks the same way whatever the
+// addresses; the node pointers are only compared, never followed.
+Monkey::Centres Monkey::imageCentres() const {
+    Centres centres;
     const std::function<void(const engine::Node&)> visit = [&](const engine::Node& node) {
-        if (imageOf(node)) centres[&node] = harness_.centreOf(node);
+        if (imageOf(node)) centres.emplace_back(&node, harness_.centreOf(node));
         for (const auto& child : node.getChildren()) visit(*child);
     };
     if (engine::Scene* scene = harness_.engine().director().getRunningScene()) visit(*scene);
@@ -430,14 +442,15 @@ std::map<const engine::Node*, engine::Vec2> Monkey::imageCentres() const {
 
 // A child with a tool in hand aims with its business end: when something moved
 // with the finger (a tool, its tip), the drag ends where that thing lands on `to`.
-engine::Vec2 Monkey::aimCarried(const std::map<const engine::Node*, engine::Vec2>& before, engine::Vec2 moved,
-                                engine::Vec2 finger, engine::Vec2 to) {
+engine::Vec2 Monkey::aimCarried(const Centres& before, engine::Vec2 moved, engine::Vec2 finger, engine::Vec2 to) {
     if (std::fabs(moved.x) + std::fabs(moved.y) < 1.0f) return to;
+    std::map<const engine::Node*, engine::Vec2> was;  // for lookup only
+    for (const auto& [node, centre] : before) was.emplace(node, centre);
     std::vector<engine::Vec2> offsets;
     for (const auto& [node, now] : imageCentres()) {
-        const auto was = before.find(node);
-        if (was == before.end()) continue;
-        const engine::Vec2 step = now - was->second;
+        const auto it = was.find(node);
+        if (it == was.end()) continue;
+        const engine::Vec2 step = now - it->second;
         if (std::fabs(step.x - moved.x) < 0.5f && std::fabs(step.y - moved.y) < 0.5f) offsets.push_back(now - finger);
     }
     if (offsets.empty()) return to;

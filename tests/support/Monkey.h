@@ -15,6 +15,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine { class Node; }
@@ -43,17 +44,20 @@ struct MonkeyFailure {
 
 class Monkey {
 public:
+    // Plays on the harness's running game; the harness must outlive the monkey.
     Monkey(GameHarness& harness, MonkeyConfig config);
 
     // Plays `count` more events; stops at the first broken invariant and returns it.
     std::optional<MonkeyFailure> play(long count);
 
+    // Events played and frames run so far.
     long events() const { return events_; }
     long frames() const { return frames_; }
     // Frames spent in each scene (the running layer's class), for coverage.
     const std::map<std::string, long>& sceneFrames() const { return sceneFrames_; }
     // Scenes in the order the monkey first saw them.
     const std::vector<std::string>& scenesSeen() const { return scenesSeen_; }
+    // Where the replay goes (empty: none).
     const std::string& replayPath() const { return replay_.path(); }
 
 private:
@@ -89,9 +93,9 @@ private:
     engine::Vec2 wild();
     std::string scaleText();
     void noticeScene();
-    std::map<const engine::Node*, engine::Vec2> imageCentres() const;
-    engine::Vec2 aimCarried(const std::map<const engine::Node*, engine::Vec2>& before, engine::Vec2 moved,
-                            engine::Vec2 finger, engine::Vec2 to);
+    using Centres = std::vector<std::pair<const engine::Node*, engine::Vec2>>;
+    Centres imageCentres() const;
+    engine::Vec2 aimCarried(const Centres& before, engine::Vec2 moved, engine::Vec2 finger, engine::Vec2 to);
     int newFingerId() const;
 
     int pick(int below) { return std::uniform_int_distribution<int>(0, below - 1)(rng_); }

@@ -1,6 +1,6 @@
 #pragma once
 // A modal message box (title, text). The host shows it its own way; the engine
-// keeps every message for tests and dumps and never blocks a frame for it.
+// keeps the recent messages for tests and dumps and never blocks a frame for it.
 
 #include <functional>
 #include <string>
@@ -21,7 +21,10 @@ public:
     explicit MessageBoxService(Log* log = nullptr) : log_(log) {}
     void show(const std::string& title, const std::string& text);
     void setPresenter(std::function<void(const Message&)> presenter) { presenter_ = std::move(presenter); }
+    // The messages shown, oldest first (at most the last kKeepLimit).
     const std::vector<Message>& shown() const { return shown_; }
+
+    static constexpr size_t kKeepLimit = 1000;
 
 private:
     Log* log_;

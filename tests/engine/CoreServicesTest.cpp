@@ -165,6 +165,15 @@ TEST_F(CoreTest, MessageBoxRecordsAndLogsWithoutAPresenter) {
     EXPECT_EQ(ctx().log().lines().size(), 1u);
 }
 
+// A host may report ads for as long as the app runs: the record must not grow for ever.
+TEST_F(CoreTest, MessageBoxKeepsOnlyTheRecentMessages) {
+    ctx().messages().setPresenter([](const Message&) {});
+    const size_t shown = MessageBoxService::kKeepLimit * 3 + 7;
+    for (size_t i = 0; i < shown; ++i) engine::messageBox(std::to_string(i), "AdColony ad Available");
+    EXPECT_LE(ctx().messages().shown().size(), MessageBoxService::kKeepLimit);
+    EXPECT_EQ(ctx().messages().shown().back().text, std::to_string(shown - 1));
+}
+
 TEST_F(CoreTest, FilePathsStayInsideTheirFolders) {
     FileUtils& f = ctx().files();
     EXPECT_EQ(f.fullPathForFilename("a.png"), assets_.string() + "/a.png");

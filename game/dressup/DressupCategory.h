@@ -3,7 +3,7 @@
 // thumbnails, and what a choice does to the girl (park the layers it replaces,
 // move the target layer, swap its image, play an effect).
 
-#include "game/dressup/ItemPattern.h"
+#include "game/app/ItemPattern.h"
 #include "game/dressup/PagerButtons.h"
 #include "game/dressup/ThumbnailSet.h"
 

@@ -3,7 +3,7 @@
 // only moved between their points and the parking point.
 
 #include "game/app/SceneSupport.h"
-#include "game/dressup/ItemPattern.h"
+#include "game/app/ItemPattern.h"
 
 #include <engine/Sprite.h>
 

@@ -1,6 +1,6 @@
 #include "game/facial/FrameRun.h"
 
-#include <cstdio>
+#include "game/app/ItemPattern.h"
 
 namespace game::facial {
 
@@ -11,11 +11,8 @@ std::vector<std::string> frameFiles(std::span<const FrameRun> runs) {
             files.emplace_back(run.file);
             continue;
         }
-        for (int i = run.first; i <= run.last; ++i) {
-            char name[256];
-            std::snprintf(name, sizeof name, run.file, i);
-            files.emplace_back(name);
-        }
+        const ItemPattern pattern{run.file, run.first, run.last};
+        for (int i = 0; i < pattern.count(); ++i) files.push_back(pattern.image(i));
     }
     return files;
 }

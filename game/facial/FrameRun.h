@@ -1,6 +1,6 @@
 #pragma once
-// Animation frames written as data: a run of numbered files from a printf
-// pattern ("Makeover2_part1_red%d_ipad.png", 1 to 6) or one plain file.
+// Animation frames written as data: a run of numbered files named like the
+// dress-up items ("Makeover2_part1_red<N>_ipad.png", 1 to 6), or one plain file.
 
 #include <span>
 #include <string>
@@ -9,7 +9,7 @@
 namespace game::facial {
 
 struct FrameRun {
-    const char* file = nullptr;  // a pattern with one %d, or a plain file name when first == 0
+    const char* file = nullptr;  // a pattern with one "<N>", or a plain file name when first == 0
     int first = 0;               // first number of the run; 0 for a plain file
     int last = 0;                // last number, included
 };

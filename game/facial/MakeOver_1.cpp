@@ -166,19 +166,19 @@ struct CreamRow {
 };
 constexpr CreamRow kRed{
     .firstRegionRow = row::kRedRegion1, .layerRow = row::kRedLayer, .layerPoint = {733, 440},
-    .regionFrames = {{"Makeover2_part1_red%d_ipad.png", 1, 6}, {"Makeover2_part2_red%d_ipad.png", 1, 6},
-                     {"Makeover2_part3_red%d_ipad.png", 1, 6}, {"Makeover2_part4_red%d_ipad.png", 1, 6},
-                     {"Makeover2_part5_red%d_ipad.png", 1, 6}}};
+    .regionFrames = {{"Makeover2_part1_red<N>_ipad.png", 1, 6}, {"Makeover2_part2_red<N>_ipad.png", 1, 6},
+                     {"Makeover2_part3_red<N>_ipad.png", 1, 6}, {"Makeover2_part4_red<N>_ipad.png", 1, 6},
+                     {"Makeover2_part5_red<N>_ipad.png", 1, 6}}};
 constexpr CreamRow kGreen{
     .firstRegionRow = row::kGreenRegion1, .layerRow = row::kGreenLayer, .layerPoint = {722, 442},
-    .regionFrames = {{"Makeover2_part1_green%d_ipad.png", 1, 6}, {"Makeover2_part2_green%d_ipad.png", 1, 6},
-                     {"Makeover2_part3_green%d_ipad.png", 1, 6}, {"Makeover2_part4_green%d_ipad.png", 1, 6},
-                     {"Makeover2_part5_green%d_ipad.png", 1, 6}}};
+    .regionFrames = {{"Makeover2_part1_green<N>_ipad.png", 1, 6}, {"Makeover2_part2_green<N>_ipad.png", 1, 6},
+                     {"Makeover2_part3_green<N>_ipad.png", 1, 6}, {"Makeover2_part4_green<N>_ipad.png", 1, 6},
+                     {"Makeover2_part5_green<N>_ipad.png", 1, 6}}};
 constexpr CreamRow kBlue{
     .firstRegionRow = row::kBlueRegion1, .layerRow = row::kBlueLayer, .layerPoint = {722, 442},
-    .regionFrames = {{"Makeover2_part1_purple%d_ipad.png", 1, 6}, {"Makeover2_part2_purple%d_ipad.png", 1, 6},
-                     {"Makeover2_part3_purple%d_ipad.png", 1, 6}, {"Makeover2_part4_purple%d_ipad.png", 1, 6},
-                     {"Makeover2_part5_purple%d_ipad.png", 1, 6}}};
+    .regionFrames = {{"Makeover2_part1_purple<N>_ipad.png", 1, 6}, {"Makeover2_part2_purple<N>_ipad.png", 1, 6},
+                     {"Makeover2_part3_purple<N>_ipad.png", 1, 6}, {"Makeover2_part4_purple<N>_ipad.png", 1, 6},
+                     {"Makeover2_part5_purple<N>_ipad.png", 1, 6}}};
 
 // The wipes: the layer's removal frames (0.2 s each) and the face overlay they park.
 struct WipeRow {
@@ -186,13 +186,13 @@ struct WipeRow {
     int overlayRow;
 };
 constexpr WipeRow kRedWipe{
-    .frames = {{"Makeover2_part2wash_red%d_ipad.png", 1, 7}, {"Makeover2_part5_red7_ipad.png"}},
+    .frames = {{"Makeover2_part2wash_red<N>_ipad.png", 1, 7}, {"Makeover2_part5_red7_ipad.png"}},
     .overlayRow = row::kRedOverlay};
 constexpr WipeRow kGreenWipe{
-    .frames = {{"Makeover2_part3wash_green%d_ipad.png", 1, 7}, {"Makeover2_part5_green7_ipad.png"}},
+    .frames = {{"Makeover2_part3wash_green<N>_ipad.png", 1, 7}, {"Makeover2_part5_green7_ipad.png"}},
     .overlayRow = row::kGreenOverlay};
 constexpr WipeRow kBlueWipe{
-    .frames = {{"Makeover2_part1wash_purple%d_ipad.png", 1, 7}, {"Makeover2_part5_purple7_ipad.png"}},
+    .frames = {{"Makeover2_part1wash_purple<N>_ipad.png", 1, 7}, {"Makeover2_part5_purple7_ipad.png"}},
     .overlayRow = row::kBlueOverlay};
 // The wiping tool's strokes over the face (0.5 s each), then off to the design point (10000, 10000).
 constexpr Vec2 kWipeStrokes[] = {{766, 568}, {845, 530}, {714, 484}, {827, 440}, {722, 432}, {779, 399}};

@@ -1,6 +1,6 @@
 #pragma once
 // A numbered image name such as "Makeover2_top<N>_ipad.png" with N running first..last:
-// how a stage names the thumbnails and items of one category.
+// how a stage names the frames of an animation or the items of one category.
 
 #include <string>
 #include <string_view>

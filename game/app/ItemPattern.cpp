@@ -1,4 +1,4 @@
-#include "game/dressup/ItemPattern.h"
+#include "game/app/ItemPattern.h"
 
 namespace game {
 

@@ -2,7 +2,6 @@
 
 #include "HostSession.h"
 
-#include "OutputGate.h"
 #include "ReplayParser.h"
 #include "ReplayRecorder.h"
 #include "StateDump.h"
@@ -46,8 +45,11 @@ void HostSession::start(engine::sdl::SdlRenderer* renderer, int width, int heigh
     engine.messages().setPresenter(
         [this](const engine::Message& m) { services_->presentMessage(m.title, m.text); });
     renderer_ = renderer;
-    if (renderer && onDemand) gate_ = std::make_unique<OutputGate>(*renderer);
-    engine.director().setRenderer(gate_ ? static_cast<engine::Renderer*>(gate_.get()) : renderer);
+    // Headless replays draw to a software surface, which costs milliseconds a frame;
+    // the game's state does not depend on it, so on demand only the frames someone
+    // looks at are drawn. The game's own render targets (the share picture) always are.
+    onDemand_ = renderer && onDemand;
+    engine.director().setRenderer(renderer);
     surfaceW_ = width;
     surfaceH_ = height;
     zv_on_surface_created(width, height);
@@ -55,7 +57,7 @@ void HostSession::start(engine::sdl::SdlRenderer* renderer, int width, int heigh
 
 // [SECTION] frames
 void HostSession::frame(double dt, double clockAfter, bool draw) {
-    if (gate_) gate_->setOpen(draw);
+    if (onDemand_) game_->engine().director().setDrawsFrames(draw);
     else draw = true;
     zv_frame(dt);
     clock_ = clockAfter;
@@ -69,7 +71,6 @@ void HostSession::frame(double dt, double clockAfter, bool draw) {
 
 void HostSession::redraw() {
     if (!renderer_) return;
-    if (gate_) gate_->setOpen(true);
     game_->engine().director().drawScene();
     overlay_.draw(renderer_->sdl(), overlayArea_);
 }

@@ -20,7 +20,6 @@ namespace game { class GameSession; }
 
 namespace desktop {
 
-class OutputGate;
 class ReplayRecorder;
 struct ReplayEvent;
 
@@ -44,7 +43,7 @@ public:
 
     // Library load, then the first surface of `width` x `height` pixels: the game starts.
     // `renderer` (may be null) is drawn into; it must outlive this session. With
-    // `onDemand` the output is drawn only on frames asked for (see OutputGate).
+    // `onDemand` the output is drawn only on frames asked for.
     void start(engine::sdl::SdlRenderer* renderer, int width, int height, bool onDemand = false);
     // One frame of `dt` seconds; the game clock reads `clockAfter` once it is done.
     // `draw` false skips drawing the output (on-demand sessions only).
@@ -99,7 +98,7 @@ private:
     std::unique_ptr<HostServices> services_;
     std::unique_ptr<game::GameSession> game_;
     engine::sdl::SdlRenderer* renderer_ = nullptr;
-    std::unique_ptr<OutputGate> gate_;
+    bool onDemand_ = false;  // draw only the frames asked for
     ReplayRecorder* recorder_ = nullptr;
     OverlayArea overlayArea_{};
     int surfaceW_ = 0, surfaceH_ = 0;

@@ -48,8 +48,13 @@ int parseScaleText(const char* text) {
 
 void ScaleMyView(const char* text) {
     const int n = parseScaleText(text);
-    // In 64 bits so that n - 1 cannot overflow for the smallest int.
-    ScalePixels = static_cast<float>(static_cast<long long>(n) - 1);
+    // A share of the height in percent: 0 or less would squeeze the scene to nothing or
+    // turn it over, more than 100 blows it up past the screen (and past any texture).
+    if (n < kSmallestViewScale || n > kLargestViewScale) {
+        engine::log("%d View Scale ignored: the scale must be %d to %d", n, kSmallestViewScale, kLargestViewScale);
+        return;
+    }
+    ScalePixels = static_cast<float>(n - 1);
     demoClass::ScaleMyView_Global();
     engine::log("%d View Scale", n);
 }

@@ -4,6 +4,7 @@
 #include "support/GameHarness.h"
 
 #include "game/app/Globals.h"
+#include "game/platform/HostCallbacks.h"
 
 #include <engine/Context.h>
 #include <engine/Scene.h>
@@ -52,15 +53,43 @@ class ScaleText : public testing::TestWithParam<Text> {};
 
 TEST_P(ScaleText, ReadsADefinedNumber) {
     const Text& c = GetParam();
-    GameHarness h;
-    zv_ScaleMyView(c.text);
-    h.advance(0.6);
-    EXPECT_FLOAT_EQ(game::ScalePixels, static_cast<float>(static_cast<long long>(c.n) - 1));
-    EXPECT_TRUE(h.logged(std::to_string(c.n) + " View Scale"));
-    EXPECT_EQ(h.sceneName(), "SplashActivity");
+    EXPECT_EQ(game::parseScaleText(c.text), c.n);
 }
 
 INSTANTIATE_TEST_SUITE_P(ScaleMyView, ScaleText, testing::ValuesIn(kTexts),
+                         [](const testing::TestParamInfo<Text>& info) { return std::string(info.param.name); });
+
+// Numbers the squeeze cannot mean: nothing at all, upside down, or many times the
+// screen (100000 once made one frame allocate gigabytes).
+const Text kOutOfRange[] = {
+    {.name = "Zero", .text = "0", .n = 0},
+    {.name = "NotANumber", .text = "abc", .n = 0},
+    {.name = "Negative", .text = "-90", .n = -90},
+    {.name = "JustOverAHundred", .text = "101", .n = 101},
+    {.name = "HundredThousand", .text = "100000", .n = 100000},
+    {.name = "Million", .text = "1000000", .n = 1000000},
+    {.name = "IntMin", .text = "-2147483648", .n = INT_MIN},
+    {.name = "IntMax", .text = "2147483647", .n = INT_MAX},
+};
+
+class ScaleOutOfRange : public testing::TestWithParam<Text> {};
+
+TEST_P(ScaleOutOfRange, LeavesTheSceneAndTheStoreAsTheyAreAndSaysSo) {
+    const Text& c = GetParam();
+    GameHarness h(HarnessOptions{.drawFrames = true});
+    zv_ScaleMyView(c.text);
+    h.advance(0.6);
+    const engine::Scene& scene = *h.engine().director().getRunningScene();
+    EXPECT_EQ(scene.getScaleY(), 1.0f);
+    EXPECT_EQ(scene.getScaleX(), 1.0f);
+    EXPECT_EQ(scene.getAnchorPoint(), (engine::Vec2{0.5f, 0.5f}));
+    EXPECT_EQ(h.engine().settings().getFloatForKey("Scale_Ratio"), 1.0f) << "the launch value stays";
+    EXPECT_FLOAT_EQ(game::ScalePixels, 100.0f);
+    EXPECT_EQ(h.logCount(std::to_string(c.n) + " View Scale ignored: the scale must be 1 to 100"), 1u);
+    EXPECT_FALSE(h.logged(std::to_string(c.n) + " View Scale"));
+}
+
+INSTANTIATE_TEST_SUITE_P(ScaleMyView, ScaleOutOfRange, testing::ValuesIn(kOutOfRange),
                          [](const testing::TestParamInfo<Text>& info) { return std::string(info.param.name); });
 
 engine::Scene& runningScene(GameHarness& h) { return *h.engine().director().getRunningScene(); }
@@ -133,6 +162,32 @@ TEST(ScaleMyView, ASceneMadeAfterwardsStartsAtFullHeight) {
     h.goToHome();
     EXPECT_EQ(runningScene(h).getScaleY(), 1.0f);
     EXPECT_EQ(runningScene(h).getScaleX(), 1.0f);
+}
+
+TEST(ScaleMyView, ANumberOutOfRangeKeepsTheSqueezeThatIsThere) {
+    GameHarness h;
+    zv_ScaleMyView("90");
+    h.advance(0.6);
+    zv_ScaleMyView("-90");
+    h.advance(0.6);
+    EXPECT_EQ(runningScene(h).getScaleY(), 0.9f);
+    EXPECT_EQ(h.engine().settings().getFloatForKey("Scale_Ratio"), 0.9f);
+    EXPECT_FLOAT_EQ(game::ScalePixels, 89.0f);
+}
+
+// The ends of the range: one percent of the height, and the full height.
+TEST(ScaleMyView, TheEndsOfTheRangeAreApplied) {
+    GameHarness h(HarnessOptions{.drawFrames = true});
+    zv_ScaleMyView("1");
+    h.advance(0.6);
+    EXPECT_EQ(runningScene(h).getScaleY(), 0.01f);
+    EXPECT_EQ(h.engine().settings().getFloatForKey("Scale_Ratio"), 0.01f);
+    EXPECT_TRUE(h.logged("1 View Scale"));
+    zv_ScaleMyView("100");
+    h.advance(0.6);
+    EXPECT_EQ(runningScene(h).getScaleY(), 1.0f);
+    EXPECT_EQ(h.engine().settings().getFloatForKey("Scale_Ratio"), 1.0f);
+    EXPECT_TRUE(h.logged("100 View Scale"));
 }
 
 TEST(ScaleMyView, BeforeAnySceneOnlyLogs) {

@@ -3,6 +3,8 @@
 // factors, parking points, reading a touch, the analytics screen name and the
 // stages' menu button.
 
+#include "game/app/StageSheet.h"
+
 #include <engine/Layer.h>
 #include <engine/Scene.h>
 #include <engine/Sprite.h>
@@ -12,14 +14,6 @@
 #include <string>
 
 namespace game {
-
-// Parking points: a sprite out of play is moved far off the window instead of being removed.
-inline constexpr engine::Vec2 kParked{10000, 10000};
-inline constexpr engine::Vec2 kParkedFar{100000, 100000};
-inline constexpr engine::Vec2 kParkedFar2{200000, 200000};
-inline constexpr engine::Vec2 kParkedNear{20000, 20000};
-// Sprites that are never to be seen (the stages' home and sound sprites).
-inline constexpr engine::Vec2 kNeverSeen{100000000, 100000000};
 
 // The window size read at creation and the factors that map design points to window points.
 struct WindowFactors {

@@ -21,11 +21,7 @@ void DressupStage::beginStage(const char* background) {
 void DressupStage::endStage() { scheduleOnce(&DressupStage::keyback_delay, 1.0); }
 
 void DressupStage::addTopBar(const TopBarDef& bar) {
-    menuButton_ = addSprite(*this, bar.menu, bar.menuPoint, factors_);
-    menuButton_->setScaleX(static_cast<float>(factors_.xFactor * 0.8));
-    addSprite(*this, bar.home, kNeverSeen, factors_);
-    addSprite(*this, bar.share, bar.sharePoint, factors_);
-    addSprite(*this, bar.sound, kNeverSeen, factors_);
+    topBar_.create(*this, bar, factors_);
 }
 
 void DressupStage::addLayers(std::span<const LayerDef> table) {
@@ -41,7 +37,7 @@ bool DressupStage::readTouch(const engine::TouchSet& touches) {
 }
 
 void DressupStage::testMenuButton() {
-    if (menuButton_->boundingBox().containsPoint(touchPoint_)) leaveStageToLevelScreen(*this);
+    if (topBar_.menuTouched(touchPoint_)) leaveStageToLevelScreen(*this);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 // menu button, the delayed back key and the way back to story selection.
 
 #include "game/app/SceneSupport.h"
+#include "game/app/StageTopBar.h"
 
 #include <engine/Layer.h>
 #include <engine/Sprite.h>
@@ -13,15 +14,6 @@
 #include <vector>
 
 namespace game {
-
-struct TopBarDef {
-    const char* menu = "";             // shown at menuPoint, x scale 0.8
-    engine::Vec2 menuPoint;
-    const char* home = "";             // never seen
-    const char* share = "";            // parked at sharePoint
-    engine::Vec2 sharePoint = kParkedFar2;
-    const char* sound = "";            // never seen
-};
 
 // One sprite of the stage's layer table (character layers, box, panel and pager buttons).
 struct LayerDef {
@@ -62,7 +54,7 @@ protected:
 private:
     WindowFactors factors_;
     engine::Vec2 touchPoint_;
-    engine::Sprite* menuButton_ = nullptr;
+    StageTopBar topBar_;
     std::vector<engine::Sprite*> layers_;
 };
 

@@ -1,5 +1,6 @@
 #include "game/dressup/MakeOver_2.h"
 
+#include "game/facial/MakeOver_1Sheet.h"
 #include "game/platform/demoClass.h"
 
 #include <array>
@@ -13,12 +14,7 @@ using engine::Vec2;
 
 constexpr const char* kBackground = "Makeover2_bg_ipad.png";
 
-constexpr TopBarDef kTopBar{
-    .menu = "Makeover2_btnmenu_ipad.png", .menuPoint = {200, 715},
-    .home = "Makeover2_btnhome_ipad.png",
-    .share = "Makeover2_btnshare_ipad.png", .sharePoint = kParkedFar2,
-    .sound = "Makeover2_btnsoundon_ipad.png",
-};
+using MakeOver_1Sheet::kTopBar;
 
 // The girl's layers and the box, in creation order: each draws over the one before.
 enum LayerIndex : int {

@@ -3,20 +3,12 @@
 // item; the hint swing, started at a pick-up, goes back and forth between two
 // points near the face.
 
+#include "game/facial/FacialSheet.h"
+
 #include <engine/Geometry.h>
 #include <engine/Sprite.h>
 
 namespace game::facial {
-
-// Where and how the arrow swings.
-struct SwingDef {
-    engine::Vec2 a{};
-    engine::Vec2 b{};
-    float rotation = 0.0f;
-    // false: the first leg is a move to A from A, so the swing pauses a second before moving;
-    // true: it leaves for B at once.
-    bool movesAtOnce = false;
-};
 
 class ArrowHint {
 public:

@@ -6,27 +6,16 @@
 //
 // Sections: creation | step starters | checks | touches and back key | state
 
-#include "game/app/SceneSupport.h"
-#include "game/facial/ArrowHint.h"
-#include "game/facial/Chips.h"
-#include "game/facial/Cream.h"
+#include "game/facial/FacialStage.h"
 #include "game/facial/NextButton.h"
-#include "game/facial/RemovalSet.h"
-#include "game/facial/StageTopBar.h"
-#include "game/facial/Tool.h"
-#include "game/facial/TrayItem.h"
-#include "game/facial/Wipe.h"
 
-#include <engine/Layer.h>
 #include <engine/Scene.h>
-#include <engine/Sprite.h>
 
-#include <array>
 #include <memory>
 
 namespace game {
 
-class MakeOver_1 : public engine::Layer {
+class MakeOver_1 : public facial::FacialStage {
 public:
     // A new scene holding a new stage layer.
     static std::unique_ptr<engine::Scene> scene();
@@ -73,18 +62,12 @@ public:
     void hideChipsAction();
     // The arrow's hint jump over the current tray item.
     void arrowAction();
-    // The back key works from 1.0 s after creation on.
-    void keyback_delay();
 
     // [SECTION] touches and back key
     // Runs every touch test of the stage, in its fixed order.
     void ccTouchesBegan(const engine::TouchSet& touches) override;
     // Drags whichever tools are out.
     void ccTouchesMoved(const engine::TouchSet& touches) override;
-    // Shows the menu sprite again.
-    void ccTouchesEnded(const engine::TouchSet& touches) override;
-    // Back to story selection.
-    void keyBackClicked() override;
 
     // The current step (0 before the first), for tests and dumps.
     int stepNumber() const { return stepNumber_; }
@@ -92,9 +75,6 @@ public:
 private:
     using Starter = void (MakeOver_1::*)();
 
-    engine::Sprite* row(int n) const { return rows_[n]; }
-    void placeBackground();
-    void createRows();
     void wireToolkit();
     void beginStep(int step);
     void putArrowAway();
@@ -103,16 +83,9 @@ private:
     void tryWipe(const facial::Wipe& wipe, Starter next);
     void tapChips();
     void leaveToNextStage();
-    void dragTool(const facial::Tool& tool, engine::Vec2 p);
 
     // [SECTION] state (zeroed at creation)
-    WindowFactors factors_;
-    engine::Vec2 touchPoint_{};
     int stepNumber_ = 0;
-    std::array<engine::Sprite*, 66> rows_{};  // the sprites by table row, 1 to 65
-
-    facial::StageTopBar topBar_;
-    facial::ArrowHint arrow_;
     facial::Tool brush_;     // the only tool with a drag lock
     facial::Tool towel_;     // the wiping tool; hits with its own box
     facial::Tool dotCutter_;

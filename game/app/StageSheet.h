@@ -1,0 +1,34 @@
+#pragma once
+// What the stage sheets of every story share: the parking points and the top-bar
+// row. Constexpr data only, on the engine's geometry alone, so that the game, the
+// asset generator and the tests read one copy of each point and file name.
+
+#include <engine/Geometry.h>
+
+namespace game {
+
+// Parking points: a sprite out of play is moved far off the window instead of being removed.
+inline constexpr engine::Vec2 kParked{10000, 10000};
+inline constexpr engine::Vec2 kParkedFar{100000, 100000};
+inline constexpr engine::Vec2 kParkedFar2{200000, 200000};
+inline constexpr engine::Vec2 kParkedNear{20000, 20000};
+// Sprites that are never to be seen (the stages' home and sound sprites).
+inline constexpr engine::Vec2 kNeverSeen{100000000, 100000000};
+
+// The menu sprite is shown squeezed to 0.8 of its width (times the x factor).
+inline constexpr float kMenuScaleX = 0.8f;
+
+// A story's top bar, the same in its facial and its dress-up stage: the menu
+// sprite back to story selection; home and sound sprites that lie where no touch
+// reaches them; the dress-up stages' share sprite, parked for good.
+struct TopBarDef {
+    const char* menu = "";
+    engine::Vec2 menuPoint{};
+    const char* home = "";
+    const char* soundOn = "";
+    const char* soundOff = "";   // what the sound test would switch to (it never fires)
+    const char* share = "";      // dress-up stages only
+    engine::Vec2 sharePoint = kParkedFar2;
+};
+
+}  // namespace game

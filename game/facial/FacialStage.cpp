@@ -1,0 +1,126 @@
+#include "game/facial/FacialStage.h"
+
+#include "game/facial/FrameRun.h"
+#include "game/platform/demoClass.h"
+#include "game/screens/HelloWorld.h"
+#include "game/screens/LevelScreen.h"
+
+#include <engine/Actions.h>
+#include <engine/Context.h>
+
+namespace game::facial {
+
+namespace {
+constexpr double kHomeFade = 1.0;
+}
+
+void FacialStage::keyback_delay() { setKeypadEnabled(true); }
+
+void FacialStage::keyBackClicked() { engine::director().replaceScene(LevelScreen::scene()); }
+
+void FacialStage::ccTouchesEnded(const engine::TouchSet& touches) {
+    touchInGL(touches, touchPoint_);
+    topBar_.showMenu();
+}
+
+// [SECTION] creation
+
+void FacialStage::beginStage(const char* className, std::span<const SpriteRow> sheet) {
+    sendScreenName(className);
+    demoClass::Promotion_ShowHomeScreenPopup(false);
+    setTouchEnabled(true);
+    factors_ = WindowFactors::read();
+    sheet_ = sheet;
+    rows_.assign(sheet.size(), nullptr);
+    rows_[0] = addBackground(*this, sheet.front().file, factors_);
+}
+
+void FacialStage::createRows() {
+    for (std::size_t n = 1; n < sheet_.size(); ++n) {
+        const SpriteRow& r = sheet_[n];
+        engine::Sprite* s = addSprite(*this, r.file, r.at, factors_, r.z);
+        if (r.place == Place::Raw) s->setPosition(r.at);
+        s->setScaleX(factors_.xFactor * r.xScale);
+        s->setScaleY(factors_.yFactor * r.yScale);
+        s->setRotation(r.rotation);
+        s->setVisible(!r.hidden);
+        rows_[n] = s;
+    }
+}
+
+void FacialStage::endStage() { scheduleOnce(&FacialStage::keyback_delay, kBackKeyDelay); }
+
+// [SECTION] wiring
+
+void FacialStage::attachTopBar(int menu, int home, int sound, const TopBarDef& def) {
+    topBar_.attach(row(menu), row(home), row(sound), def);
+}
+
+Tool FacialStage::makeTool(const ToolRow& def) const {
+    Tool tool{.sprite = row(def.sprite), .tip = def.tip == kNoRow ? nullptr : row(def.tip),
+              .tipOffset = def.tipOffset, .hasDragLock = def.hasDragLock, .dragLock = def.dragLock};
+    if (!def.loop.empty())
+        tool.sprite->runAction(
+            engine::RepeatForever::create(engine::Animate::create({frameFiles(def.loop), def.loopDelay})));
+    return tool;
+}
+
+void FacialStage::wireCream(Cream& cream, const CreamRow& def) const {
+    for (int k = 0; k < kRegions; ++k) {
+        std::vector<std::string> files = frameFiles(def.frames[k]);
+        std::string finalImage = def.finalImages[k] ? def.finalImages[k] : files.back();
+        cream.regions[k] = {.sprite = row(def.firstRegion + k), .frames = std::move(files),
+                            .finalImage = std::move(finalImage), .brushPath = def.brushPaths[k],
+                            .tipAfterHit = def.tipRests.empty() ? def.tipAfterHit : def.tipRests[k]};
+    }
+    cream.wholeLayer = row(def.layer);
+    cream.layerPoint = def.layerPoint;
+    cream.regionPark = def.regionPark;
+}
+
+void FacialStage::wireWipe(Wipe& wipe, const WipeRow& def, const Tool& tool, const Cream& cream) const {
+    wipe.tool = &tool;
+    wipe.cream = &cream;
+    wipe.frames = frameFiles(def.frames);
+    wipe.frameDelay = def.frameDelay;
+    wipe.path = def.path;
+    wipe.toolPark = factors_.at(def.toolPark.x, def.toolPark.y);
+    wipe.overlay = def.overlay == kNoRow ? nullptr : row(def.overlay);
+    wipe.overlayPark = def.overlayPark;
+    wipe.dropsUnusedTextures = def.dropsUnusedTextures;
+}
+
+void FacialStage::wireRemovals(RemovalSet& set, const RemovalRow& def) const {
+    set.targets.clear();
+    for (int i = 0; i < def.count; ++i) set.targets.push_back(row(def.firstTarget + i));
+    set.flagCount = def.flagCount;
+    set.park = def.park;
+    set.swapImage = def.swapImage;
+}
+
+Chips FacialStage::makeChips(std::span<const ChipRow> rows) const {
+    Chips chips;
+    for (const ChipRow& r : rows) chips.slices.push_back({row(r.sprite), r.onEye});
+    return chips;
+}
+
+// [SECTION] touches
+
+bool FacialStage::readTouchBegan(const engine::TouchSet& touches) {
+    return readTouchInLayer(touches, *this, touchPoint_);
+}
+
+bool FacialStage::readTouchMoved(const engine::TouchSet& touches) { return readTouchGL(touches, touchPoint_); }
+
+void FacialStage::testTopBar() {
+    const engine::Vec2 p = touchPoint_;
+    if (topBar_.homeTouched(p)) engine::director().replaceScene(HelloWorld::scene(), kHomeFade);
+    if (topBar_.soundTouched(p)) topBar_.switchSound();
+    if (topBar_.menuTouched(p)) leaveStageToLevelScreen(*this);
+}
+
+void FacialStage::dragTool(const Tool& tool) {
+    if (tool.follow(touchPoint_)) topBar_.hideMenu();
+}
+
+}  // namespace game::facial

@@ -1,0 +1,83 @@
+#pragma once
+// What every facial stage layer shares: the creation steps around the stage's
+// own, the sprites made from the stage's sheet and kept by row, the wiring of
+// tools, creams, wipes, removals and chips from their sheet rows, the top bar,
+// the arrow, the touch point, the tool drag, touch ended and the back key.
+// Each stage class keeps its chain of step starters, its checks, its touch-test
+// order and its quirks in its own file.
+
+#include "game/app/SceneSupport.h"
+#include "game/app/StageTopBar.h"
+#include "game/facial/ArrowHint.h"
+#include "game/facial/Chips.h"
+#include "game/facial/Cream.h"
+#include "game/facial/FacialSheet.h"
+#include "game/facial/RemovalSet.h"
+#include "game/facial/Tool.h"
+#include "game/facial/TrayItem.h"
+#include "game/facial/Wipe.h"
+
+#include <engine/Layer.h>
+#include <engine/Sprite.h>
+
+#include <span>
+#include <vector>
+
+namespace game::facial {
+
+class FacialStage : public engine::Layer {
+public:
+    static constexpr double kBackKeyDelay = 1.0;
+
+    // The back key works from 1.0 s after creation on.
+    void keyback_delay();
+    // Back to story selection, plainly.
+    void keyBackClicked() override;
+    // Reads the touch (GL coordinates, not logged) and shows the menu sprite again.
+    void ccTouchesEnded(const engine::TouchSet& touches) override;
+
+protected:
+    // Creation up to the stage's own sprites: screen name, home-screen pop-up flag
+    // off, touch on, window factors, then the background (row 0 of the sheet).
+    void beginStage(const char* className, std::span<const SpriteRow> sheet);
+    // The sheet's rows after the background, in order (the stage's defaultCharacter).
+    void createRows();
+    // The back key after 1.0 s: the last creation step.
+    void endStage();
+
+    engine::Sprite* row(int r) const { return rows_.at(static_cast<std::size_t>(r)); }
+    const WindowFactors& factors() const { return factors_; }
+
+    // [SECTION] wiring from sheet rows (after createRows)
+    void attachTopBar(int menu, int home, int sound, const TopBarDef& def);
+    // The tool's sprite and tip; a tool with loop frames starts playing them.
+    Tool makeTool(const ToolRow& def) const;
+    void wireCream(Cream& cream, const CreamRow& def) const;
+    void wireWipe(Wipe& wipe, const WipeRow& def, const Tool& tool, const Cream& cream) const;
+    void wireRemovals(RemovalSet& set, const RemovalRow& def) const;
+    Chips makeChips(std::span<const ChipRow> rows) const;
+    TrayItem makeTray(int trayRow, int step = TrayItem::kAnyStep) const { return {row(trayRow), step}; }
+
+    // [SECTION] touches
+    // Touch began: reads, logs and converts the point into the layer's space.
+    bool readTouchBegan(const engine::TouchSet& touches);
+    // Touch moved: reads and logs the point, GL coordinates only.
+    bool readTouchMoved(const engine::TouchSet& touches);
+    // Tests 1 to 3 of every touch began: home (never fires), sound (never fires), menu.
+    void testTopBar();
+    // Drags the tool when it follows the finger; a moved tool hides the menu sprite.
+    void dragTool(const Tool& tool);
+
+    engine::Vec2 touchPoint() const { return touchPoint_; }
+
+    StageTopBar topBar_;
+    ArrowHint arrow_;
+
+private:
+    std::span<const SpriteRow> sheet_;
+    std::vector<engine::Sprite*> rows_;
+    WindowFactors factors_;
+    engine::Vec2 touchPoint_{};
+};
+
+}  // namespace game::facial

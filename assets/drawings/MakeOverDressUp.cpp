@@ -136,7 +136,7 @@ void addMakeOverDressUpPictures(Catalog& catalog)
             [n](cairo_t* cr) { drawLips(cr, kGeometry, kLips[n - 1]); }));
     for (int n = 1; n <= 6; ++n) {
         out.push_back(designLayer(numbered("Makeover2_eyeshade", n, "_ipad.png"), sizes::kMakeOverEyeShadow, kEyeShadowPoint,
-            [n](cairo_t* cr) { drawEyeShadow(cr, kGeometry, kEyeShadows[n - 1]); }));
+            [n](cairo_t* cr) { drawEyeShadow(cr, kGeometry, {.colour = kEyeShadows[n - 1]}); }));
         out.push_back(designLayer(numbered("Makeover2_blush", n, "_ipad.png"), sizes::kMakeOverBlush, kBlushPoint,
             [n](cairo_t* cr) { drawBlush(cr, kGeometry, kBlushes[n - 1]); }));
         out.push_back(designLayer(numbered("Makeover2_nacklaces", n, "_ipad.png"), sizes::kMakeOverNecklace, kNecklacePoint,

@@ -9,6 +9,7 @@
 #include "drawings/MakeOverLayout.h"
 #include "drawings/Pictures.h"
 #include "toolkit/Badges.h"
+#include "toolkit/Creams.h"
 #include "toolkit/Props.h"
 #include "toolkit/Shapes.h"
 
@@ -58,10 +59,6 @@ constexpr std::array<RegionShape, 5> kRegionShapes{{
     {.rx = 44, .ry = 34, .dx = 0, .dy = 0},    // right cheek
     {.rx = 46, .ry = 21, .dx = 0, .dy = -6},   // chin, under the lower lip
 }};
-
-// How far down the face the towel has wiped in each wash frame (0 = nothing, 1 = all).
-constexpr std::array<double, 7> kWipeProgress{0.0, 0.2, 0.36, 0.52, 0.67, 0.81, 0.94};
-constexpr double kHairlineY = 580;  // the fringe itself is cut away, see endCream
 
 const Shape kFace = [](cairo_t* cr) { faceShape(cr, kGeometry); };
 
@@ -150,122 +147,15 @@ void drawTiredShadows(cairo_t* cr)
 
 // [SECTION] creams
 
-Shape regionShape(int region, Pt point)
+const CreamBed kBed = creamBedOf(kGeometry, kHairs[6].style);
+const WholeCream kWhole = wholeCreamOf(kGeometry);
+
+CreamRegion regionOf(int cream, int region)
 {
     const RegionShape s = kRegionShapes[region];
-    return ellipse({point.x + s.dx, point.y + s.dy}, s.rx, s.ry);
-}
-
-// The eyes and mouth stay clear of cream, like a face mask.
-void clipOutEyesAndMouth(cairo_t* cr)
-{
-    cairo_rectangle(cr, 0, 0, 1024, 768);
-    for (Pt eye : {kGeometry.leftEye, kGeometry.rightEye}) ellipse(eye, kGeometry.eyeRx + 7, kGeometry.eyeRy + 7)(cr);
-    ellipse({kGeometry.mouth.x, kGeometry.mouth.y - 2}, 34, 14)(cr);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    cairo_clip(cr);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-}
-
-// Creams are drawn above the hair layer: erase them where her fringe lies, so they tuck under it.
-void beginCream(cairo_t* cr) { cairo_push_group(cr); }
-void endCream(cairo_t* cr)
-{
-    cairo_save(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
-    cairo_new_path(cr);
-    frontHairOutline(cr, kGeometry, kHairs[6].style);
-    cairo_set_source_rgba(cr, 0, 0, 0, 1);
-    cairo_fill(cr);
-    cairo_restore(cr);
-    cairo_pop_group_to_source(cr);
-    cairo_paint(cr);
-}
-
-void creamGloss(cairo_t* cr, Pt at, double size)
-{
-    stroke(cr, [=](cairo_t* k) { cairo_arc(k, at.x, at.y, size, kPi * 0.55, kPi * 0.9); }, hex(0xffffff, 0.8), std::max(2.0, size * 0.22));
-    fill(cr, circle({at.x + size * 0.2, at.y + size * 0.75}, std::max(1.5, size * 0.1)), hex(0xffffff, 0.9));
-}
-
-// One region's frame: dabs of cream along the brush stroke up to `progress`, the whole region
-// at 1. Frame 0 (the untreated picture) draws nothing.
-void drawRegionFrame(cairo_t* cr, int cream, int region, double progress)
-{
-    if (progress <= 0) return;
-    const Pt point = kRegionPoints[cream][region];
-    const Rgba colour = withAlpha(kCreams[cream].colour, 0.93);
-    const Shape area = regionShape(region, point);
-    beginCream(cr);
-    cairo_save(cr);
-    kFace(cr);
-    cairo_clip(cr);
-    clipOutEyesAndMouth(cr);
-    if (progress >= 1) {
-        paint(cr, area, {.fill = colour, .outlineWidth = 2.2, .outline = shadeOf(shadeOf(kCreams[cream].colour))});
-        const RegionShape s = kRegionShapes[region];
-        creamGloss(cr, {point.x - s.rx * 0.35, point.y + s.ry * 0.1}, std::min(s.rx, s.ry) * 0.5);
-    } else {
-        // Dabs along the stroke, clipped to the region.
-        std::vector<Shape> dabs;
-        const auto& path = kBrushPaths[region];
-        const int n = kBrushPathLength[region];
-        const int steps = 24;
-        const RegionShape s = kRegionShapes[region];
-        const double radius = std::min(s.rx, s.ry) * (0.55 + 0.35 * progress);
-        for (int i = 0; i <= steps * progress; ++i) {
-            const double t = double(i) / steps * (n - 1);
-            const int a = std::min(int(t), n - 2);
-            const double f = t - a;
-            Pt p{path[a].x + (path[a + 1].x - path[a].x) * f, path[a].y + (path[a + 1].y - path[a].y) * f};
-            // Pull the stroke onto the region so the cream lands on it.
-            p = {p.x + (point.x - p.x) * 0.35, p.y + (point.y - p.y) * 0.35};
-            dabs.push_back(circle(p, radius * (0.8 + 0.2 * std::sin(i * 1.7))));
-        }
-        area(cr);
-        cairo_clip(cr);
-        for (const Shape& d : dabs) stroke(cr, d, shadeOf(shadeOf(kCreams[cream].colour)), 4.4);
-        for (const Shape& d : dabs) fill(cr, d, colour);
-        if (!dabs.empty()) creamGloss(cr, {point.x - s.rx * 0.3, point.y + s.ry * 0.1}, std::min(s.rx, s.ry) * 0.4);
-    }
-    cairo_restore(cr);
-    endCream(cr);
-}
-
-// The whole face under one cream; `wiped` is how far down the towel has taken it off.
-void drawWholeCream(cairo_t* cr, int cream, double wiped)
-{
-    const Rgba base = kCreams[cream].colour;
-    const double top = kHairlineY + 6, bottom = kGeometry.chin.y - 4;
-    const double line = top - (top - bottom) * wiped;
-    beginCream(cr);
-    cairo_save(cr);
-    kFace(cr);
-    cairo_clip(cr);
-    clipOutEyesAndMouth(cr);
-    // Below the hairline, and below the wipe line (which wobbles with the towel's zigzag).
-    std::vector<Pt> keep{{500, 200}, {950, 200}};
-    for (int x = 950; x >= 500; x -= 25) keep.push_back({double(x), std::min(top, line + 9 * std::sin(x / 23.0 + wiped * 9))});
-    const Shape kept = polygon(keep);
-    clipped(cr, kept, [&] {
-        paint(cr, kFace, {.fill = withAlpha(base, 0.9), .outlineWidth = 2.4, .outline = shadeOf(shadeOf(base)), .highlight = false});
-        // Swirls and gloss so the mask reads as a thick, shiny cream.
-        for (Pt p : {Pt{650, 520}, Pt{770, 525}, Pt{640, 370}, Pt{790, 380}, Pt{712, 300}, Pt{712, 430}})
-            stroke(cr, [=](cairo_t* k) { cairo_arc(k, p.x, p.y, 14, 0, kPi * 1.5); }, withAlpha(lighter(base, 0.4), 0.9), 3);
-        for (Pt p : {Pt{630, 510}, Pt{700, 540}, Pt{620, 392}, Pt{770, 400}, Pt{690, 312}}) creamGloss(cr, p, 13);
-        for (Pt eye : {kGeometry.leftEye, kGeometry.rightEye})
-            stroke(cr, ellipse(eye, kGeometry.eyeRx + 7, kGeometry.eyeRy + 7), shadeOf(shadeOf(base)), 2.4);
-        stroke(cr, ellipse({kGeometry.mouth.x, kGeometry.mouth.y - 2}, 34, 14), shadeOf(shadeOf(base)), 2.4);
-    });
-    // Streaks the towel left behind in the wiped part.
-    if (wiped > 0)
-        for (int i = 0; i < 3; ++i) {
-            const double y = line + 16 + i * 22;
-            if (y < top)
-                stroke(cr, curve({{600.0 + i * 20, y}, {700, y + 6}, {820.0 - i * 15, y - 2}}), withAlpha(base, 0.22 - i * 0.05), 7);
-        }
-    cairo_restore(cr);
-    endCream(cr);
+    const auto& path = kBrushPaths[region];
+    return {.point = kRegionPoints[cream][region], .rx = s.rx, .ry = s.ry, .offset = {s.dx, s.dy},
+        .stroke = {path.begin(), path.begin() + kBrushPathLength[region]}};
 }
 
 // [SECTION] removal targets
@@ -375,7 +265,7 @@ void addMakeOverFacialPictures(Catalog& catalog)
     out.push_back(designLayer("Makeover2_hair7_ipad.png", sizes::kMakeOverHair, kHairPoint, girlHairDefault));
     out.push_back(designLayer("Makeover2_eyeball1_ipad.png", sizes::kMakeOverEyes, kEyesPoint, [](cairo_t* cr) { drawEyes(cr, kGeometry, kIrises[0]); }));
     out.push_back(designLayer("Makeover2_eyelash1_ipad.png", sizes::kMakeOverLashes, kLashesPoint, [](cairo_t* cr) { drawLashes(cr, kGeometry, kLashes[0]); }));
-    out.push_back(designLayer("Makeover2_eyebro_ipad.png", sizes::kMakeOverBrows, kBrowsPoint, [](cairo_t* cr) { drawBrows(cr, kGeometry, kBrowColour); }));
+    out.push_back(designLayer("Makeover2_eyebro_ipad.png", sizes::kMakeOverBrows, kBrowsPoint, [](cairo_t* cr) { drawBrows(cr, kGeometry, {.colour = kBrowColour}); }));
     out.push_back(designLayer("Makeover2_lips1_ipad.png", sizes::kMakeOverLips, kFacialLipsPoint, [](cairo_t* cr) { drawLips(cr, kGeometry, kLips[0]); }));
 
     // Skin overlays, each taken off with its cream.
@@ -390,11 +280,11 @@ void addMakeOverFacialPictures(Catalog& catalog)
             for (int frame = 1; frame <= 7; ++frame) {
                 const double progress = frame == 7 ? 0.0 : frame / 6.0;
                 out.push_back(designLayer("Makeover2_part" + std::to_string(region + 1) + "_" + c.name + std::to_string(frame) + "_ipad.png",
-                    kRegionSizes[region], kRegionPoints[cream][region], [=](cairo_t* cr) { drawRegionFrame(cr, cream, region, progress); }));
+                    kRegionSizes[region], kRegionPoints[cream][region], [=](cairo_t* cr) { drawCreamRegion(cr, kBed, regionOf(cream, region), kCreams[cream].colour, progress); }));
             }
         for (int frame = 1; frame <= 7; ++frame)
             out.push_back(designLayer(std::string("Makeover2_part") + c.washPart + "wash_" + c.name + std::to_string(frame) + "_ipad.png",
-                sizes::kWholeCream, kWholeCreamPoints[cream], [=](cairo_t* cr) { drawWholeCream(cr, cream, kWipeProgress[frame - 1]); }));
+                sizes::kWholeCream, kWholeCreamPoints[cream], [=](cairo_t* cr) { drawWholeCream(cr, kBed, kWhole, kCreams[cream].colour, wipeProgress(frame, 7)); }));
     }
 
     // Spots (also the invisible tip of the brush and the dot cutter) and stray brow hairs.

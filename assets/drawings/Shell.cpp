@@ -196,7 +196,7 @@ void drawHomeGirl(cairo_t* cr, const HomePose& pose)
     drawBackHair(cr, g, look.hair);
     drawBody(cr, g, look.skin);
     drawTop(cr, g, look.top);
-    drawBrows(cr, g, makeover::kBrowColour);
+    drawBrows(cr, g, {.colour = makeover::kBrowColour});
     drawFrontHair(cr, g, look.hair, false);
     drawEyes(cr, g, look.iris, pose.face);
     drawLashes(cr, g, look.lashes, pose.face);

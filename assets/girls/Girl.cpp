@@ -1,10 +1,10 @@
-// Sections: [helpers] [face and body] [top] [hair] [eyes, lashes, brows] [lips] [make-up and
-// jewellery] [whole girl]. Everything here is in design space: y grows upwards.
+// The girl's face, body, hair, eyes, lashes and lips, and the whole girl in one go.
+// Sections: [face and body] [hair] [eyes and lashes] [lips] [whole girl]. Everything here is in
+// design space: y grows upwards.
 #include "Girl.h"
 #include "Catalog.h"
+#include "GirlParts.h"
 #include "toolkit/Stamps.h"
-
-#include "toolkit/Shapes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,28 +13,11 @@
 namespace art {
 
 using namespace palette;
+using namespace parts;
 
-namespace {
+// [SECTION] face and body
 
-constexpr double kPi = 3.14159265358979323846;
-
-// [SECTION] helpers
-
-Pt onEllipse(Pt c, double rx, double ry, double degrees)
-{
-    const double a = degrees * kPi / 180;
-    return {c.x + rx * std::cos(a), c.y + ry * std::sin(a)};
-}
-
-// Paints several overlapping shapes as one: the outline is stroked first and the fills laid over
-// it, so only the outer edge of the union keeps its outline.
-void paintUnion(cairo_t* cr, const std::vector<Shape>& parts, Rgba colour, double outline = 2.6)
-{
-    for (const Shape& s : parts) stroke(cr, s, kOutline, outline * 2);
-    for (const Shape& s : parts) fill(cr, s, colour);
-}
-
-Shape torsoShape(const FaceGeometry& g)
+Shape parts::torsoShape(const FaceGeometry& g)
 {
     const Pt n = g.neckBase;
     const double s = g.shoulderHalfWidth;
@@ -42,15 +25,6 @@ Shape torsoShape(const FaceGeometry& g)
         {n.x - s - 4, g.bottom + 30}, {n.x - s - 6, g.bottom}, {n.x + s + 6, g.bottom}, {n.x + s + 4, g.bottom + 30},
         {n.x + s, n.y - 80}, {n.x + s - 22, n.y - 26}, {n.x + 80, n.y - 2}, {n.x + g.neckHalfWidth, n.y + 8}});
 }
-
-Pt earCentre(const FaceGeometry& g, int side)
-{
-    return {g.headCentre.x + side * (g.headRx + 10), g.headCentre.y - 42};
-}
-
-}  // namespace
-
-// [SECTION] face and body
 
 void faceShape(cairo_t* cr, const FaceGeometry& g)
 {
@@ -69,10 +43,10 @@ void faceShape(cairo_t* cr, const FaceGeometry& g)
     blob(pts)(cr);
 }
 
-Pt rightEarlobe(const FaceGeometry& g)
+Pt earlobe(const FaceGeometry& g, int side)
 {
-    const Pt e = earCentre(g, 1);
-    return {e.x + 7, e.y - 22};
+    const Pt e = earCentre(g, side);
+    return {e.x + side * 7, e.y - 22};
 }
 
 void drawBody(cairo_t* cr, const FaceGeometry& g, Rgba skin)
@@ -94,75 +68,6 @@ void drawBody(cairo_t* cr, const FaceGeometry& g, Rgba skin)
     fill(cr, ellipse({g.nose.x - 2, g.nose.y + 6}, 4, 3), withAlpha(kWhite, 0.45));
     for (Pt cheek : {Pt{g.leftEye.x - 4, g.mouth.y + 34}, Pt{g.rightEye.x + 8, g.mouth.y + 40}})
         softFill(cr, cheek, 30, 18, hex(0xff8a8a, 0.22));
-}
-
-// [SECTION] top
-
-namespace {
-
-Shape dressShape(const FaceGeometry& g, Neckline neck)
-{
-    const Pt n = g.neckBase;
-    const double s = g.shoulderHalfWidth;
-    std::vector<Pt> pts{{n.x + 56, n.y + 4}, {n.x + 84, n.y - 2}, {n.x + s - 22, n.y - 28}, {n.x + s + 2, n.y - 80},
-        {n.x + s + 6, g.bottom + 30}, {n.x + s + 8, g.bottom - 2}, {n.x - s - 8, g.bottom - 2}, {n.x - s - 6, g.bottom + 30},
-        {n.x - s - 2, n.y - 80}, {n.x - s + 22, n.y - 28}, {n.x - 84, n.y - 2}, {n.x - 56, n.y + 4}};
-    switch (neck) {
-    case Neckline::Round:
-    case Neckline::Collar: pts.insert(pts.end(), {{n.x - 34, n.y - 14}, {n.x, n.y - 24}, {n.x + 34, n.y - 14}}); break;
-    case Neckline::Vee: pts.insert(pts.end(), {{n.x - 30, n.y - 24}, {n.x, n.y - 56}, {n.x + 30, n.y - 24}}); break;
-    case Neckline::Square: pts.insert(pts.end(), {{n.x - 48, n.y - 26}, {n.x, n.y - 30}, {n.x + 48, n.y - 26}}); break;
-    }
-    return blob(pts);
-}
-
-void drawPattern(cairo_t* cr, const FaceGeometry& g, Pattern pattern, Rgba colour)
-{
-    const Pt n = g.neckBase;
-    for (int row = 0; row < 6; ++row) {
-        for (int col = -5; col <= 5; ++col) {
-            const Pt p{n.x + col * 34 + (row % 2) * 17, n.y - 40 - row * 40};
-            switch (pattern) {
-            case Pattern::None: return;
-            case Pattern::Dots: fill(cr, circle(p, 7), colour); break;
-            case Pattern::Hearts: paint(cr, heart(p, 18, true), {.fill = colour, .outlineWidth = 1.5, .shade = false, .highlight = false}); break;
-            case Pattern::Stars: paint(cr, star(p, 11, 5, 5, kPi), {.fill = colour, .outlineWidth = 1.5, .shade = false, .highlight = false}); break;
-            case Pattern::Flowers:
-                for (int k = 0; k < 5; ++k) fill(cr, circle(onEllipse(p, 6, 6, k * 72 + 90), 5), colour);
-                fill(cr, circle(p, 3.5), hex(0xffe36e));
-                break;
-            case Pattern::Stripes:
-                if (col == 0) fill(cr, roundedRect({n.x, n.y - 30 - row * 42}, 400, 16, 2), colour);
-                break;
-            }
-        }
-    }
-}
-
-}  // namespace
-
-void drawTop(cairo_t* cr, const FaceGeometry& g, const TopDef& top)
-{
-    const Pt n = g.neckBase;
-    const Shape dress = dressShape(g, top.neckline);
-    paint(cr, dress, {.fill = top.colour, .highlight = false});
-    clipped(cr, dress, [&] { drawPattern(cr, g, top.pattern, top.trim); });
-    stroke(cr, dress, kOutline, 2.6);
-    // Trim along the neckline.
-    const double dip = top.neckline == Neckline::Vee ? 56 : top.neckline == Neckline::Square ? 30 : 24;
-    stroke(cr, curve({{n.x - 52, n.y + 1}, {n.x - 30, n.y - dip * 0.7}, {n.x, n.y - dip - 3}, {n.x + 30, n.y - dip * 0.7}, {n.x + 52, n.y + 1}}),
-        top.trim, 5);
-    if (top.neckline == Neckline::Collar)
-        for (int side : {-1, 1})
-            paint(cr, blob({{n.x + side * 4, n.y - 26}, {n.x + side * 40, n.y - 34}, {n.x + side * 50, n.y - 6}, {n.x + side * 22, n.y - 14}}),
-                {.fill = kWhite});
-    if (top.puffSleeves)
-        for (int side : {-1, 1})
-            paint(cr, ellipse({n.x + side * (g.shoulderHalfWidth - 24), n.y - 52}, 30, 34), {.fill = lighter(top.colour, 0.12)});
-    // A little bow at the neckline.
-    paint(cr, heart({n.x - 11, n.y - dip - 4}, 16, true), {.fill = top.trim, .outlineWidth = 2});
-    paint(cr, heart({n.x + 11, n.y - dip - 4}, 16, true), {.fill = top.trim, .outlineWidth = 2});
-    paint(cr, circle({n.x, n.y - dip - 4}, 5), {.fill = top.trim, .outlineWidth = 2});
 }
 
 // [SECTION] hair
@@ -398,7 +303,7 @@ void drawFrontHair(cairo_t* cr, const FaceGeometry& g, const HairDef& hair, bool
     drawStyleExtras(cr, g, hair);
 }
 
-// [SECTION] eyes, lashes, brows
+// [SECTION] eyes and lashes
 
 void drawEyes(cairo_t* cr, const FaceGeometry& g, Rgba iris, const Expression& e)
 {
@@ -460,18 +365,6 @@ void drawLashes(cairo_t* cr, const FaceGeometry& g, const LashDef& l, const Expr
     }
 }
 
-void drawBrows(cairo_t* cr, const FaceGeometry& g, Rgba colour)
-{
-    for (int side : {-1, 1}) {
-        const Pt eye = side < 0 ? g.leftEye : g.rightEye;
-        const double y = eye.y + g.browLift;
-        // Outer ends lower than the inner ones: a friendly, open look.
-        const Shape brow = curve({{eye.x + side * 34, y - 10}, {eye.x + side * 6, y + 4}, {eye.x - side * 28, y - 2}});
-        stroke(cr, brow, kOutline, 8);
-        stroke(cr, brow, colour, 5);
-    }
-}
-
 // [SECTION] lips
 
 void drawLips(cairo_t* cr, const FaceGeometry& g, const LipDef& lips, double smile)
@@ -506,116 +399,6 @@ void drawLips(cairo_t* cr, const FaceGeometry& g, const LipDef& lips, double smi
     stroke(cr, curve({{m.x + w, m.y + 3}, {m.x + w + 3, m.y + 6}}), kOutline, 2);
 }
 
-// [SECTION] make-up and jewellery
-
-void drawEyeShadow(cairo_t* cr, const FaceGeometry& g, Rgba colour)
-{
-    for (Pt eye : {g.leftEye, g.rightEye}) {
-        // A lid of colour over the eye: the eyes layer covers its middle, so a bold rim shows.
-        const Shape lid = ellipse({eye.x, eye.y + 6}, g.eyeRx + 12, g.eyeRy + 12);
-        clipped(cr, polygon({{eye.x - 60, eye.y - 2}, {eye.x + 60, eye.y - 2}, {eye.x + 60, eye.y + 60}, {eye.x - 60, eye.y + 60}}), [&] {
-            paint(cr, lid, {.fill = withAlpha(colour, 0.92), .outlineWidth = 2, .outline = shadeOf(shadeOf(colour)), .shade = false, .highlight = false});
-            fill(cr, ellipse({eye.x, eye.y + 6}, g.eyeRx + 4, g.eyeRy + 3), withAlpha(shadeOf(colour), 0.6));
-            for (int i = 0; i < 4; ++i) fill(cr, circle(onEllipse({eye.x, eye.y + 6}, g.eyeRx + 6, g.eyeRy + 6, 40 + i * 33), 2.2), withAlpha(kWhite, 0.9));
-        });
-    }
-}
-
-void drawBlush(cairo_t* cr, const FaceGeometry& g, const BlushDef& b)
-{
-    const Pt cheeks[] = {{g.leftEye.x + 15, g.mouth.y + 30}, {g.rightEye.x + 25, g.mouth.y + 44}};
-    for (Pt c : cheeks) {
-        switch (b.shape) {
-        case BlushShape::Round: softFill(cr, c, 26, 17, withAlpha(b.colour, 0.85)); break;
-        case BlushShape::Heart: paint(cr, heart(c, 34, true), {.fill = withAlpha(b.colour, 0.85), .outlineWidth = 0, .shade = false}); break;
-        case BlushShape::Star: paint(cr, star(c, 20, 9, 5, kPi), {.fill = withAlpha(b.colour, 0.9), .outlineWidth = 0, .shade = false}); break;
-        case BlushShape::Freckles:
-            softFill(cr, c, 24, 15, withAlpha(b.colour, 0.5));
-            for (int i = 0; i < 5; ++i) fill(cr, circle({c.x - 14 + i * 7, c.y + ((i % 2) ? 4 : -3)}, 2.4), shadeOf(shadeOf(b.colour)));
-            break;
-        case BlushShape::Swirl:
-            softFill(cr, c, 24, 16, withAlpha(b.colour, 0.6));
-            stroke(cr, [=](cairo_t* k) { cairo_arc(k, c.x, c.y, 11, 0, kPi * 1.6); }, withAlpha(shadeOf(b.colour), 0.9), 3);
-            break;
-        case BlushShape::Stripes:
-            for (int i = -1; i <= 1; ++i)
-                stroke(cr, curve({{c.x - 16 + i * 10, c.y - 10}, {c.x - 4 + i * 10, c.y + 10}}), withAlpha(b.colour, 0.9), 5);
-            break;
-        }
-    }
-}
-
-void drawNecklace(cairo_t* cr, const FaceGeometry& g, const JewelDef& j)
-{
-    const Pt n = g.neckBase;
-    // The chain hangs round the neck in an arc; the charm sits at its lowest point.
-    const double w = g.neckHalfWidth + 16, dip = 34;
-    std::vector<Pt> chain;
-    for (int i = 0; i <= 16; ++i) {
-        const double t = i / 16.0 * 2 - 1;
-        chain.push_back({n.x + t * w, n.y + 6 - dip * (1 - t * t)});
-    }
-    const Pt charm{n.x, n.y + 6 - dip - 14};
-    switch (j.style) {
-    case JewelStyle::Pearls:
-    case JewelStyle::Beads:
-        for (size_t i = 0; i < chain.size(); ++i)
-            paint(cr, circle(chain[i], j.style == JewelStyle::Pearls ? 6 : 5.5),
-                {.fill = j.style == JewelStyle::Pearls ? j.colour : (i % 2 ? j.colour : hex(0xffe36e)), .outlineWidth = 1.6, .shade = false});
-        if (j.style == JewelStyle::Pearls) paint(cr, circle({charm.x, charm.y + 4}, 9), {.fill = j.colour, .outlineWidth = 2});
-        break;
-    default:
-        stroke(cr, curve(chain), kOutline, 5);
-        stroke(cr, curve(chain), hex(0xffd34f), 2.6);
-        if (j.style == JewelStyle::Heart) paint(cr, heart(charm, 34, true), {.fill = j.colour});
-        if (j.style == JewelStyle::Star) paint(cr, star(charm, 20, 9, 5, kPi), {.fill = j.colour});
-        if (j.style == JewelStyle::Flower) {
-            for (int k = 0; k < 5; ++k) paint(cr, circle(onEllipse(charm, 9, 9, k * 72 + 90), 8), {.fill = j.colour, .outlineWidth = 1.8, .highlight = false});
-            paint(cr, circle(charm, 6), {.fill = hex(0xffe36e), .outlineWidth = 1.8});
-        }
-        if (j.style == JewelStyle::Locket) {
-            paint(cr, ellipse(charm, 14, 17), {.fill = j.colour});
-            paint(cr, heart(charm, 14, true), {.fill = hex(0xff6f9a), .outlineWidth = 1.5, .shade = false});
-        }
-        break;
-    }
-}
-
-void drawEarring(cairo_t* cr, Pt lobe, const EarringDef& e)
-{
-    const Paint p{.fill = e.colour};
-    fill(cr, circle(lobe, 3.5), hex(0xffd34f));
-    stroke(cr, circle(lobe, 3.5), kOutline, 1.6);
-    const Pt hang{lobe.x, lobe.y - 14};
-    if (e.style != EarringStyle::Hoop && e.style != EarringStyle::Pearl) {
-        stroke(cr, curve({lobe, hang}), kOutline, 4.5);
-        stroke(cr, curve({lobe, hang}), hex(0xffd34f), 2.2);
-    }
-    switch (e.style) {
-    case EarringStyle::Heart: paint(cr, heart({hang.x, hang.y - 14}, 34, true), p); break;
-    case EarringStyle::Star: paint(cr, star({hang.x, hang.y - 16}, 19, 8, 5, kPi), p); break;
-    case EarringStyle::Hoop:
-        stroke(cr, circle({lobe.x, lobe.y - 20}, 19), kOutline, 8);
-        stroke(cr, circle({lobe.x, lobe.y - 20}, 19), e.colour, 4.5);
-        break;
-    case EarringStyle::Pearl:
-        paint(cr, circle({lobe.x, lobe.y - 4}, 9), p);
-        paint(cr, circle({lobe.x, lobe.y - 30}, 13), p);
-        stroke(cr, curve({{lobe.x, lobe.y - 12}, {lobe.x, lobe.y - 18}}), kOutline, 2.5);
-        break;
-    case EarringStyle::Flower:
-        for (int k = 0; k < 5; ++k) paint(cr, circle(onEllipse({hang.x, hang.y - 14}, 10, 10, k * 72 + 90), 9), {.fill = e.colour, .outlineWidth = 2, .highlight = false});
-        paint(cr, circle({hang.x, hang.y - 14}, 7), {.fill = hex(0xffe36e), .outlineWidth = 2});
-        break;
-    case EarringStyle::Cherry:
-        for (int side : {-1, 1}) {
-            stroke(cr, curve({hang, {hang.x + side * 10, hang.y - 18}}), hex(0x3f9a45), 3);
-            paint(cr, circle({hang.x + side * 11, hang.y - 26}, 10), p);
-        }
-        break;
-    }
-}
-
 // [SECTION] whole girl
 
 void drawGirl(cairo_t* cr, const FaceGeometry& g, const GirlLook& look, const Expression& e)
@@ -623,7 +406,7 @@ void drawGirl(cairo_t* cr, const FaceGeometry& g, const GirlLook& look, const Ex
     if (look.hair.style == HairStyle::LongSwept || look.hair.style == HairStyle::Wavy) drawBackHair(cr, g, look.hair);
     drawBody(cr, g, look.skin);
     drawTop(cr, g, look.top);
-    drawBrows(cr, g, shadeOf(look.hair.colour));
+    drawBrows(cr, g, {.colour = shadeOf(look.hair.colour), .shape = look.brows});
     drawFrontHair(cr, g, look.hair, false);
     drawEyes(cr, g, look.iris, e);
     drawLashes(cr, g, look.lashes, e);

@@ -6,6 +6,7 @@
 
 #include "toolkit/Canvas.h"
 #include "toolkit/Color.h"
+#include "toolkit/Creams.h"
 
 #include <cairo.h>
 
@@ -25,6 +26,7 @@ struct FaceGeometry {
     double neckHalfWidth = 36;
     double shoulderHalfWidth = 150;
     double bottom = -4;    // the torso leaves the picture here
+    double waistDrop = 200;  // how far below the neck base a dress is belted
 };
 
 // [SECTION] Looks and items.
@@ -51,6 +53,23 @@ struct TopDef {
     bool puffSleeves = true;
 };
 
+enum class SkirtStyle {
+    ALine,   // a plain flared skirt with a scalloped hem
+    Tutu,    // layers of net, scalloped
+    Tiered,  // three tiers, each a little wider
+    Ruffle,  // a flared skirt with a ruffled hem of the trim colour
+};
+
+// A full dress: the bodice (a top), a sash at the waist and a skirt down to `length` below it.
+struct DressDef {
+    TopDef bodice;
+    Rgba skirt;
+    SkirtStyle style = SkirtStyle::ALine;
+    Pattern skirtPattern = Pattern::None;  // drawn in the bodice's trim colour
+    Rgba sash;
+    double length = 300;
+};
+
 struct HairDef {
     HairStyle style;
     Rgba colour;
@@ -68,6 +87,45 @@ struct LipDef {
     Rgba colour;
     bool open = false;     // a happy open smile with teeth
     bool heart = false;    // heart-shaped gloss
+};
+
+enum class BrowShape {
+    Soft,       // gently curved, the outer end lower: friendly
+    Arched,     // a high arch
+    Straight,   // nearly flat
+    Round,      // a half-moon
+    Angled,     // a sharp peak two thirds along
+    Wavy,       // a playful wave
+    Tapered,    // thick at the nose, thinning to a fine tail
+    Bushy,      // thick all along
+    Feathered,  // short hair strokes
+    Dotted,     // a row of dots, for fun
+};
+struct BrowDef {
+    Rgba colour;
+    BrowShape shape = BrowShape::Soft;
+    double thickness = 5;  // the stroke's width in design points (filled shapes scale with it)
+};
+
+// The eye border (eyeliner) round the eye; the eyes layer may lie over it, so it sits just outside
+// the white of the eye.
+enum class BorderStyle {
+    Thin,     // a fine upper line
+    Bold,     // a thick upper line
+    Wing,     // bold, flicked up at the outer corner
+    Lower,    // a fine line above and below the eye
+    Dotted,   // dots along the upper lid
+    Glitter,  // bold with white sparkles in it
+};
+struct BorderDef {
+    Rgba colour;
+    BorderStyle style = BorderStyle::Thin;
+};
+
+struct EyeShadowDef {
+    Rgba colour;
+    Rgba accent = {0, 0, 0, 0};  // a second colour at the outer corners; transparent for none
+    bool glitter = true;         // white sparkles along the lid
 };
 
 enum class BlushShape { Round, Heart, Star, Freckles, Swirl, Stripes };
@@ -88,6 +146,31 @@ struct EarringDef {
     Rgba colour;
 };
 
+// Things worn in the hair, on the crown.
+enum class HeadpieceStyle {
+    Bow,          // a big bow on the right of the crown
+    Tiara,        // a little crown of points with a jewel
+    Headband,     // a band over the crown with a small bow
+    FlowerCrown,  // a ring of flowers over the crown
+    Flower,       // one big flower over her right temple
+    StarClips,    // two star clips above the fringe
+};
+struct HeadpieceDef {
+    HeadpieceStyle style;
+    Rgba colour;
+    Rgba accent;  // jewel, flower hearts, the headband's bow
+};
+
+// An outfit with accessories that match it: worn together as one item.
+struct SetDef {
+    bool withOutfit = false;  // false: the accessories only (a jewellery set)
+    DressDef outfit{};
+    JewelDef necklace;
+    EarringDef earrings;      // on both ears
+    bool withHeadpiece = true;
+    HeadpieceDef headpiece{};
+};
+
 // Face expression for the home screen's little animation.
 struct Expression {
     double leftEyeOpen = 1, rightEyeOpen = 1;  // 1 open, 0 closed (a wink)
@@ -101,31 +184,46 @@ struct GirlLook {
     TopDef top;
     LipDef lips;
     LashDef lashes;
+    BrowShape brows = BrowShape::Soft;  // in a darker shade of her hair
 };
 
 // [SECTION] Layer drawers. Each draws only its part, in design space.
 void drawBackHair(cairo_t* cr, const FaceGeometry& g, const HairDef& hair);
 void drawBody(cairo_t* cr, const FaceGeometry& g, Rgba skin);
 void drawTop(cairo_t* cr, const FaceGeometry& g, const TopDef& top);
+void drawDress(cairo_t* cr, const FaceGeometry& g, const DressDef& dress);
 // The hair over the face; `withBack` adds the long back part outside the body's outline
 // (for hair items that replace both the hair and its back part).
 void drawFrontHair(cairo_t* cr, const FaceGeometry& g, const HairDef& hair, bool withBack);
 void drawEyes(cairo_t* cr, const FaceGeometry& g, Rgba iris, const Expression& e = {});
 void drawLashes(cairo_t* cr, const FaceGeometry& g, const LashDef& lashes, const Expression& e = {});
-void drawBrows(cairo_t* cr, const FaceGeometry& g, Rgba colour);
+void drawBrows(cairo_t* cr, const FaceGeometry& g, const BrowDef& brows);
+void drawEyeBorder(cairo_t* cr, const FaceGeometry& g, const BorderDef& border);
 void drawLips(cairo_t* cr, const FaceGeometry& g, const LipDef& lips, double smile = 0.5);
-void drawEyeShadow(cairo_t* cr, const FaceGeometry& g, Rgba colour);
+void drawEyeShadow(cairo_t* cr, const FaceGeometry& g, const EyeShadowDef& shadow);
 void drawBlush(cairo_t* cr, const FaceGeometry& g, const BlushDef& blush);
 void drawNecklace(cairo_t* cr, const FaceGeometry& g, const JewelDef& jewel);
 void drawEarring(cairo_t* cr, Pt lobe, const EarringDef& earring);
+void drawHeadpiece(cairo_t* cr, const FaceGeometry& g, const HeadpieceDef& headpiece);
+// The set's outfit (if it has one), necklace, earrings on both ears and headpiece, in that order.
+void drawSet(cairo_t* cr, const FaceGeometry& g, const SetDef& set);
 
 // The face outline (cranium, cheeks and chin): creams and masks are clipped to it.
 void faceShape(cairo_t* cr, const FaceGeometry& g);
 // The outline of the hair over the face (crown, fringe and side locks), as paths to fill: creams
 // laid on the face are cut away under it, so they tuck under the fringe.
 void frontHairOutline(cairo_t* cr, const FaceGeometry& g, HairStyle style);
-// The point of the right earlobe, where earrings hang.
-Pt rightEarlobe(const FaceGeometry& g);
+// The point of an earlobe, where earrings hang: `side` -1 is the left ear, +1 the right one, as
+// seen on screen.
+Pt earlobe(const FaceGeometry& g, int side);
+inline Pt rightEarlobe(const FaceGeometry& g) { return earlobe(g, 1); }
+
+// What creams lie on for this girl: her face, with her eyes and mouth kept clear, tucked under
+// the fringe of `hair`.
+CreamBed creamBedOf(const FaceGeometry& g, HairStyle hair);
+// The whole-face cream of this girl, wiped from her hairline down to her chin, with swirls and
+// gloss marks placed on her face.
+WholeCream wholeCreamOf(const FaceGeometry& g);
 
 // The whole girl in one go (story buttons, home screen), layers in the game's order.
 void drawGirl(cairo_t* cr, const FaceGeometry& g, const GirlLook& look, const Expression& e = {});

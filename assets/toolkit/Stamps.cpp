@@ -6,7 +6,8 @@ namespace art {
 std::string toolkitStamp()
 {
     std::string all;
-    for (const char* s : {stamps::kCanvas, stamps::kShapes, stamps::kProps, stamps::kBadges, stamps::kGirl}) {
+    for (const char* s : {stamps::kCanvas, stamps::kShapes, stamps::kProps, stamps::kBadges, stamps::kCreams, stamps::kGirl, stamps::kMakeup,
+             stamps::kOutfit, stamps::kCreamBed}) {
         all += s;
         all += '\n';
     }

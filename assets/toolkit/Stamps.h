@@ -6,5 +6,9 @@ extern const char* const kCanvas;
 extern const char* const kShapes;
 extern const char* const kProps;
 extern const char* const kBadges;
+extern const char* const kCreams;
 extern const char* const kGirl;
+extern const char* const kMakeup;
+extern const char* const kOutfit;
+extern const char* const kCreamBed;
 }  // namespace art::stamps

@@ -1,0 +1,41 @@
+// Small helpers the girl's drawing files share: points on her head, her torso's outline, and
+// the way several overlapping shapes are painted as one. Not for the stories: they use Girl.h.
+#pragma once
+
+#include "Girl.h"
+#include "toolkit/Shapes.h"
+
+#include <cmath>
+#include <vector>
+
+namespace art::parts {
+
+inline constexpr double kPi = 3.14159265358979323846;
+
+inline Pt onEllipse(Pt c, double rx, double ry, double degrees)
+{
+    const double a = degrees * kPi / 180;
+    return {c.x + rx * std::cos(a), c.y + ry * std::sin(a)};
+}
+
+// Paints several overlapping shapes as one: the outline is stroked first and the fills laid over
+// it, so only the outer edge of the union keeps its outline.
+inline void paintUnion(cairo_t* cr, const std::vector<Shape>& parts, Rgba colour, double outline = 2.6)
+{
+    for (const Shape& s : parts) stroke(cr, s, palette::kOutline, outline * 2);
+    for (const Shape& s : parts) fill(cr, s, colour);
+}
+
+// The ear's centre on `side` (-1 left, +1 right as seen on screen).
+inline Pt earCentre(const FaceGeometry& g, int side)
+{
+    return {g.headCentre.x + side * (g.headRx + 10), g.headCentre.y - 42};
+}
+
+// Shoulders and chest down to where the picture ends.
+Shape torsoShape(const FaceGeometry& g);
+
+// The eye on `side` (-1 left, +1 right as seen on screen).
+inline Pt eyeOn(const FaceGeometry& g, int side) { return side < 0 ? g.leftEye : g.rightEye; }
+
+}  // namespace art::parts

@@ -1,0 +1,215 @@
+// Make-up on the girl's face: brows, the eye border, eye shadow and glow (blush).
+// Everything here is in design space: y grows upwards.
+#include "Girl.h"
+#include "Catalog.h"
+#include "GirlParts.h"
+#include "toolkit/Stamps.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace art {
+
+using namespace palette;
+using namespace parts;
+
+namespace {
+
+// [SECTION] brows
+
+// A brow's centre line as heights above the brow line at fractions along it, inner end first.
+struct Knot {
+    double t, dy;
+};
+std::vector<Knot> profileOf(BrowShape shape)
+{
+    switch (shape) {
+    case BrowShape::Soft:
+    case BrowShape::Tapered:
+    case BrowShape::Dotted: return {{0, -2}, {0.55, 4}, {1, -10}};
+    case BrowShape::Arched: return {{0, -2}, {0.6, 11}, {1, -12}};
+    case BrowShape::Straight: return {{0, 0}, {0.5, 2}, {1, -2}};
+    case BrowShape::Round: return {{0, -9}, {0.5, 8}, {1, -9}};
+    case BrowShape::Angled: return {{0, -3}, {0.66, 11}, {1, -9}};
+    case BrowShape::Wavy: return {{0, 0}, {0.3, 7}, {0.66, -1}, {1, 3}};
+    case BrowShape::Bushy: return {{0, -1}, {0.55, 5}, {1, -7}};
+    case BrowShape::Feathered: return {{0, -2}, {0.55, 6}, {1, -8}};
+    }
+    return {};
+}
+
+// The centre line at fraction `t`, straight between the knots (smoothing is the curve's job).
+double heightAt(const std::vector<Knot>& knots, double t)
+{
+    for (size_t i = 1; i < knots.size(); ++i)
+        if (t <= knots[i].t) {
+            const double f = (t - knots[i - 1].t) / (knots[i].t - knots[i - 1].t);
+            return knots[i - 1].dy + (knots[i].dy - knots[i - 1].dy) * f;
+        }
+    return knots.back().dy;
+}
+
+// How thick a filled brow is at fraction `t`, in multiples of its thickness.
+double widthAt(BrowShape shape, double t)
+{
+    if (shape == BrowShape::Tapered) return 2.2 - 1.7 * t;
+    return 1.9 - 0.6 * (2 * t - 1) * (2 * t - 1);  // bushy: full in the middle
+}
+
+void drawBrow(cairo_t* cr, const FaceGeometry& g, const BrowDef& b, int side)
+{
+    const Pt eye = eyeOn(g, side);
+    const double y = eye.y + g.browLift;
+    const double inner = eye.x - side * 28, outer = eye.x + side * 34;
+    const std::vector<Knot> knots = profileOf(b.shape);
+    auto at = [&](double t) { return Pt{inner + (outer - inner) * t, y + heightAt(knots, t)}; };
+    std::vector<Pt> line;
+    for (const Knot& k : knots) line.push_back({inner + (outer - inner) * k.t, y + k.dy});
+
+    switch (b.shape) {
+    case BrowShape::Tapered:
+    case BrowShape::Bushy: {
+        std::vector<Pt> edge;
+        constexpr int kSamples = 10;
+        for (int i = 0; i <= kSamples; ++i) {
+            const double t = double(i) / kSamples;
+            const Pt p = at(t);
+            edge.push_back({p.x, p.y + b.thickness * widthAt(b.shape, t) * 0.5});
+        }
+        for (int i = kSamples; i >= 0; --i) {
+            const double t = double(i) / kSamples;
+            const Pt p = at(t);
+            edge.push_back({p.x, p.y - b.thickness * widthAt(b.shape, t) * 0.5});
+        }
+        paint(cr, blob(edge), {.fill = b.colour, .outlineWidth = 1.8, .shade = false, .highlight = false});
+        break;
+    }
+    case BrowShape::Feathered:
+        // Short hairs leaning outwards, over a faint base.
+        stroke(cr, curve(line), withAlpha(b.colour, 0.45), b.thickness + 2);
+        for (int i = 0; i <= 9; ++i) {
+            const Pt p = at(i / 9.0);
+            const Shape hair = curve({{p.x - side * 2, p.y - b.thickness * 0.8}, {p.x + side * 4, p.y + b.thickness * 0.9}});
+            stroke(cr, hair, kOutline, 4.2);
+            stroke(cr, hair, b.colour, 2.4);
+        }
+        break;
+    case BrowShape::Dotted:
+        for (int i = 0; i < 5; ++i)
+            paint(cr, circle(at(0.08 + i * 0.21), b.thickness * 0.75), {.fill = b.colour, .outlineWidth = 1.6, .shade = false, .highlight = false});
+        break;
+    case BrowShape::Angled: {
+        // Straight sides meeting at a peak.
+        const Pt a = at(0), peak = at(0.66), c = at(1);
+        const Shape path = [=](cairo_t* k) {
+            cairo_move_to(k, a.x, a.y);
+            cairo_line_to(k, peak.x, peak.y);
+            cairo_line_to(k, c.x, c.y);
+        };
+        cairo_save(cr);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        stroke(cr, path, kOutline, b.thickness + 3);
+        stroke(cr, path, b.colour, b.thickness);
+        cairo_restore(cr);
+        break;
+    }
+    default:
+        stroke(cr, curve(line), kOutline, b.thickness + 3);
+        stroke(cr, curve(line), b.colour, b.thickness);
+        break;
+    }
+}
+
+// [SECTION] eye border
+
+// Points along the upper lid, just outside the white of the eye, from the inner to the outer corner.
+std::vector<Pt> lidLine(const FaceGeometry& g, int side, double out, double from = 14, double to = 166)
+{
+    const Pt eye = eyeOn(g, side);
+    std::vector<Pt> pts;
+    for (double a = from; a <= to + 0.1; a += (to - from) / 8) {
+        const double deg = side > 0 ? 180 - a : a;  // inner corner first
+        pts.push_back(onEllipse(eye, g.eyeRx + out, g.eyeRy + out, deg));
+    }
+    return pts;
+}
+
+}  // namespace
+
+void drawBrows(cairo_t* cr, const FaceGeometry& g, const BrowDef& brows)
+{
+    for (int side : {-1, 1}) drawBrow(cr, g, brows, side);
+}
+
+void drawEyeBorder(cairo_t* cr, const FaceGeometry& g, const BorderDef& border)
+{
+    const bool bold = border.style == BorderStyle::Bold || border.style == BorderStyle::Wing || border.style == BorderStyle::Glitter;
+    for (int side : {-1, 1}) {
+        const Pt eye = eyeOn(g, side);
+        if (border.style == BorderStyle::Dotted) {
+            for (const Pt& p : lidLine(g, side, 6))
+                paint(cr, circle(p, 3.4), {.fill = border.colour, .outlineWidth = 1.2, .shade = false, .highlight = false});
+            continue;
+        }
+        const std::vector<Pt> lid = lidLine(g, side, bold ? 3 : 2);
+        stroke(cr, curve(lid), border.colour, bold ? 7.5 : 4);
+        if (border.style == BorderStyle::Wing) {
+            const Pt corner = lid.back();
+            const Pt tip{eye.x + side * (g.eyeRx + 22), eye.y + 14};
+            const Pt back = onEllipse(eye, g.eyeRx + 5, g.eyeRy + 5, side > 0 ? 28 : 152);
+            fill(cr, blob({{corner.x, corner.y - 3}, tip, back}), border.colour);
+        }
+        if (border.style == BorderStyle::Lower)
+            stroke(cr, curve(lidLine(g, side, 2, 200, 330)), withAlpha(border.colour, 0.85), 3);
+        if (border.style == BorderStyle::Glitter)
+            for (size_t i = 1; i < lid.size(); i += 2) fill(cr, circle(lid[i], 1.7), withAlpha(kWhite, 0.95));
+    }
+}
+
+// [SECTION] eye shadow and glow
+
+void drawEyeShadow(cairo_t* cr, const FaceGeometry& g, const EyeShadowDef& s)
+{
+    for (int side : {-1, 1}) {
+        const Pt eye = eyeOn(g, side);
+        // A lid of colour over the eye: the eyes layer covers its middle, so a bold rim shows.
+        const Shape lid = ellipse({eye.x, eye.y + 6}, g.eyeRx + 12, g.eyeRy + 12);
+        clipped(cr, polygon({{eye.x - 60, eye.y - 2}, {eye.x + 60, eye.y - 2}, {eye.x + 60, eye.y + 60}, {eye.x - 60, eye.y + 60}}), [&] {
+            paint(cr, lid, {.fill = withAlpha(s.colour, 0.92), .outlineWidth = 2, .outline = shadeOf(shadeOf(s.colour)), .shade = false, .highlight = false});
+            fill(cr, ellipse({eye.x, eye.y + 6}, g.eyeRx + 4, g.eyeRy + 3), withAlpha(shadeOf(s.colour), 0.6));
+            if (s.accent.a > 0)
+                clipped(cr, lid, [&] { fill(cr, ellipse({eye.x + side * g.eyeRx * 0.85, eye.y + 10}, g.eyeRx * 0.75, g.eyeRy), withAlpha(s.accent, 0.92)); });
+            if (s.glitter)
+                for (int i = 0; i < 4; ++i) fill(cr, circle(onEllipse({eye.x, eye.y + 6}, g.eyeRx + 6, g.eyeRy + 6, 40 + i * 33), 2.2), withAlpha(kWhite, 0.9));
+        });
+    }
+}
+
+void drawBlush(cairo_t* cr, const FaceGeometry& g, const BlushDef& b)
+{
+    const Pt cheeks[] = {{g.leftEye.x + 15, g.mouth.y + 30}, {g.rightEye.x + 25, g.mouth.y + 44}};
+    for (Pt c : cheeks) {
+        switch (b.shape) {
+        case BlushShape::Round: softFill(cr, c, 26, 17, withAlpha(b.colour, 0.85)); break;
+        case BlushShape::Heart: paint(cr, heart(c, 34, true), {.fill = withAlpha(b.colour, 0.85), .outlineWidth = 0, .shade = false}); break;
+        case BlushShape::Star: paint(cr, star(c, 20, 9, 5, kPi), {.fill = withAlpha(b.colour, 0.9), .outlineWidth = 0, .shade = false}); break;
+        case BlushShape::Freckles:
+            softFill(cr, c, 24, 15, withAlpha(b.colour, 0.5));
+            for (int i = 0; i < 5; ++i) fill(cr, circle({c.x - 14 + i * 7, c.y + ((i % 2) ? 4 : -3)}, 2.4), shadeOf(shadeOf(b.colour)));
+            break;
+        case BlushShape::Swirl:
+            softFill(cr, c, 24, 16, withAlpha(b.colour, 0.6));
+            stroke(cr, [=](cairo_t* k) { cairo_arc(k, c.x, c.y, 11, 0, kPi * 1.6); }, withAlpha(shadeOf(b.colour), 0.9), 3);
+            break;
+        case BlushShape::Stripes:
+            for (int i = -1; i <= 1; ++i)
+                stroke(cr, curve({{c.x - 16 + i * 10, c.y - 10}, {c.x - 4 + i * 10, c.y + 10}}), withAlpha(b.colour, 0.9), 5);
+            break;
+        }
+    }
+}
+
+}  // namespace art
+
+const char* const art::stamps::kMakeup = ART_SOURCE_STAMP;

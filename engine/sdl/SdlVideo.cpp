@@ -5,14 +5,11 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
 #include <cstring>
 
 namespace engine::sdl {
 
 namespace {
-
-bool hasDisplayVariable() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
 
 // OpenGL (through Mesa where there is no GPU) unless software is asked for; the
 // software renderer also stands in when OpenGL cannot be had.
@@ -30,18 +27,11 @@ SDL_Renderer* createWindowRenderer(SDL_Window* window, bool software) {
 }  // namespace
 
 bool initVideo() {
-    const bool userChoseDriver = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
-    if (!userChoseDriver && !hasDisplayVariable()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
-    if (userChoseDriver) {
-        sdlLog("video driver '%s' could not start (%s): unset SDL_VIDEODRIVER to fall back to offscreen",
-               SDL_GetHint(SDL_HINT_VIDEODRIVER), SDL_GetError());
-        return false;
-    }
-    sdlLog("no display could be opened (%s): drawing offscreen", SDL_GetError());
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
-    sdlLog("the offscreen video driver could not start either: %s", SDL_GetError());
+    if (const char* driver = SDL_GetHint(SDL_HINT_VIDEODRIVER))
+        sdlLog("video driver '%s' could not start: %s", driver, SDL_GetError());
+    else
+        sdlLog("no video driver could start: %s", SDL_GetError());
     return false;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// Window and renderer set-up on SDL2. With no display SDL's offscreen driver is
-// used; headless drawing also works on a plain software surface, with no video
-// driver at all.
+// Window and renderer set-up on SDL2. The video driver is SDL's choice, or the
+// host's through the SDL_VIDEODRIVER hint; with no display SDL itself ends on its
+// offscreen driver. Headless drawing also works on a plain software surface, with no
+// video driver at all.
 
 #include <memory>
 #include <string>
@@ -22,8 +23,7 @@ struct WindowConfig {
     bool software = false;  // SDL's software renderer instead of OpenGL
 };
 
-// Initialises SDL's video subsystem, falling back to the offscreen driver when no
-// display can be opened. False (with SDL's error logged) if neither works.
+// Initialises SDL's video subsystem. False (with SDL's error logged) if it cannot start.
 bool initVideo();
 // True when a real display is there (not the offscreen or dummy driver).
 bool hasRealDisplay();

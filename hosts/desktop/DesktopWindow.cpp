@@ -1,8 +1,10 @@
-// Sections: geometry | the window | input | lifecycle | frame loop
+// Sections: the window | input | lifecycle | frame loop
 
 #include "DesktopWindow.h"
 
 #include "ReplayRecorder.h"
+
+#include "hosts/core/TouchInput.h"
 
 #include "game/app/GameSession.h"
 
@@ -15,53 +17,33 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace desktop {
 
-// [SECTION] geometry
-OverlayArea DesktopWindow::surfaceArea(int w, int h, bool stretch) {
-    if (stretch || w <= 0 || h <= 0) return {0, 0, std::max(w, 0), std::max(h, 0)};
-    // Width and height of the 4:3 rect, whichever side limits it.
-    if (w * 3 > h * 4) {
-        const int fitW = h * 4 / 3;
-        return {(w - fitW) / 2, 0, fitW, h};
-    }
-    const int fitH = w * 3 / 4;
-    return {0, (h - fitH) / 2, w, fitH};
-}
-
-engine::Vec2 DesktopWindow::toSurface(OverlayArea area, int surfaceW, int surfaceH, engine::Vec2 p) {
-    const float w = static_cast<float>(std::max(1, area.w)), h = static_cast<float>(std::max(1, area.h));
-    const float x = std::clamp(p.x - static_cast<float>(area.x), 0.0f, w);
-    const float y = std::clamp(p.y - static_cast<float>(area.y), 0.0f, h);
-    return {x * static_cast<float>(surfaceW) / w, y * static_cast<float>(surfaceH) / h};
-}
-
-bool DesktopWindow::contains(OverlayArea area, engine::Vec2 p) {
-    return p.x >= static_cast<float>(area.x) && p.x < static_cast<float>(area.x + area.w) &&
-           p.y >= static_cast<float>(area.y) && p.y < static_cast<float>(area.y + area.h);
-}
-
 namespace {
+
+// The replay format records one finger: the window delivers one at a time.
+constexpr int kFingers = 1;
 
 // [SECTION] the window
 class LiveWindow {
 public:
     LiveWindow(const WindowRunConfig& config, engine::sdl::SdlWindow& window)
-        : config_(config), window_(window), session_(config.session) {}
+        : config_(config),
+          window_(window),
+          session_(config.session),
+          input_(kFingers, config.stretch,
+                 [this](TouchPhase phase, int id, engine::Vec2 p) { session_.touchAtSurface(phase, p.x, p.y, id); }) {}
 
     int play();
 
 private:
     void start();
     void refreshArea();
-    engine::Vec2 windowPixel(float x, float y) const;
     void handle(const SDL_Event& e);
     void handleKey(const SDL_KeyboardEvent& key);
     void handleWindow(const SDL_WindowEvent& w);
-    void handleMouse(const SDL_Event& e);
-    void handleFinger(const SDL_TouchFingerEvent& f);
-    void pointer(TouchPhase phase, engine::Vec2 windowPixel);
     void enterBackground();
     void enterForeground();
     void toggleFullscreen();
@@ -71,95 +53,36 @@ private:
     engine::sdl::SdlWindow& window_;
     HostSession session_;
     ReplayRecorder recorder_;
-    OverlayArea area_{};
-    bool touching_ = false;
-    SDL_FingerID finger_ = 0;  // the finger that touches now (with `touchingFinger_`)
-    bool touchingFinger_ = false;
+    host::TouchInput input_;
+    bool started_ = false;
     bool background_ = false;
     bool quit_ = false;
 };
 
 void LiveWindow::refreshArea() {
-    int w = 0, h = 0;
-    window_.drawableSize(w, h);
-    area_ = DesktopWindow::surfaceArea(w, h, config_.stretch);
-    window_.renderer().setViewport(area_.x, area_.y, area_.w, area_.h);
-    session_.setOverlayArea(area_);
+    int ww = 1, wh = 1, dw = 0, dh = 0;
+    SDL_GetWindowSize(window_.window(), &ww, &wh);
+    window_.drawableSize(dw, dh);
+    const host::Area fitted = host::Letterbox::fit(dw, dh, config_.stretch);
+    // Touches map onto the first surface's size, the one the game converts with.
+    const int surfaceW = started_ ? session_.surfaceWidth() : fitted.w;
+    const int surfaceH = started_ ? session_.surfaceHeight() : fitted.h;
+    input_.resize(ww, wh, dw, dh, surfaceW, surfaceH);
+    const host::Area area = input_.area();
+    window_.renderer().setViewport(area.x, area.y, area.w, area.h);
+    session_.setOverlayArea(area);
 }
 
 void LiveWindow::start() {
     if (config_.fullscreen) SDL_SetWindowFullscreen(window_.window(), SDL_WINDOW_FULLSCREEN_DESKTOP);
     refreshArea();
     window_.renderer().present(false);  // the host presents after drawing its overlay
-    session_.start(&window_.renderer(), area_.w, area_.h);
+    session_.start(&window_.renderer(), input_.area().w, input_.area().h);
+    started_ = true;
     if (auto audio = engine::sdl::SdlAudioBackend::open()) session_.game().engine().audio().setBackend(std::move(audio));
 }
 
 // [SECTION] input
-// Window coordinates to drawable pixels (they differ on high-density screens).
-engine::Vec2 LiveWindow::windowPixel(float x, float y) const {
-    int ww = 1, wh = 1, dw = 1, dh = 1;
-    SDL_GetWindowSize(window_.window(), &ww, &wh);
-    window_.drawableSize(dw, dh);
-    return {x * static_cast<float>(dw) / static_cast<float>(std::max(1, ww)),
-            y * static_cast<float>(dh) / static_cast<float>(std::max(1, wh))};
-}
-
-void LiveWindow::pointer(TouchPhase phase, engine::Vec2 p) {
-    if (phase == TouchPhase::Down) {
-        // A press on the bars around the surface is no touch.
-        if (touching_ || !DesktopWindow::contains(area_, p)) return;
-        touching_ = true;
-    } else if (!touching_) {
-        return;
-    }
-    if (phase == TouchPhase::Up || phase == TouchPhase::Cancel) touching_ = false;
-    const engine::Vec2 s = DesktopWindow::toSurface(area_, session_.surfaceWidth(), session_.surfaceHeight(), p);
-    session_.touchAtSurface(phase, s.x, s.y);
-}
-
-void LiveWindow::handleMouse(const SDL_Event& e) {
-    // Touch screens also send mouse events for their fingers: the finger events count.
-    switch (e.type) {
-        case SDL_MOUSEBUTTONDOWN:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || touchingFinger_) return;
-            pointer(TouchPhase::Down, windowPixel(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
-            break;
-        case SDL_MOUSEMOTION:
-            if (e.motion.which == SDL_TOUCH_MOUSEID || touchingFinger_) return;
-            pointer(TouchPhase::Move, windowPixel(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || touchingFinger_) return;
-            pointer(TouchPhase::Up, windowPixel(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
-            break;
-        default: break;
-    }
-}
-
-void LiveWindow::handleFinger(const SDL_TouchFingerEvent& f) {
-    // With SDL_MOUSE_TOUCH_EVENTS set, the mouse sends finger events too: the mouse events count.
-    if (f.touchId == SDL_MOUSE_TOUCHID) return;
-    int dw = 1, dh = 1;
-    window_.drawableSize(dw, dh);
-    const engine::Vec2 p{f.x * static_cast<float>(dw), f.y * static_cast<float>(dh)};
-    if (f.type == SDL_FINGERDOWN) {
-        if (touching_) return;  // one finger at a time
-        pointer(TouchPhase::Down, p);
-        if (touching_) {
-            touchingFinger_ = true;
-            finger_ = f.fingerId;
-        }
-        return;
-    }
-    if (!touchingFinger_ || f.fingerId != finger_) return;
-    if (f.type == SDL_FINGERMOTION) pointer(TouchPhase::Move, p);
-    if (f.type == SDL_FINGERUP) {
-        pointer(TouchPhase::Up, p);
-        touchingFinger_ = false;
-    }
-}
-
 void LiveWindow::handleKey(const SDL_KeyboardEvent& key) {
     if (key.repeat) return;
     switch (key.keysym.scancode) {
@@ -181,11 +104,7 @@ void LiveWindow::toggleFullscreen() {
 void LiveWindow::enterBackground() {
     if (background_) return;
     background_ = true;
-    if (touching_) {
-        touching_ = touchingFinger_ = false;
-        const engine::Vec2 s{0, 0};
-        session_.touchAtSurface(TouchPhase::Cancel, s.x, s.y);
-    }
+    input_.cancelAll();
     session_.background();
 }
 
@@ -194,7 +113,7 @@ void LiveWindow::enterForeground() {
     background_ = false;
     session_.foreground();
     refreshArea();
-    session_.surfaceCreated(area_.w, area_.h);
+    session_.surfaceCreated(input_.area().w, input_.area().h);
 }
 
 void LiveWindow::handleWindow(const SDL_WindowEvent& w) {
@@ -215,10 +134,7 @@ void LiveWindow::handle(const SDL_Event& e) {
         case SDL_QUIT: quit_ = true; break;
         case SDL_KEYDOWN: handleKey(e.key); break;
         case SDL_WINDOWEVENT: handleWindow(e.window); break;
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP: handleFinger(e.tfinger); break;
-        default: handleMouse(e); break;
+        default: input_.handle(e); break;
     }
 }
 
@@ -279,10 +195,15 @@ int LiveWindow::play() {
     return exitCode;
 }
 
+// A window needs a display: an X or Wayland one, or a driver the user names.
+bool displayNamed() {
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("SDL_VIDEODRIVER");
+}
+
 }  // namespace
 
 int DesktopWindow::run(const WindowRunConfig& config) {
-    if (!engine::sdl::initVideo() || !engine::sdl::hasRealDisplay()) {
+    if (!displayNamed() || !engine::sdl::initVideo() || !engine::sdl::hasRealDisplay()) {
         std::fprintf(stderr,
                      "makeover: no display to open a window on: run headless (./play --headless --replay FILE) "
                      "or in a virtual display (xvfb-run ./play)\n");

@@ -4,6 +4,8 @@
 // bottom, the promotion button and an interstitial placeholder. Times run on the
 // game clock, so replays draw the same frames every time.
 
+#include "hosts/core/Letterbox.h"
+
 #include <string>
 #include <vector>
 
@@ -11,10 +13,8 @@ struct SDL_Renderer;
 
 namespace desktop {
 
-// Output pixels, origin top left; a zero width or height means the whole output.
-struct OverlayArea {
-    int x = 0, y = 0, w = 0, h = 0;
-};
+// The letterboxed surface in output pixels.
+using OverlayArea = host::Area;
 
 class HostOverlay {
 public:

@@ -12,12 +12,14 @@
 #include <engine/Context.h>
 #include <engine/sdl/SdlRenderer.h>
 
-#include <algorithm>
-
 namespace desktop {
 
 // [SECTION] start
-HostSession::HostSession(HostSessionConfig config) : config_(std::move(config)) {
+HostSession::HostSession(HostSessionConfig config)
+    : config_(std::move(config)),
+      core_({.assetFolder = config_.assetFolder,
+             .writableFolder = config_.dataFolder,
+             .logToStderr = config_.gameLogToStderr}) {
     services_ = std::make_unique<HostServices>(
         HostServicesConfig{.dataFolder = config_.dataFolder,
                            .picturesFolder = config_.picturesFolder,
@@ -27,57 +29,42 @@ HostSession::HostSession(HostSessionConfig config) : config_(std::move(config)) 
     overlay_.setAdBand(config_.demoAds);
 }
 
-HostSession::~HostSession() {
-    // The game goes first: its scenes may still hold textures of the renderer.
-    if (game_) game_->engine().director().setRenderer(nullptr);
-    game_.reset();
-}
+HostSession::~HostSession() = default;
 
 void HostSession::start(engine::sdl::SdlRenderer* renderer, int width, int height, bool onDemand) {
-    zv_set_folders(config_.assetFolder.c_str(), config_.dataFolder.c_str());
-    // The host owns the game's session, so each run (and each replay in a test
-    // process) starts from a fresh game, as a new process would.
-    game_ = std::make_unique<game::GameSession>(game::SessionConfig{.assetFolder = config_.assetFolder,
-                                                                    .writableFolder = config_.dataFolder,
-                                                                    .logToStderr = config_.gameLogToStderr});
-    zv_on_load(&services_->handle());
-    engine::Context& engine = game_->engine();
-    engine.messages().setPresenter(
+    core_.engine().messages().setPresenter(
         [this](const engine::Message& m) { services_->presentMessage(m.title, m.text); });
     renderer_ = renderer;
     // Headless replays draw to a software surface, which costs milliseconds a frame;
     // the game's state does not depend on it, so on demand only the frames someone
     // looks at are drawn. The game's own render targets (the share picture) always are.
     onDemand_ = renderer && onDemand;
-    engine.director().setRenderer(renderer);
-    surfaceW_ = width;
-    surfaceH_ = height;
-    zv_on_surface_created(width, height);
+    core_.setRenderer(renderer);
+    core_.launch(services_->handle(), width, height);
 }
 
 // [SECTION] frames
 void HostSession::frame(double dt, double clockAfter, bool draw) {
-    if (onDemand_) game_->engine().director().setDrawsFrames(draw);
+    if (onDemand_) core_.setDrawsFrames(draw);
     else draw = true;
-    zv_frame(dt);
+    core_.tick(dt);
     clock_ = clockAfter;
     services_->setTime(clock_);
     overlay_.advance(dt);
-    engine::Director& director = game_->engine().director();
     // A stopped frame loop draws nothing; neither does the host then.
-    if (draw && renderer_ && director.isAnimating()) overlay_.draw(renderer_->sdl(), overlayArea_);
+    if (draw && renderer_ && core_.isAnimating()) overlay_.draw(renderer_->sdl(), overlayArea_);
     if (config_.demoAds) squeezeAfterSceneChange();
 }
 
 void HostSession::redraw() {
     if (!renderer_) return;
-    game_->engine().director().drawScene();
+    core_.engine().director().drawScene();
     overlay_.draw(renderer_->sdl(), overlayArea_);
 }
 
 // The demo banner needs room: each new scene is squeezed once its fade is over.
 void HostSession::squeezeAfterSceneChange() {
-    engine::Director& director = game_->engine().director();
+    engine::Director& director = core_.engine().director();
     const void* scene = director.getRunningScene();
     if (!scene || scene == lastScene_ || director.isTransitioning()) return;
     lastScene_ = scene;
@@ -85,16 +72,6 @@ void HostSession::squeezeAfterSceneChange() {
 }
 
 // [SECTION] inputs
-engine::Vec2 HostSession::designToSurface(engine::Vec2 p) const {
-    return {p.x * static_cast<float>(surfaceW_) / kDesignWidth,
-            (kDesignHeight - p.y) * static_cast<float>(surfaceH_) / kDesignHeight};
-}
-
-engine::Vec2 HostSession::surfaceToDesign(engine::Vec2 p) const {
-    const float w = static_cast<float>(std::max(1, surfaceW_)), h = static_cast<float>(std::max(1, surfaceH_));
-    return {p.x * kDesignWidth / w, kDesignHeight - p.y * kDesignHeight / h};
-}
-
 void HostSession::record(const ReplayEvent& event) {
     if (!recorder_) return;
     ReplayEvent timed = event;
@@ -103,57 +80,49 @@ void HostSession::record(const ReplayEvent& event) {
 }
 
 void HostSession::touch(TouchPhase phase, engine::Vec2 designPoint) {
-    deliverTouch(phase, designToSurface(designPoint));
+    deliverTouch(phase, core_.designToSurface(designPoint), 0);
 }
 
-void HostSession::touchAtSurface(TouchPhase phase, float x, float y) { deliverTouch(phase, {x, y}); }
+void HostSession::touchAtSurface(TouchPhase phase, float x, float y, int id) { deliverTouch(phase, {x, y}, id); }
 
-void HostSession::deliverTouch(TouchPhase phase, engine::Vec2 surfacePoint) {
-    static constexpr int kId = 0;  // one finger at a time
-    const int ids[1] = {kId};
-    const float xs[1] = {surfacePoint.x}, ys[1] = {surfacePoint.y};
+void HostSession::deliverTouch(TouchPhase phase, engine::Vec2 surfacePoint, int id) {
+    core_.touch(phase, id, surfacePoint);
     ReplayEvent event;
-    const engine::Vec2 design = surfaceToDesign(surfacePoint);
+    const engine::Vec2 design = core_.surfaceToDesign(surfacePoint);
     event.x = design.x;
     event.y = design.y;
     switch (phase) {
-        case TouchPhase::Down: event.kind = ReplayEventKind::Down; zv_touches_begin(1, ids, xs, ys); break;
-        case TouchPhase::Move: event.kind = ReplayEventKind::Move; zv_touches_move(1, ids, xs, ys); break;
+        case TouchPhase::Down: event.kind = ReplayEventKind::Down; break;
+        case TouchPhase::Move: event.kind = ReplayEventKind::Move; break;
         // A cancelled touch replays as a lift: the format has no cancel.
-        case TouchPhase::Up: event.kind = ReplayEventKind::Up; zv_touches_end(1, ids, xs, ys); break;
-        case TouchPhase::Cancel: event.kind = ReplayEventKind::Up; zv_touches_cancel(1, ids, xs, ys); break;
+        case TouchPhase::Up:
+        case TouchPhase::Cancel: event.kind = ReplayEventKind::Up; break;
     }
     record(event);
 }
 
 void HostSession::back() {
-    zv_key_back();
+    core_.back();
     record({.kind = ReplayEventKind::Back});
 }
 
 void HostSession::background() {
-    zv_on_pause();
+    core_.background();
     record({.kind = ReplayEventKind::Background});
 }
 
 void HostSession::foreground() {
-    zv_on_resume();
+    core_.foreground();
     record({.kind = ReplayEventKind::Foreground});
 }
 
 void HostSession::surfaceCreated(int width, int height) {
-    // Later surfaces only refresh drawing state: touches keep mapping onto the first
-    // surface's size, the one the game converts with.
-    zv_on_surface_created(width, height);
+    core_.surfaceCreated(width, height);
     record({.kind = ReplayEventKind::Surface, .width = width, .height = height});
 }
 
 bool HostSession::hostCallback(const std::string& name, const std::string& text) {
-    if (name == "isAdColonyAdAvailable") zv_isAdColonyAdAvailable();
-    else if (name == "AdColonyVideoShown") zv_AdColonyVideoShown();
-    else if (name == "saveShareCallback") zv_saveShareCallback();
-    else if (name == "ScaleMyView") zv_ScaleMyView(text.c_str());
-    else return false;
+    if (!core_.hostCallback(name, text)) return false;
     record({.kind = ReplayEventKind::Host, .name = name, .text = text});
     return true;
 }
@@ -161,7 +130,7 @@ bool HostSession::hostCallback(const std::string& name, const std::string& text)
 void HostSession::quit() { record({.kind = ReplayEventKind::Quit}); }
 
 // [SECTION] output
-nlohmann::ordered_json HostSession::dump() const { return StateDump::capture(game_->engine(), services_->calls(), clock_); }
+nlohmann::ordered_json HostSession::dump() const { return StateDump::capture(core_.engine(), services_->calls(), clock_); }
 
 bool HostSession::writeDump(const std::string& path, std::string& error) const {
     return StateDump::write(dump(), path, error);

@@ -1,12 +1,13 @@
 #pragma once
 // One run of the game inside the desktop host, shared by the window and the replay
-// runner. It starts the module through its entries, delivers every input through
-// them (touches at design points take the view-to-GL path: design point -> surface
-// pixel -> zv_touches_*), runs frames, draws the host's overlay, records inputs when
-// asked, and writes dumps and screenshots.
+// runner. On the host core (start sequence, inputs through the module's entries, one
+// tick a frame) it adds the desktop's own: its host services and overlay, recording
+// of inputs, the demo ads' squeeze, and dumps and screenshots.
 
 #include "HostOverlay.h"
 #include "HostServices.h"
+
+#include "hosts/core/HostCore.h"
 
 #include <engine/Geometry.h>
 
@@ -32,7 +33,7 @@ struct HostSessionConfig {
     bool gameLogToStderr = true;
 };
 
-enum class TouchPhase { Down, Move, Up, Cancel };
+using host::TouchPhase;
 
 class HostSession {
 public:
@@ -55,7 +56,7 @@ public:
     // [SECTION] inputs (recorded when a recorder is attached)
     void touch(TouchPhase phase, engine::Vec2 designPoint);
     // A touch in surface pixels (origin top left), as a window delivers it.
-    void touchAtSurface(TouchPhase phase, float x, float y);
+    void touchAtSurface(TouchPhase phase, float x, float y, int id = 0);
     void back();
     void background();
     void foreground();
@@ -74,34 +75,31 @@ public:
     void setOverlayArea(OverlayArea area) { overlayArea_ = area; }
 
     // The surface size the game converts touches with (the first surface).
-    int surfaceWidth() const { return surfaceW_; }
-    int surfaceHeight() const { return surfaceH_; }
-    engine::Vec2 designToSurface(engine::Vec2 designPoint) const;
-    engine::Vec2 surfaceToDesign(engine::Vec2 surfacePoint) const;
+    int surfaceWidth() const { return core_.surfaceWidth(); }
+    int surfaceHeight() const { return core_.surfaceHeight(); }
+    engine::Vec2 designToSurface(engine::Vec2 designPoint) const { return core_.designToSurface(designPoint); }
+    engine::Vec2 surfaceToDesign(engine::Vec2 surfacePoint) const { return core_.surfaceToDesign(surfacePoint); }
 
     HostServices& services() { return *services_; }
     HostOverlay& overlay() { return overlay_; }
-    game::GameSession& game() { return *game_; }
-
-    static constexpr float kDesignWidth = 1024.0f;
-    static constexpr float kDesignHeight = 768.0f;
+    game::GameSession& game() { return core_.game(); }
+    host::HostCore& core() { return core_; }
     // The ad-space call the demo ads make after each scene change.
     static constexpr const char* kDemoAdScale = "90";
 
 private:
-    void deliverTouch(TouchPhase phase, engine::Vec2 surfacePoint);
+    void deliverTouch(TouchPhase phase, engine::Vec2 surfacePoint, int id);
     void record(const ReplayEvent& event);
     void squeezeAfterSceneChange();
 
     HostSessionConfig config_;
     HostOverlay overlay_;
     std::unique_ptr<HostServices> services_;
-    std::unique_ptr<game::GameSession> game_;
+    host::HostCore core_;
     engine::sdl::SdlRenderer* renderer_ = nullptr;
     bool onDemand_ = false;  // draw only the frames asked for
     ReplayRecorder* recorder_ = nullptr;
     OverlayArea overlayArea_{};
-    int surfaceW_ = 0, surfaceH_ = 0;
     double clock_ = 0.0;
     const void* lastScene_ = nullptr;
 };

@@ -1,4 +1,4 @@
-// Video set-up without a display: the offscreen driver is chosen by itself, a
+// Video set-up without a display: SDL ends on its offscreen driver by itself, a
 // window with a software renderer draws and reads back, and a surface renderer
 // needs no video driver at all.
 

@@ -1,8 +1,7 @@
 // The program's command line and bad input: one clear line and a non-zero exit,
-// never a crash; and the window's letterbox geometry.
+// never a crash.
 
 #include "DesktopHost.h"
-#include "DesktopWindow.h"
 #include "HostOptions.h"
 
 #include <gtest/gtest.h>
@@ -88,39 +87,6 @@ TEST(HostOptions, ReplayImpliesHeadless) {
     EXPECT_TRUE(options->headless);
     EXPECT_TRUE(options->demoAds);
     EXPECT_DOUBLE_EQ(options->quitAfter, 2.5);
-}
-
-TEST(DesktopWindow, SurfaceKeepsFourToThreeInsideTheWindow) {
-    struct Case {
-        int w, h;
-        bool stretch;
-        OverlayArea area;
-    };
-    const Case cases[] = {
-        {1024, 768, false, {0, 0, 1024, 768}},    // exact
-        {1280, 768, false, {128, 0, 1024, 768}},  // bars left and right
-        {1024, 1024, false, {0, 128, 1024, 768}}, // bars above and below
-        {1920, 1080, false, {240, 0, 1440, 1080}},
-        {1280, 768, true, {0, 0, 1280, 768}},     // --stretch fills the window
-        {0, 0, false, {0, 0, 0, 0}},              // minimised
-    };
-    for (const Case& c : cases) {
-        const OverlayArea a = DesktopWindow::surfaceArea(c.w, c.h, c.stretch);
-        EXPECT_EQ(std::tie(a.x, a.y, a.w, a.h), std::tie(c.area.x, c.area.y, c.area.w, c.area.h))
-            << c.w << " x " << c.h << (c.stretch ? " stretched" : "");
-    }
-}
-
-TEST(DesktopWindow, WindowPixelsMapOntoTheFirstSurface) {
-    // A 1024 x 768 surface shown letterboxed at 1440 x 1080 in a 1920 x 1080 window.
-    const OverlayArea area{240, 0, 1440, 1080};
-    const engine::Vec2 centre = DesktopWindow::toSurface(area, 1024, 768, {960, 540});
-    EXPECT_FLOAT_EQ(centre.x, 512);
-    EXPECT_FLOAT_EQ(centre.y, 384);
-    const engine::Vec2 onBar = DesktopWindow::toSurface(area, 1024, 768, {10, 540});
-    EXPECT_FLOAT_EQ(onBar.x, 0) << "a drag onto the bars stays on the edge";
-    EXPECT_FALSE(DesktopWindow::contains(area, {10, 540}));
-    EXPECT_TRUE(DesktopWindow::contains(area, {240, 0}));
 }
 
 }  // namespace

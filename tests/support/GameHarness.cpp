@@ -82,25 +82,20 @@ std::vector<std::string> FakeHost::methodsCalled() const {
 GameHarness::GameHarness(HarnessOptions options) : options_(options) {
     root_ = makeTempFolder();
     writable_ = root_ + "/data/";
-    session_ = std::make_unique<game::GameSession>(
-        game::SessionConfig{.assetFolder = assetFolder(), .writableFolder = writable_, .logToStderr = false});
+    core_ = std::make_unique<host::HostCore>(
+        host::HostCoreConfig{.assetFolder = assetFolder(), .writableFolder = writable_, .logToStderr = false});
     if (options_.renderer) {
         renderer_ = engine::sdl::createSurfaceRenderer(options_.surfaceWidth, options_.surfaceHeight);
-        if (renderer_) engine().director().setRenderer(renderer_.get());
+        core_->setRenderer(renderer_.get());
     }
     // Frames nobody looks at are not drawn (software drawing is slow); screen() and
     // render-to-texture still draw with the renderer.
-    engine().director().setDrawsFrames(options_.drawFrames);
-    if (options_.launch) {
-        zv_on_load(&host_.handle());
-        zv_on_surface_created(options_.surfaceWidth, options_.surfaceHeight);
-    }
+    core_->setDrawsFrames(options_.drawFrames);
+    if (options_.launch) core_->launch(host_.handle(), options_.surfaceWidth, options_.surfaceHeight);
 }
 
 GameHarness::~GameHarness() {
-    // The scenes and textures go while the renderer that drew them still lives.
-    if (session_) engine().director().setRenderer(nullptr);
-    session_.reset();
+    core_.reset();
     renderer_.reset();
     std::error_code ignored;
     std::filesystem::remove_all(root_, ignored);
@@ -108,36 +103,18 @@ GameHarness::~GameHarness() {
 
 // [SECTION] the clock and the player's input
 
-void GameHarness::frame() {
-    zv_frame(kFrame);
-    time_ += kFrame;
-}
+void GameHarness::frame() { core_->tick(kFrame); }
 
 void GameHarness::advance(double seconds) {
     const long frames = std::lround(seconds / kFrame);
     for (long i = 0; i < frames; ++i) frame();
 }
 
-std::vector<engine::Vec2> GameHarness::toView(engine::Vec2 p) const {
-    const float sx = static_cast<float>(options_.surfaceWidth) / 1024.0f;
-    const float sy = static_cast<float>(options_.surfaceHeight) / 768.0f;
-    return {{p.x * sx, static_cast<float>(options_.surfaceHeight) - p.y * sy}};
-}
+void GameHarness::down(engine::Vec2 p, int id) { core_->touch(host::TouchPhase::Down, id, core_->designToSurface(p)); }
 
-void GameHarness::down(engine::Vec2 p, int id) {
-    const auto v = toView(p);
-    zv_touches_begin(1, &id, &v[0].x, &v[0].y);
-}
+void GameHarness::move(engine::Vec2 p, int id) { core_->touch(host::TouchPhase::Move, id, core_->designToSurface(p)); }
 
-void GameHarness::move(engine::Vec2 p, int id) {
-    const auto v = toView(p);
-    zv_touches_move(1, &id, &v[0].x, &v[0].y);
-}
-
-void GameHarness::up(engine::Vec2 p, int id) {
-    const auto v = toView(p);
-    zv_touches_end(1, &id, &v[0].x, &v[0].y);
-}
+void GameHarness::up(engine::Vec2 p, int id) { core_->touch(host::TouchPhase::Up, id, core_->designToSurface(p)); }
 
 void GameHarness::tap(engine::Vec2 p) {
     down(p);
@@ -158,12 +135,12 @@ void GameHarness::drag(engine::Vec2 from, engine::Vec2 to, int steps) {
     frame();
 }
 
-void GameHarness::back() { zv_key_back(); }
+void GameHarness::back() { core_->back(); }
 
 // [SECTION] what the player sees
 
 engine::Node* GameHarness::layer() const {
-    engine::Scene* scene = session_->engine().director().getRunningScene();
+    engine::Scene* scene = core_->engine().director().getRunningScene();
     if (!scene || scene->getChildren().empty()) return nullptr;
     return scene->getChildren().front().get();
 }
@@ -175,7 +152,7 @@ std::string GameHarness::sceneName() const {
 
 std::vector<engine::Node*> GameHarness::findAllByImage(const std::string& image) const {
     std::vector<engine::Node*> found;
-    engine::Scene* scene = session_->engine().director().getRunningScene();
+    engine::Scene* scene = core_->engine().director().getRunningScene();
     if (!scene) return found;
     visitPreOrder(*scene, [&](engine::Node& n) {
         if (const std::string* file = imageOf(n); file && *file == image) found.push_back(&n);
@@ -208,9 +185,9 @@ bool GameHarness::onScreen(const engine::Node& node) const {
     return visibleChain(node) && worldBox(node).intersectsRect({0, 0, 1024, 768});
 }
 
-bool GameHarness::logged(const std::string& line) const { return session_->engine().log().contains(line); }
+bool GameHarness::logged(const std::string& line) const { return core_->engine().log().contains(line); }
 
-size_t GameHarness::logCount(const std::string& line) const { return session_->engine().log().count(line); }
+size_t GameHarness::logCount(const std::string& line) const { return core_->engine().log().count(line); }
 
 bool GameHarness::tapImage(const std::string& image) {
     engine::Node* node = findByImage(image);
@@ -235,7 +212,7 @@ void GameHarness::goToLevelScreen() {
 
 engine::Image GameHarness::screen() const {
     if (!renderer_) return {};
-    session_->engine().director().drawScene();
+    core_->engine().director().drawScene();
     return renderer_->readOutput();
 }
 

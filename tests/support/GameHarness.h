@@ -5,6 +5,7 @@
 
 #include "game/app/GameModule.h"
 #include "game/app/GameSession.h"
+#include "hosts/core/HostCore.h"
 
 #include <engine/Context.h>
 #include <engine/Geometry.h>
@@ -56,15 +57,16 @@ public:
     ~GameHarness();
 
     FakeHost& host() { return host_; }
-    game::GameSession& session() { return *session_; }
-    engine::Context& engine() { return session_->engine(); }
+    game::GameSession& session() { return core_->game(); }
+    engine::Context& engine() { return core_->engine(); }
+    host::HostCore& core() { return *core_; }
     const std::string& writableFolder() const { return writable_; }
 
     // The virtual clock: frames of 1/60 s through zv_frame. Touches, the back key and
     // every other queued entry take effect at the next frame.
     void frame();
     void advance(double seconds);
-    double time() const { return time_; }
+    double time() const { return core_->time(); }
 
     // A touch at a design point (origin bottom left), through the view-to-GL path.
     void down(engine::Vec2 p, int id = 0);
@@ -106,14 +108,12 @@ public:
     void goToLevelScreen();
 
 private:
-    std::vector<engine::Vec2> toView(engine::Vec2 p) const;
     HarnessOptions options_;
     std::string root_;  // the temp folder, removed at the end
     std::string writable_;
     FakeHost host_;
-    std::unique_ptr<game::GameSession> session_;
-    std::unique_ptr<engine::sdl::SdlRenderer> renderer_;
-    double time_ = 0.0;
+    std::unique_ptr<engine::sdl::SdlRenderer> renderer_;  // outlives the core, which draws with it
+    std::unique_ptr<host::HostCore> core_;
 };
 
 }  // namespace testing_support

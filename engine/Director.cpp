@@ -96,6 +96,8 @@ void Director::setGLDefaultValues() {
 void Director::setRenderer(Renderer* renderer) {
     renderer_ = renderer;
     if (renderer_) renderer_->setDesignSize(getWinSize());
+    // Pictures larger than the renderer's textures are refused before anything decodes them.
+    if (Context::exists()) Context::current().textures().setRendererLimit(renderer_ ? renderer_->largestTextureSide() : 0);
 }
 
 // [SECTION] scenes

@@ -54,6 +54,9 @@ public:
 
     // After a surface loss: forget cached GPU state.
     virtual void invalidateStateCache() = 0;
+
+    // The widest and tallest texture this renderer can hold, in pixels; 0 when it names no limit.
+    virtual int largestTextureSide() const { return 0; }
 };
 
 }  // namespace engine

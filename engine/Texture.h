@@ -21,6 +21,10 @@ public:
     int height() const { return height_; }
     // True when the file was missing or not a PNG: drawn as a visible checker of fixed size.
     bool isPlaceholder() const { return placeholder_; }
+    // True when the picture is too large to draw: it keeps the size its header gives
+    // and is drawn as nothing; its pixels are never decoded.
+    bool isRefused() const { return refused_; }
+    void refuse() { refused_ = true; }
 
     // Renderer-owned GPU handle, released with `releaseHandle` (also on surface loss,
     // and when the texture goes). `release` must stay callable as long as the texture
@@ -37,6 +41,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     bool placeholder_ = false;
+    bool refused_ = false;
     void* handle_ = nullptr;
     std::function<void(void*)> release_;
 };

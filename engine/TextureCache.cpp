@@ -17,6 +17,7 @@ std::shared_ptr<Texture> TextureCache::addImage(const std::string& file) {
     std::shared_ptr<Texture> texture;
     if (info) {
         texture = std::make_shared<Texture>(file, path, info->width, info->height, false);
+        refuseIfTooLarge(*texture);
     } else {
         if (reported_.insert(file).second)
             log_.write("engine", "image '" + file + "' not found or not a PNG in " + files_.resourceRoot() +
@@ -28,6 +29,28 @@ std::shared_ptr<Texture> TextureCache::addImage(const std::string& file) {
                   issued_.end());
     issued_.push_back(texture);
     return texture;
+}
+
+void TextureCache::setRendererLimit(int largestTextureSide) {
+    rendererLimit_ = std::max(0, largestTextureSide);
+    // Pictures made before this renderer came may be too large for it.
+    for (const auto& weak : issued_)
+        if (auto texture = weak.lock()) refuseIfTooLarge(*texture);
+}
+
+int TextureCache::largestSide() const {
+    return rendererLimit_ > 0 ? std::min(kLargestSide, rendererLimit_) : kLargestSide;
+}
+
+bool TextureCache::refuseIfTooLarge(Texture& texture) {
+    if (texture.isRefused()) return true;
+    const int limit = largestSide();
+    if (texture.isPlaceholder() || (texture.width() <= limit && texture.height() <= limit)) return false;
+    texture.refuse();
+    log_.write("engine", "image '" + texture.file() + "' is " + std::to_string(texture.width()) + " x " +
+                             std::to_string(texture.height()) + " pixels, more than the " + std::to_string(limit) +
+                             " a side that can be drawn: it is not drawn");
+    return true;
 }
 
 void TextureCache::removeUnusedTextures() {

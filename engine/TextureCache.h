@@ -23,7 +23,16 @@ public:
     // A missing or non-PNG file (or a name with folders) logs, once per name,
     // "image 'NAME' not found or not a PNG in FOLDER: run the asset build" and gives
     // a placeholder of Texture::kPlaceholderSize squared whose file() is NAME.
+    // A picture wider or taller than largestSide() is refused before any decoder sees
+    // it (decoders crash or take gigabytes on such sizes): see refuseIfTooLarge.
     std::shared_ptr<Texture> addImage(const std::string& file);
+    // The largest side a picture may have: kLargestSide, or less when the renderer's
+    // textures are smaller (0: the renderer names no limit).
+    void setRendererLimit(int largestTextureSide);
+    int largestSide() const;
+    // Refuses `texture` when a side is over largestSide(), with one line naming the
+    // file and its size; true when it is refused (now or before).
+    bool refuseIfTooLarge(Texture& texture);
     // Drops the textures that only the cache holds (use_count() == 1).
     void removeUnusedTextures();
     // Drops every cache entry; sprites keep the textures they show.
@@ -32,6 +41,8 @@ public:
     // cache but are still shown; pixels are decoded again when drawn. The context
     // calls it on "event_come_to_foreground".
     void releaseAllHandles();
+
+    static constexpr int kLargestSide = 8192;
 
     bool contains(const std::string& file) const;
     size_t size() const { return textures_.size(); }
@@ -43,6 +54,7 @@ private:
     std::map<std::string, std::shared_ptr<Texture>> textures_;
     std::vector<std::weak_ptr<Texture>> issued_;
     std::set<std::string> reported_;
+    int rendererLimit_ = 0;
 };
 
 }  // namespace engine

@@ -116,7 +116,8 @@ void SdlRenderer::beginFrame(Color clear) {
 
 void SdlRenderer::drawTexture(Texture& texture, const Vec2 corners[4], float alpha) {
     const Uint8 a = toByte(alpha);
-    if (a == 0) return;
+    // A refused picture (too large to draw) is never decoded.
+    if (a == 0 || texture.isRefused()) return;
     SDL_Texture* sdlTexture = textureFor(texture);
     if (!sdlTexture) return;
     // Corners come as bl, br, tl, tr; the image's first row is its top.
@@ -142,6 +143,15 @@ void SdlRenderer::endFrame() {
 }
 
 void SdlRenderer::invalidateStateCache() { applyViewport(); }
+
+int SdlRenderer::largestTextureSide() const {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) != 0) return 0;
+    // SDL gives 0 for a side it does not limit (the software renderer).
+    if (info.max_texture_width <= 0) return info.max_texture_height;
+    if (info.max_texture_height <= 0) return info.max_texture_width;
+    return std::min(info.max_texture_width, info.max_texture_height);
+}
 
 const char* SdlRenderer::name() const {
     SDL_RendererInfo info;

@@ -39,6 +39,7 @@ public:
     // off): after a present the back buffer's contents are undefined.
     Image readOutput() override;
     void invalidateStateCache() override;
+    int largestTextureSide() const override;
 
     // Where on the output the design space is drawn (letterboxing by the host), in
     // pixels from the top left; a width or height of 0 means the whole output.

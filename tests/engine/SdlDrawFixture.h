@@ -117,6 +117,27 @@ protected:
         writeFlatPng(file, w, h, kGreen);
         std::filesystem::resize_file(path(file), 40);
     }
+    // The signature and header chunk of a PNG of any size, with nothing after them:
+    // the size of a huge picture without writing its pixels.
+    void writePngHeader(const std::string& file, std::uint32_t w, std::uint32_t h) {
+        std::string bytes("\x89PNG\r\n\x1a\n", 8);
+        auto be32 = [&bytes](std::uint32_t v) {
+            for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>((v >> shift) & 0xff);
+        };
+        be32(13);
+        const size_t chunk = bytes.size();
+        bytes += "IHDR";
+        be32(w);
+        be32(h);
+        bytes += std::string("\x08\x06\x00\x00\x00", 5);  // 8-bit RGBA, no interlace
+        std::uint32_t crc = 0xffffffffu;                       // over the type and the data
+        for (size_t i = chunk; i < bytes.size(); ++i) {
+            crc ^= static_cast<std::uint8_t>(bytes[i]);
+            for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+        }
+        be32(crc ^ 0xffffffffu);
+        std::ofstream(path(file), std::ios::binary) << bytes;
+    }
     // A sprite in the running scene.
     engine::Sprite* addSprite(const std::string& file, Vec2 position) {
         engine::Sprite* sprite = scene_->addChild(engine::Sprite::create(file));

@@ -209,6 +209,45 @@ TEST_F(SdlRendererTest, BrokenImagesShowAVisiblePlaceholder) {
     EXPECT_TRUE(logMentions("cut.png")) << "the undecodable file is named in the log";
 }
 
+// [SECTION] pictures too large to draw
+
+struct PictureSizeCase {
+    const char* file;
+    int width, height;
+    bool headerOnly;  // too large to write its pixels in a test
+    bool refused;
+};
+
+// Up to 8192 a side is drawn; past it the picture is refused before any decoder
+// sees it (24000 x 24000 crashed inside the PNG decoder).
+const PictureSizeCase kPictureSizes[] = {
+    {"wide-8192.png",  8192,  4,     false, false},
+    {"tall-8192.png",  4,     8192,  false, false},
+    {"wide-8193.png",  8193,  4,     false, true},
+    {"tall-8193.png",  4,     8193,  false, true},
+    {"huge.png",       24000, 24000, true,  true},
+    {"largest.png",    65536, 65536, true,  true},
+};
+
+TEST_F(SdlRendererTest, APictureTooLargeToDrawIsRefusedOnceAndDrawnAsNothing) {
+    for (const PictureSizeCase& c : kPictureSizes) {
+        SCOPED_TRACE(c.file);
+        if (c.headerOnly) writePngHeader(c.file, c.width, c.height);
+        else writeFlatPng(c.file, c.width, c.height, kGreen);
+        Sprite* sprite = addSprite(c.file, {512, 384});
+        EXPECT_EQ(sprite->getContentSize(), (engine::Size{float(c.width), float(c.height)})) << "the header's size";
+        const Image image = frame();
+        frame();
+        const std::string line = "image '" + std::string(c.file) + "' is " + std::to_string(c.width) + " x " +
+                                 std::to_string(c.height) + " pixels, more than the 8192 a side that can be drawn: it is not drawn";
+        EXPECT_EQ(log().count(line), c.refused ? 1u : 0u);
+        EXPECT_EQ(sprite->getTexture()->isRefused(), c.refused);
+        EXPECT_EQ(sprite->getTexture()->handle() == nullptr, c.refused) << "a refused picture is never decoded";
+        EXPECT_EQ(near(at(image, {512, 384}), kGreen, 3), !c.refused);
+        removeSprite(sprite);
+    }
+}
+
 // [SECTION] texture handles
 
 TEST_F(SdlRendererTest, PixelsAreDecodedAtFirstDrawAndAgainAfterARelease) {

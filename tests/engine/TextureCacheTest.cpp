@@ -117,3 +117,27 @@ TEST_F(CoreTest, ForegroundNotificationReleasesGpuHandlesAlsoOfTexturesThatLeftT
     EXPECT_EQ(s->getTexture()->handle(), nullptr);
     EXPECT_EQ(cached->handle(), nullptr);
 }
+
+// A renderer whose textures are smaller than the engine's own limit.
+class SmallTextureRenderer : public enginetest::RecordingRenderer {
+public:
+    int largestTextureSide() const override { return 1024; }
+};
+
+TEST_F(CoreTest, PicturesLargerThanTheRenderersTexturesAreRefused) {
+    ASSERT_TRUE(enginetest::writePng(assets_ / "1024.png", 1024, 2));
+    ASSERT_TRUE(enginetest::writePng(assets_ / "1025.png", 1025, 2));
+    ASSERT_TRUE(enginetest::writePng(assets_ / "early.png", 2, 2000));
+    auto early = ctx().textures().addImage("early.png");  // before any renderer: only the engine's limit
+    EXPECT_FALSE(early->isRefused());
+    SmallTextureRenderer renderer;
+    director().setRenderer(&renderer);
+    EXPECT_EQ(ctx().textures().largestSide(), 1024);
+    EXPECT_TRUE(early->isRefused()) << "checked again when the renderer came";
+    EXPECT_FALSE(ctx().textures().addImage("1024.png")->isRefused());
+    EXPECT_TRUE(ctx().textures().addImage("1025.png")->isRefused());
+    EXPECT_TRUE(ctx().log().contains(
+        "image '1025.png' is 1025 x 2 pixels, more than the 1024 a side that can be drawn: it is not drawn"));
+    director().setRenderer(nullptr);
+    EXPECT_EQ(ctx().textures().largestSide(), TextureCache::kLargestSide);
+}

@@ -1,5 +1,7 @@
 #include "Context.h"
 
+#include "TemporaryFiles.h"
+
 #include <stdexcept>
 
 namespace engine {
@@ -22,6 +24,11 @@ Context::Context(ContextConfig config)
       textures_(files_, log_),
       audio_(files_, log_) {
     g_current = this;
+    // What a killed run was writing when it died (its settings, its screenshot) goes.
+    if (const std::string& folder = files_.getWritablePath(); !folder.empty()) {
+        if (const int removed = removeLeftoverTemporaries(folder); removed > 0)
+            log_.write("engine", "removed " + std::to_string(removed) + " temporary file(s) an earlier run left in " + folder);
+    }
     director_ = std::make_unique<Director>();
     notifications_.addObserver(&textures_, "event_come_to_foreground", [this] { textures_.releaseAllHandles(); });
 }

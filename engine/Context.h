@@ -4,7 +4,8 @@
 // making a context makes it current, destroying it makes the previous one current
 // again. Its director (with every scene, node, timer and action) goes first.
 // The settings store is the file kSettingsFile of the writable folder; the texture
-// cache releases its GPU handles on "event_come_to_foreground".
+// cache releases its GPU handles on "event_come_to_foreground". Making a context
+// removes the temporary files that killed runs left in the writable folder.
 
 #include "ActionManager.h"
 #include "Audio.h"

@@ -1,5 +1,7 @@
 #include "Renderer.h"
 
+#include "TemporaryFiles.h"
+
 #include <cstdio>
 #include <stb_image_write.h>
 
@@ -17,7 +19,7 @@ bool Image::savePng(const std::string& path) const {
         rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4)
         return false;
     // Written beside the target and renamed over it: a reader never sees half a picture.
-    const std::string tmp = path + ".tmp";
+    const std::string tmp = temporaryPathFor(path);
     if (!stbi_write_png(tmp.c_str(), width, height, 4, rgba.data(), width * 4)) {
         std::remove(tmp.c_str());
         return false;

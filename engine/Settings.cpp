@@ -1,6 +1,7 @@
 #include "Settings.h"
 
 #include "Log.h"
+#include "TemporaryFiles.h"
 
 #include <cctype>
 #include <cerrno>
@@ -90,19 +91,28 @@ bool parseLine(const std::string& line, std::map<std::string, Settings::Value>& 
 
 }  // namespace
 
-bool Settings::parse(const std::string& text, std::map<std::string, Value>& out) {
+size_t Settings::parseKeeping(const std::string& text, std::map<std::string, Value>& out) {
     out.clear();
-    if (text.empty()) return true;
-    if (text.back() != '\n') return false;  // every line ends in a newline: a torn write does not
-    std::map<std::string, Value> parsed;
+    size_t damaged = 0;
     size_t start = 0;
     while (start < text.size()) {
-        const size_t end = text.find('\n', start);
-        if (!parseLine(text.substr(start, end - start), parsed)) return false;
-        start = end + 1;
+        const size_t newline = text.find('\n', start);
+        // A last line without its newline was cut by a torn write: even when it
+        // parses ("float Scale_Ratio 0.9" cut to "0."), its value cannot be trusted.
+        if (newline == std::string::npos) {
+            ++damaged;
+            break;
+        }
+        if (!parseLine(text.substr(start, newline - start), out)) ++damaged;
+        start = newline + 1;
     }
-    out = std::move(parsed);
-    return true;
+    return damaged;
+}
+
+bool Settings::parse(const std::string& text, std::map<std::string, Value>& out) {
+    if (parseKeeping(text, out) == 0) return true;
+    out.clear();
+    return false;
 }
 
 std::string Settings::serialise(const std::map<std::string, Value>& values) {
@@ -119,32 +129,18 @@ std::string Settings::serialise(const std::map<std::string, Value>& values) {
     return out;
 }
 
-void Settings::load() {
-    values_.clear();
-    if (path_.empty()) return;
-    std::ifstream in(path_, std::ios::binary);
-    if (!in) return;  // no file yet: an empty store
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!parse(text.str(), values_)) {
-        values_.clear();
-        log_.write("settings", "settings file '" + path_ + "' is unreadable: starting empty, it is replaced at the next flush");
-    }
-}
+namespace {
 
-bool Settings::flush() {
-    if (path_.empty()) {
-        log_.write("settings", "no writable folder: settings not saved");
-        return false;
-    }
-    const std::string tmp = path_ + ".tmp";
-    const std::string text = serialise(values_);
+// Writes `text` to a temporary file of its own, syncs it and renames it over
+// `target`; false with `error` set ("could not rename 'TMP': ...").
+bool writeWhole(const std::string& target, const std::string& text, std::string& error) {
+    const std::string tmp = temporaryPathFor(target);
     auto fail = [&](const char* what) {
-        log_.write("settings", std::string("could not ") + what + " '" + tmp + "': " + std::strerror(errno));
+        error = std::string("could not ") + what + " '" + tmp + "': " + std::strerror(errno);
         ::unlink(tmp.c_str());
         return false;
     };
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) return fail("create");
     size_t done = 0;
     while (done < text.size()) {
@@ -161,16 +157,50 @@ bool Settings::flush() {
         return fail("sync");
     }
     if (::close(fd) != 0) return fail("close");
-    if (std::rename(tmp.c_str(), path_.c_str()) != 0) return fail("rename");
+    if (std::rename(tmp.c_str(), target.c_str()) != 0) return fail("rename");
     // Make the rename itself durable (best effort).
-    const size_t slash = path_.find_last_of('/');
-    const std::string dir = slash == std::string::npos ? "." : path_.substr(0, slash + 1);
+    const size_t slash = target.find_last_of('/');
+    const std::string dir = slash == std::string::npos ? "." : target.substr(0, slash + 1);
     const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
         ::fsync(dfd);
         ::close(dfd);
     }
     return true;
+}
+
+}  // namespace
+
+void Settings::load() {
+    values_.clear();
+    if (path_.empty()) return;
+    // The fixed temporary name of earlier versions: never read, so never needed.
+    ::unlink((path_ + ".tmp").c_str());
+    std::ifstream in(path_, std::ios::binary);
+    if (!in) return;  // no file yet: an empty store
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (const size_t damaged = parseKeeping(text.str(), values_); damaged > 0) setAside(text.str(), damaged);
+}
+
+void Settings::setAside(const std::string& text, size_t damagedLines) {
+    const std::string aside = path_ + kDamagedSuffix;
+    std::string error;
+    const bool kept = writeWhole(aside, text, error);
+    log_.write("settings", "settings file '" + path_ + "' has " + std::to_string(damagedLines) +
+                               " damaged line(s): kept the " + std::to_string(values_.size()) + " entries that read; " +
+                               (kept ? "the file is kept as '" + aside + "'" : "it could not be kept aside (" + error + ")"));
+}
+
+bool Settings::flush() {
+    if (path_.empty()) {
+        log_.write("settings", "no writable folder: settings not saved");
+        return false;
+    }
+    std::string error;
+    if (writeWhole(path_, serialise(values_), error)) return true;
+    log_.write("settings", error);
+    return false;
 }
 
 }  // namespace engine

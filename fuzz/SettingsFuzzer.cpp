@@ -1,11 +1,12 @@
 // The settings file is read back at every start, whatever a crash, a full disk or
-// a hand edit left in it. Any text either parses or counts as empty; what parses
-// is written back (serialise) to a text that parses to the same values; a store
-// loaded from a file with these bytes holds what the parse gave, and its next
+// a hand edit left in it. What parses is written back (serialise) to a text that
+// parses to the same values; a store loaded from a file with these bytes holds
+// every line that parses, keeps a damaged file aside byte for byte, and its next
 // flush leaves a file that parses again.
 
 #include <engine/Log.h>
 #include <engine/Settings.h>
+#include <engine/TemporaryFiles.h>
 
 #include <unistd.h>
 
@@ -70,16 +71,20 @@ void checkParse(const std::string& text, Values& parsed, bool& ok) {
     if (Settings::serialise(reread) != written) fail("serialise is not stable", text);
 }
 
-void checkLoadAndFlush(const std::string& text, const Values& parsed, bool ok) {
+void checkLoadAndFlush(const std::string& text) {
     const std::string path = folder() + "/settings.txt";
     {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out << text;
     }
+    std::filesystem::remove(path + Settings::kDamagedSuffix);
+    Values kept;
+    const size_t damaged = Settings::parseKeeping(text, kept);
     engine::Log log;
     log.setSink(nullptr);
     Settings store(path, log);
-    if (!sameValues(store.entries(), ok ? parsed : Values{})) fail("the store loaded other values than the parse", text);
+    if (!sameValues(store.entries(), kept)) fail("the store loaded other values than the lines that parse", text);
+    if (damaged > 0 && readFile(path + Settings::kDamagedSuffix) != text) fail("the damaged file was not kept aside", text);
     store.setBoolForKey("Ad_Gravity_Bottom", true);
     store.setFloatForKey("Scale_Ratio", 0.9f);
     if (!store.flush()) fail("flush failed", text);
@@ -87,7 +92,7 @@ void checkLoadAndFlush(const std::string& text, const Values& parsed, bool ok) {
     const std::string after = readFile(path);
     if (!Settings::parse(after, flushed)) fail(("the flushed file does not parse:\n" + after).c_str(), text);
     if (!sameValues(flushed, store.entries())) fail("the flushed file holds other values than the store", text);
-    if (std::filesystem::exists(path + ".tmp")) fail("flush left its temporary file", text);
+    if (engine::hasTemporaries(path)) fail("flush left its temporary file", text);
 }
 
 }  // namespace
@@ -97,6 +102,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     Values parsed;
     bool ok = false;
     checkParse(text, parsed, ok);
-    checkLoadAndFlush(text, parsed, ok);
+    checkLoadAndFlush(text);
     return 0;
 }

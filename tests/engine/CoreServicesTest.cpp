@@ -5,6 +5,7 @@
 
 #include "engine/PngInfo.h"
 #include "engine/RenderTexture.h"
+#include "engine/TemporaryFiles.h"
 
 #include <cmath>
 #include <limits>
@@ -201,7 +202,7 @@ TEST_F(CoreTest, ImageSavesAPngWithAlpha) {
     EXPECT_EQ(img.pixel(5, 5).a, 0);
     const auto path = data_ / "shot.png";
     ASSERT_TRUE(img.savePng(path.string()));
-    EXPECT_FALSE(std::filesystem::exists(path.string() + ".tmp"));
+    EXPECT_FALSE(hasTemporaries(path.string()));
     auto info = readPngInfo(path.string());
     ASSERT_TRUE(info.has_value());
     EXPECT_EQ(info->width, 3);

@@ -1,9 +1,15 @@
-// The settings store: typed values, atomic flush, surviving a restart, and
-// unreadable files counting as empty.
+// The settings store: typed values, a flush that always leaves one whole file
+// (also with two copies of the game on one folder), surviving a restart, damaged
+// files keeping every line that reads, and leftovers of killed runs.
 
 #include "CoreTestSupport.h"
 
+#include "engine/TemporaryFiles.h"
+
+#include <atomic>
 #include <cmath>
+#include <thread>
+#include <unistd.h>
 
 using namespace engine;
 using enginetest::CoreTest;
@@ -39,7 +45,7 @@ TEST_F(CoreTest, SettingsSurviveARestart) {
     ctx().settings().setBoolForKey("isAdColonyAdAvailable", false);
     ctx().settings().setFloatForKey("odd", 1.0f / 3.0f);
     ASSERT_TRUE(ctx().settings().flush());
-    EXPECT_FALSE(std::filesystem::exists(settingsPath(data_) + ".tmp"));
+    EXPECT_FALSE(hasTemporaries(settingsPath(data_)));
     makeContext();  // a new run: same folder
     Settings& s = ctx().settings();
     EXPECT_EQ(s.getFloatForKey("Scale_Ratio"), 0.91f);
@@ -58,43 +64,111 @@ TEST_F(CoreTest, WithoutAFlushNothingIsStored) {
     EXPECT_FALSE(ctx().settings().getBoolForKey("k"));
 }
 
-TEST_F(CoreTest, AGarbageSettingsFileCountsAsEmptyAndIsReplacedAtTheNextFlush) {
+// [SECTION] damaged files
+
+struct DamagedFile {
+    const char* name;
+    const char* text;
+    std::map<std::string, Settings::Value> kept;
+    size_t damagedLines;
+};
+
+// One bad line once dropped every key; now only that line goes.
+const DamagedFile kDamagedFiles[] = {
+    {"BadLineInTheMiddle", "bool Ad_Gravity_Bottom true\nfloat Scale_Ratio 0.9x\nbool isAdColonyAdAvailable false\n",
+     {{"Ad_Gravity_Bottom", true}, {"isAdColonyAdAvailable", false}}, 1},
+    // What two copies flushing through one temporary file left behind.
+    {"EndsInABlankLine", "bool Ad_Gravity_Bottom true\nfloat Scale_Ratio 0.899999976\n\n",
+     {{"Ad_Gravity_Bottom", true}, {"Scale_Ratio", 0.9f}}, 1},
+    // Cut in the middle of the last line: "0.8" would even parse as a number.
+    {"TornLastLine", "bool Ad_Gravity_Bottom true\nfloat Scale_Ratio 0.8", {{"Ad_Gravity_Bottom", true}}, 1},
+    {"DuplicateKeyKeepsTheFirst", "float Scale_Ratio 0.5\nfloat Scale_Ratio 0.9\n", {{"Scale_Ratio", 0.5f}}, 1},
+    {"Garbage", "\x01\x02garbage\xff\n", {}, 1},
+};
+
+class DamagedSettings : public CoreTest, public ::testing::WithParamInterface<DamagedFile> {};
+
+TEST_P(DamagedSettings, KeepEveryLineThatReadsAndSetTheFileAside) {
+    const DamagedFile& c = GetParam();
     ctx_.reset();
-    writeText(settingsPath(data_), "\x01\x02garbage\xff\n");
+    writeText(settingsPath(data_), c.text);
     makeContext();
-    EXPECT_TRUE(ctx().settings().entries().empty());
-    EXPECT_EQ(ctx().log().lines().size(), 1u);  // logged once
-    ctx().settings().setBoolForKey("Ad_Gravity_Bottom", true);
+    EXPECT_EQ(ctx().settings().entries(), c.kept);
+    EXPECT_EQ(readText(settingsPath(data_) + ".damaged"), c.text) << "kept aside byte for byte";
+    const std::string line = "settings file '" + settingsPath(data_) + "' has " + std::to_string(c.damagedLines) +
+                             " damaged line(s): kept the " + std::to_string(c.kept.size()) +
+                             " entries that read; the file is kept as '" + settingsPath(data_) + ".damaged'";
+    EXPECT_EQ(ctx().log().count(line), 1u);
+    EXPECT_EQ(ctx().log().lines().size(), 1u);
+    // The next flush writes a whole file again, and the next start reads it cleanly.
+    ctx().settings().setBoolForKey("k", true);
     ASSERT_TRUE(ctx().settings().flush());
     makeContext();
-    EXPECT_TRUE(ctx().settings().getBoolForKey("Ad_Gravity_Bottom"));
-    EXPECT_EQ(ctx().settings().entries().size(), 1u);
+    EXPECT_TRUE(ctx().log().lines().empty());
+    EXPECT_TRUE(ctx().settings().getBoolForKey("k"));
+    EXPECT_EQ(ctx().settings().entries().size(), c.kept.size() + 1);
 }
 
-TEST_F(CoreTest, AHalfWrittenSettingsFileCountsAsEmpty) {
-    ctx().settings().setFloatForKey("Scale_Ratio", 0.9f);
-    ctx().settings().setBoolForKey("Ad_Gravity_Bottom", true);
-    ASSERT_TRUE(ctx().settings().flush());
-    ctx_.reset();
-    const std::string full = readText(settingsPath(data_));
-    // Cut in the middle of the last line: "float Scale_Ratio 0.8" would even parse as a number.
-    writeText(settingsPath(data_), full.substr(0, full.size() - 5));
-    makeContext();
-    EXPECT_TRUE(ctx().settings().entries().empty());
-    EXPECT_EQ(ctx().settings().getFloatForKey("Scale_Ratio", 1.0f), 1.0f);
+INSTANTIATE_TEST_SUITE_P(Settings, DamagedSettings, ::testing::ValuesIn(kDamagedFiles),
+                         [](const ::testing::TestParamInfo<DamagedFile>& info) { return std::string(info.param.name); });
+
+// [SECTION] temporary files
+
+// Two copies of the game on one data folder once shared one temporary file: half
+// their flushes failed ("could not rename") and a reader saw the file empty or torn.
+TEST_F(CoreTest, TwoStoresFlushingIntoOneFileNeverShowAReaderHalfAFile) {
+    constexpr int kFlushes = 300;
+    std::atomic<int> failedFlushes{0};
+    std::atomic<bool> writing{true};
+    auto copy = [&](float value) {
+        engine::Log log;
+        log.setSink(nullptr);
+        Settings store(settingsPath(data_), log);
+        for (int i = 0; i < kFlushes; ++i) {
+            store.setFloatForKey("Scale_Ratio", value);
+            store.setBoolForKey("Ad_Gravity_Bottom", true);
+            if (!store.flush()) ++failedFlushes;
+        }
+    };
+    std::vector<std::string> badReads;
+    std::thread reader([&] {
+        while (writing) {
+            const std::string text = readText(settingsPath(data_));
+            std::map<std::string, Settings::Value> parsed;
+            if (!text.empty() && !Settings::parse(text, parsed)) badReads.push_back(text);
+            if (text.empty() && std::filesystem::exists(settingsPath(data_))) badReads.push_back("(empty)");
+        }
+    });
+    std::thread first(copy, 0.9f), second(copy, 0.8f);
+    first.join();
+    second.join();
+    writing = false;
+    reader.join();
+    EXPECT_EQ(failedFlushes, 0);
+    EXPECT_TRUE(badReads.empty()) << badReads.size() << " torn reads, the first:\n" << badReads.front();
+    EXPECT_FALSE(hasTemporaries(settingsPath(data_)));
 }
 
-TEST_F(CoreTest, ALeftoverTmpFileIsIgnored) {
-    ctx().settings().setBoolForKey("Ad_Gravity_Bottom", true);
-    ASSERT_TRUE(ctx().settings().flush());
+// A run killed in the middle of a flush or a screenshot leaves its temporary file;
+// the next start removes it, but never one that a running copy is still writing.
+TEST_F(CoreTest, TemporaryFilesOfRunsThatAreGoneAreRemovedAtTheNextStart) {
     ctx_.reset();
-    // A crash between writing the temporary file and the rename.
-    writeText(settingsPath(data_) + ".tmp", "bool Ad_Gravity_Bottom fal");
+    const std::string settings = settingsPath(data_);
+    const std::string gone = std::to_string(999999999);           // no such process
+    const std::string earlierSelf = std::to_string(::getpid());    // a run before this one had our pid
+    const std::string running = std::to_string(::getppid());       // alive: it started this test
+    const std::vector<std::string> leftovers = {settings + ".tmp-" + gone + "-3",
+                                                (data_ / "Image_Save.png.tmp-").string() + gone + "-1",
+                                                settings + ".tmp-" + earlierSelf + "-7", settings + ".tmp"};
+    const std::vector<std::string> kept = {settings + ".tmp-" + running + "-2", (data_ / "notes.tmp").string(),
+                                           (data_ / "notes.tmp-1-x").string()};
+    for (const std::string& file : leftovers) writeText(file, "bool Ad_Gravity_Bottom fal");
+    for (const std::string& file : kept) writeText(file, "someone else's");
     makeContext();
-    EXPECT_TRUE(ctx().settings().getBoolForKey("Ad_Gravity_Bottom"));
-    ctx().settings().setFloatForKey("Scale_Ratio", 1.0f);
-    ASSERT_TRUE(ctx().settings().flush());
-    EXPECT_FALSE(std::filesystem::exists(settingsPath(data_) + ".tmp"));
+    for (const std::string& file : leftovers) EXPECT_FALSE(std::filesystem::exists(file)) << file;
+    for (const std::string& file : kept) EXPECT_TRUE(std::filesystem::exists(file)) << file;
+    EXPECT_TRUE(ctx().log().contains("removed 3 temporary file(s) an earlier run left in " + data_.string() + "/"));
+    EXPECT_TRUE(ctx().settings().entries().empty()) << "a temporary file is never read";
 }
 
 TEST_F(CoreTest, SettingsParseIsStrict) {

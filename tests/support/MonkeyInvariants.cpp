@@ -6,6 +6,7 @@
 #include <engine/Layer.h>
 #include <engine/Scene.h>
 #include <engine/Settings.h>
+#include <engine/TemporaryFiles.h>
 
 #include <array>
 #include <filesystem>
@@ -151,7 +152,7 @@ std::string MonkeyInvariants::checkTree(const engine::Node& scene) {
 std::string MonkeyInvariants::checkSettings() {
     engine::Settings& store = harness_.engine().settings();
     const std::string& path = store.path();
-    if (std::filesystem::exists(path + ".tmp")) return "the settings flush left " + path + ".tmp behind";
+    if (engine::hasTemporaries(path)) return "the settings flush left a temporary file of " + path + " behind";
     if (!std::filesystem::exists(path)) return {};
     std::string text = readFile(path);
     if (text == lastSettingsText_) return {};

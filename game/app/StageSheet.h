@@ -5,6 +5,8 @@
 
 #include <engine/Geometry.h>
 
+#include <cstddef>
+
 namespace game {
 
 // Parking points: a sprite out of play is moved far off the window instead of being removed.
@@ -14,6 +16,15 @@ inline constexpr engine::Vec2 kParkedFar2{200000, 200000};
 inline constexpr engine::Vec2 kParkedNear{20000, 20000};
 // Sprites that are never to be seen (the stages' home and sound sprites).
 inline constexpr engine::Vec2 kNeverSeen{100000000, 100000000};
+
+// True when every row of a sheet table sits at the index its own enum field names
+// (`&SpriteRow::row`, `&LayerDef::layer`): the table and the stage's enum agree.
+template <class RowType, std::size_t N>
+constexpr bool tableInOrder(const RowType (&rows)[N], int RowType::*index) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (rows[i].*index != static_cast<int>(i)) return false;
+    return true;
+}
 
 // The menu sprite is shown squeezed to 0.8 of its width (times the x factor).
 inline constexpr float kMenuScaleX = 0.8f;

@@ -5,6 +5,7 @@
 // show operation for category i.
 
 #include "game/app/SceneSupport.h"
+#include "game/dressup/DressupSheet.h"
 
 #include <engine/Menu.h>
 
@@ -14,11 +15,6 @@
 #include <vector>
 
 namespace game {
-
-struct CategoryButtonDef {
-    const char* image = "";
-    engine::Vec2 point;  // where `showMenu` puts the button
-};
 
 class CategoryBar {
 public:

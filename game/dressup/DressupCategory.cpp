@@ -9,7 +9,7 @@ void DressupCategory::create(engine::Node& layer, std::span<engine::Sprite* cons
     factors_ = f;
     target_ = layers[def_->target];
     for (int index : def_->parks) parked_.push_back(layers[index]);
-    thumbnails_.create(layer, def_->thumbnails, def_->thumbnailScale, f);
+    thumbnails_.create(layer, def_->thumbnails, def_->thumbnailScale, def_->itemThumbnailScales, f);
 }
 
 void DressupCategory::hide() { thumbnails_.park(); }

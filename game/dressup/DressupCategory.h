@@ -4,6 +4,7 @@
 // move the target layer, swap its image, play an effect).
 
 #include "game/app/ItemPattern.h"
+#include "game/dressup/DressupSheet.h"
 #include "game/dressup/PagerButtons.h"
 #include "game/dressup/ThumbnailSet.h"
 
@@ -12,42 +13,10 @@
 #include <functional>
 #include <optional>
 #include <span>
-#include <string_view>
+#include <string>
+#include <vector>
 
 namespace game {
-
-// How the thumbnails of an open category are presented.
-enum class Presentation {
-    Box,    // all thumbnails at fixed points in a fixed box; the category bar stays
-    List,   // all thumbnails at fixed points on the item panel
-    Pager,  // one page of thumbnails at the page points, with next and previous buttons
-};
-
-// When a category's effect plays relative to the choice.
-enum class EffectTiming { None, BeforeMove, AfterSwap };
-
-struct PagerDef {
-    int pages = 1;
-    int itemsPerPage = 1;                      // page k shows items (k-1)*n+1 .. k*n that exist
-    std::span<const engine::Vec2> pagePoints;  // the same on every page, in item order
-    std::span<const engine::Vec2> openPoints;  // opening places items 1, 2 ... here
-};
-
-// One category row of a stage sheet. Layers are named by their index in the stage's layer table.
-struct CategoryDef {
-    Presentation mode = Presentation::Box;
-    ItemPattern thumbnails;                      // thumbnail images, in creation order
-    float thumbnailScale = 0.0f;                 // uniform scale after creation; 0: keep the factors
-    std::span<const engine::Vec2> points{};      // box and list: thumbnail i at points[i]
-    PagerDef pager{};                            // pager only
-    int target = 0;                              // the layer that shows the chosen item
-    std::string_view appliedPattern{};           // image applied, numbered as the thumbnails; empty: the thumbnail's own
-    std::span<const char* const> appliedImages{};  // image applied per item, when no pattern fits
-    std::optional<engine::Vec2> layerPoint{};    // where a choice moves the target layer; none: it stays
-    std::span<const engine::Vec2> itemLayerPoints{};  // per item, instead of layerPoint
-    std::span<const int> parks{};                // layers a choice parks first
-    EffectTiming effect = EffectTiming::None;
-};
 
 class DressupCategory {
 public:

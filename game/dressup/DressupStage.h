@@ -6,6 +6,7 @@
 
 #include "game/app/SceneSupport.h"
 #include "game/app/StageTopBar.h"
+#include "game/dressup/DressupSheet.h"
 
 #include <engine/Layer.h>
 #include <engine/Sprite.h>
@@ -14,14 +15,6 @@
 #include <vector>
 
 namespace game {
-
-// One sprite of the stage's layer table (character layers, box, panel and pager buttons).
-struct LayerDef {
-    const char* image = "";
-    engine::Vec2 point = kParked;  // kParked: appears with the first choice
-    int zOrder = 0;
-    float rotation = 0.0f;
-};
 
 class DressupStage : public engine::Layer {
 public:

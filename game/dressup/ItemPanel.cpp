@@ -2,7 +2,7 @@
 
 namespace game {
 
-void ItemPanel::attach(engine::Sprite* panel, engine::Sprite* close, const ItemPanelDef& def,
+void ItemPanel::attach(engine::Sprite* panel, engine::Sprite* close, const PanelDef& def,
                        const WindowFactors& f) {
     panel_ = panel;
     close_ = close;
@@ -11,13 +11,17 @@ void ItemPanel::attach(engine::Sprite* panel, engine::Sprite* close, const ItemP
 }
 
 void ItemPanel::place() {
-    if (panel_) panel_->setPosition(factors_.at(def_.panelPoint.x, def_.panelPoint.y));
+    placePanel();
     if (close_) close_->setPosition(factors_.at(def_.closePoint.x, def_.closePoint.y));
 }
 
 void ItemPanel::park(bool keepPanel) {
     if (close_) close_->setPosition(kParked);
     if (!keepPanel) parkPanel();
+}
+
+void ItemPanel::placePanel() {
+    if (panel_) panel_->setPosition(factors_.at(def_.panelPoint.x, def_.panelPoint.y));
 }
 
 void ItemPanel::parkPanel() {

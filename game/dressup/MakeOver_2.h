@@ -2,7 +2,6 @@
 // The MakeOver story's dress-up stage: nine category buttons around a box on the
 // left, the chosen category's thumbnails in the box, the girl on the right.
 
-#include "game/dressup/CategoryBar.h"
 #include "game/dressup/DressupStage.h"
 #include "game/dressup/Wardrobe.h"
 
@@ -50,7 +49,6 @@ private:
     void createCategory(std::size_t c);
     void showCategory(std::size_t c);
 
-    CategoryBar bar_;
     Wardrobe wardrobe_;
 };
 

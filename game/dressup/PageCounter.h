@@ -4,17 +4,9 @@
 // FunMakeup shares one counter between its categories, sets it to 1 on opening
 // and to 0 on closing. "Previous" always wraps from page 1 to the last page.
 
+#include "game/dressup/DressupSheet.h"
+
 namespace game {
-
-struct PagingRules {
-    bool nextWraps = true;     // next on the last page goes to page 1 (else stays)
-    bool resetOnOpen = false;  // opening a category sets the counter to 1
-    bool zeroOnClose = false;  // closing sets it to 0
-};
-
-inline constexpr PagingRules kBabySitterPaging{.nextWraps = false};
-inline constexpr PagingRules kLastMinutePaging{.nextWraps = true};
-inline constexpr PagingRules kFunMakeupPaging{.nextWraps = true, .resetOnOpen = true, .zeroOnClose = true};
 
 class PageCounter {
 public:

@@ -4,15 +4,11 @@
 // two sprites in its own creation order.
 
 #include "game/app/SceneSupport.h"
+#include "game/dressup/DressupSheet.h"
 
 #include <engine/Sprite.h>
 
 namespace game {
-
-struct PagerButtonsDef {
-    engine::Vec2 nextPoint;
-    engine::Vec2 previousPoint;
-};
 
 class PagerButtons {
 public:

@@ -3,12 +3,14 @@
 namespace game {
 
 void ThumbnailSet::create(engine::Node& layer, const ItemPattern& images, float uniformScale,
-                          const WindowFactors& f) {
+                          std::span<const float> itemScales, const WindowFactors& f) {
     factors_ = f;
     for (int i = 0; i < images.count(); ++i)
         sprites_.push_back(addSprite(layer, images.image(i), kParked, f));
     if (uniformScale != 0.0f)
         for (engine::Sprite* s : sprites_) s->setScale(uniformScale);
+    for (std::size_t i = 0; i < itemScales.size() && i < sprites_.size(); ++i)
+        if (itemScales[i] != 0.0f) sprites_[i]->setScale(itemScales[i]);
 }
 
 void ThumbnailSet::park() {

@@ -14,8 +14,10 @@ namespace game {
 
 class ThumbnailSet {
 public:
-    // One parked sprite per item, scaled by the factors, then by `uniformScale` when it is not 0.
-    void create(engine::Node& layer, const ItemPattern& images, float uniformScale, const WindowFactors& f);
+    // One parked sprite per item, scaled by the factors, then by `uniformScale` when it is not 0
+    // (or by the item's own entry of `itemScales`, where that is given and not 0).
+    void create(engine::Node& layer, const ItemPattern& images, float uniformScale,
+                std::span<const float> itemScales, const WindowFactors& f);
     // Parks every thumbnail.
     void park();
     // Thumbnail i at design point p.

@@ -29,7 +29,7 @@ enum class Place { Design, Raw };
 
 // One sprite of the stage, in the order it is created and added (row 0 is the background).
 struct SpriteRow {
-    int row = kNoRow;             // the stage's Row enum value; rowsInOrder() checks it
+    int row = kNoRow;             // the stage's Row enum value; tableInOrder() checks it
     const char* file = "";
     Vec2 at{};                    // design point, or a parking point
     int z = 0;
@@ -39,14 +39,6 @@ struct SpriteRow {
     Place place = Place::Design;
     bool hidden = false;
 };
-
-// True when every row sits at the index its `row` names: the table and the enum agree.
-template <std::size_t N>
-constexpr bool rowsInOrder(const SpriteRow (&rows)[N]) {
-    for (std::size_t i = 0; i < N; ++i)
-        if (rows[i].row != static_cast<int>(i)) return false;
-    return true;
-}
 
 // Animation frames: a run of numbered files ("Makeover2_part1_red<N>_ipad.png", 1 to 6),
 // or one plain file when first is 0.

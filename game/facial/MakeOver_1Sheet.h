@@ -127,7 +127,7 @@ inline constexpr SpriteRow kSprites[] = {
     {.row = kNext,          .file = "Makeover2_btnnext_ipad.png",           .at = kParked},
 };
 static_assert(std::size(kSprites) == kRowCount, "one row per sprite");
-static_assert(facial::rowsInOrder(kSprites), "each row at the index its enum names");
+static_assert(tableInOrder(kSprites, &SpriteRow::row), "each row at the index its enum names");
 
 // [SECTION] tools
 

@@ -24,6 +24,11 @@ using game::PagingRules;
 
 enum class Step { Next, Previous, Open, Close };
 
+// The three stage families' rules.
+constexpr PagingRules kBabySitterPaging{.nextWraps = false};
+constexpr PagingRules kLastMinutePaging{.nextWraps = true};
+constexpr PagingRules kFunMakeupPaging{.nextWraps = true, .resetOnOpen = true, .zeroOnClose = true};
+
 struct CounterCase {
     const char* name;
     PagingRules rules;
@@ -33,16 +38,16 @@ struct CounterCase {
 };
 
 const CounterCase kCounterCases[] = {
-    {"BabySitter next stays on the last page", game::kBabySitterPaging, 3,
+    {"BabySitter next stays on the last page", kBabySitterPaging, 3,
      {Step::Next, Step::Next, Step::Next, Step::Previous}, {2, 3, 3, 2}},
-    {"BabySitter previous wraps from page 1", game::kBabySitterPaging, 7, {Step::Previous, Step::Next}, {7, 7}},
-    {"BabySitter keeps the counter over open and close", game::kBabySitterPaging, 7,
+    {"BabySitter previous wraps from page 1", kBabySitterPaging, 7, {Step::Previous, Step::Next}, {7, 7}},
+    {"BabySitter keeps the counter over open and close", kBabySitterPaging, 7,
      {Step::Next, Step::Next, Step::Close, Step::Open, Step::Next}, {2, 3, 3, 3, 4}},
-    {"LastMinute next wraps from the last page", game::kLastMinutePaging, 9,
+    {"LastMinute next wraps from the last page", kLastMinutePaging, 9,
      {Step::Previous, Step::Next, Step::Next}, {9, 1, 2}},
-    {"LastMinute keeps the counter over open and close", game::kLastMinutePaging, 8,
+    {"LastMinute keeps the counter over open and close", kLastMinutePaging, 8,
      {Step::Next, Step::Close, Step::Open, Step::Next}, {2, 2, 2, 3}},
-    {"FunMakeup opens at page 1 and closes to 0", game::kFunMakeupPaging, 3,
+    {"FunMakeup opens at page 1 and closes to 0", kFunMakeupPaging, 3,
      {Step::Open, Step::Next, Step::Next, Step::Next, Step::Close, Step::Open}, {1, 2, 3, 1, 0, 1}},
 };
 

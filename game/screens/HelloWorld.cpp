@@ -221,8 +221,13 @@ void HelloWorld::shareScreenshot() {
     engine::audio().playEffect(kButtonEffect);
     // Sprites on screen keep their textures; only the cache's hold goes.
     engine::textureCache().removeAllTextures();
-    if (saveScreenshot()) engine::log("Image Captured Successfully");
-    else engine::log("Image Capture Failed: %s could not be written", kScreenshotFile);
+    if (!saveScreenshot()) {
+        // The share sheet would hand over the picture of an earlier share, and the
+        // host would report it as shared. The panel and touch unlock as after a share.
+        engine::log("Image Capture Failed: %s could not be written", kScreenshotFile);
+        return;
+    }
+    engine::log("Image Captured Successfully");
     demoClass::Open_Share_Sheet();
 }
 

@@ -7,6 +7,7 @@
 #include "game/app/Globals.h"
 
 #include <engine/Context.h>
+#include <engine/Layer.h>
 #include <engine/Menu.h>
 #include <engine/Sprite.h>
 
@@ -348,17 +349,48 @@ TEST(Share, LocksTouchAndItemsForTwoSeconds) {
     EXPECT_EQ(h.sceneName(), "LevelScreen");
 }
 
-TEST(Share, AFailedSaveIsLoggedAndTheShareSheetStillOpens) {
+// A capture that fails once opened the share sheet anyway: the host shared the
+// picture of the share before and the game logged "Sharing Done".
+struct FailedCapture {
+    const char* name;
+    void (*breakCapture)(GameHarness&);
+};
+
+const FailedCapture kFailedCaptures[] = {
+    // A folder where the picture should go: the write fails.
+    {"PictureCannotBeWritten",
+     [](GameHarness& h) {
+         std::filesystem::remove(h.writableFolder() + "Image_Save.png");
+         std::filesystem::create_directories(h.writableFolder() + "Image_Save.png");
+     }},
+    // Nothing to draw the picture with: it comes out empty.
+    {"NothingToDrawWith", [](GameHarness& h) { h.engine().director().setRenderer(nullptr); }},
+};
+
+class FailedShare : public testing::TestWithParam<FailedCapture> {};
+
+TEST_P(FailedShare, OpensNoShareSheetAndUnlocksThePanelAsAShareWould) {
     GameHarness h;
     h.goToHome();
-    // A folder where the picture should go: the write must fail.
-    std::filesystem::create_directories(h.writableFolder() + "Image_Save.png");
     openSettingPanel(h);
+    h.tap(h.centreOf(*shareItem(h)));  // a share that works: an old picture is there
+    ASSERT_TRUE(h.logged("Image Captured Successfully"));
+    h.advance(2.1);
+    GetParam().breakCapture(h);
     h.host().clear();
     h.tap(h.centreOf(*shareItem(h)));
-    EXPECT_FALSE(h.logged("Image Captured Successfully"));
     EXPECT_TRUE(h.logged("Image Capture Failed: Image_Save.png could not be written"));
-    EXPECT_EQ(h.host().methodsCalled().back(), "SaveImageAndroidJNI");
+    EXPECT_EQ(h.host().methodsCalled(), (std::vector<std::string>{"hideMore"})) << "no share sheet";
+    EXPECT_FALSE(shareItem(h)->isEnabled());
+    h.advance(0.6);
+    EXPECT_EQ(h.host().methodsCalled().back(), "showMore") << "the promotion button returns after 0.5 s";
+    h.advance(1.5);
+    EXPECT_TRUE(soundItem(h)->isEnabled());
+    EXPECT_TRUE(shareItem(h)->isEnabled());
+    EXPECT_TRUE(dynamic_cast<engine::Layer*>(h.layer())->isTouchEnabled());
 }
+
+INSTANTIATE_TEST_SUITE_P(Share, FailedShare, testing::ValuesIn(kFailedCaptures),
+                         [](const testing::TestParamInfo<FailedCapture>& info) { return std::string(info.param.name); });
 
 }  // namespace

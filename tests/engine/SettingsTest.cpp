@@ -133,10 +133,12 @@ TEST_F(CoreTest, TwoStoresFlushingIntoOneFileNeverShowAReaderHalfAFile) {
     std::vector<std::string> badReads;
     std::thread reader([&] {
         while (writing) {
+            // Once made, the file is always there: each flush renames a whole file over it.
+            const bool made = std::filesystem::exists(settingsPath(data_));
             const std::string text = readText(settingsPath(data_));
             std::map<std::string, Settings::Value> parsed;
-            if (!text.empty() && !Settings::parse(text, parsed)) badReads.push_back(text);
-            if (text.empty() && std::filesystem::exists(settingsPath(data_))) badReads.push_back("(empty)");
+            if (made && text.empty()) badReads.push_back("(empty)");
+            else if (!Settings::parse(text, parsed)) badReads.push_back(text);
         }
     });
     std::thread first(copy, 0.9f), second(copy, 0.8f);
@@ -145,7 +147,7 @@ TEST_F(CoreTest, TwoStoresFlushingIntoOneFileNeverShowAReaderHalfAFile) {
     writing = false;
     reader.join();
     EXPECT_EQ(failedFlushes, 0);
-    EXPECT_TRUE(badReads.empty()) << badReads.size() << " torn reads, the first:\n" << badReads.front();
+    EXPECT_TRUE(badReads.empty()) << badReads.size() << " torn reads, the first:\n[" << badReads.front() << "]";
     EXPECT_FALSE(hasTemporaries(settingsPath(data_)));
 }
 

@@ -3,7 +3,9 @@
  * surface between a host and the game: a host includes only this header.
  *
  * Threads: a host may call any entry from any thread. Calls are queued and run on
- * the game thread at the start of the next frame (zv_frame), in the order made. */
+ * the game thread at the start of the next frame (zv_frame), in the order made.
+ * At most 10000 calls wait for a frame; calls past that are refused, and the next
+ * frame logs how many. */
 
 #ifdef __cplusplus
 extern "C" {

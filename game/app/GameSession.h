@@ -34,6 +34,7 @@ public:
 
     engine::Context& engine() { return engine_; }
     HostCallQueue& queue() { return queue_; }
+    const HostCallQueue& queue() const { return queue_; }
 
     // The host handle kept by the library-load entry (copied); nullptr before it.
     const ZvHost* host() const { return host_ ? &*host_ : nullptr; }

@@ -130,7 +130,7 @@ bool HostSession::hostCallback(const std::string& name, const std::string& text)
 void HostSession::quit() { record({.kind = ReplayEventKind::Quit}); }
 
 // [SECTION] output
-nlohmann::ordered_json HostSession::dump() const { return StateDump::capture(core_.engine(), services_->calls(), clock_); }
+nlohmann::ordered_json HostSession::dump() const { return StateDump::capture(core_.engine(), services_->calls(), core_.game().queue().refused(), clock_); }
 
 bool HostSession::writeDump(const std::string& path, std::string& error) const {
     return StateDump::write(dump(), path, error);

@@ -123,7 +123,8 @@ json StateDump::node(const engine::Node& node) {
     return out;
 }
 
-json StateDump::capture(engine::Context& engine, const std::vector<HostCall>& hostCalls, double time) {
+json StateDump::capture(engine::Context& engine, const std::vector<HostCall>& hostCalls,
+                       unsigned long refusedHostCalls, double time) {
     json out = json::object();
     out["time"] = time;
     addScene(out, engine.director());
@@ -131,6 +132,7 @@ json StateDump::capture(engine::Context& engine, const std::vector<HostCall>& ho
     out["settings"] = settingsJson(engine.settings());
     out["audio"] = audioJson(engine.audio());
     out["hostCalls"] = hostCallsJson(hostCalls);
+    out["hostCallsRefused"] = refusedHostCalls;
     out["log"] = logJson(engine.log());
     const engine::Scene* scene = engine.director().getRunningScene();
     out["root"] = scene ? node(*scene) : json(nullptr);

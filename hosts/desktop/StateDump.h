@@ -16,8 +16,10 @@ namespace desktop {
 
 class StateDump {
 public:
-    // The state at `time` seconds of game clock.
-    static nlohmann::ordered_json capture(engine::Context& engine, const std::vector<HostCall>& hostCalls, double time);
+    // The state at `time` seconds of game clock; `refusedHostCalls`: the host's calls
+    // into the game that its full queue refused.
+    static nlohmann::ordered_json capture(engine::Context& engine, const std::vector<HostCall>& hostCalls,
+                                          unsigned long refusedHostCalls, double time);
     // One node and its children.
     static nlohmann::ordered_json node(const engine::Node& node);
     // Writes `dump` to `path` (indented, ending in a newline); false with `error` set on failure.

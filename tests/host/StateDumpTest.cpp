@@ -30,8 +30,8 @@ TEST(StateDump, HasEveryFieldWithItsType) {
         {"transition", json::value_t::boolean},     {"touchEnabled", json::value_t::boolean},
         {"backKeyEnabled", json::value_t::boolean}, {"globals", json::value_t::object},
         {"settings", json::value_t::object},        {"audio", json::value_t::object},
-        {"hostCalls", json::value_t::array},        {"log", json::value_t::array},
-        {"root", json::value_t::object},
+        {"hostCalls", json::value_t::array},        {"hostCallsRefused", json::value_t::number_unsigned},
+        {"log", json::value_t::array},              {"root", json::value_t::object},
     };
     for (const auto& [name, type] : fields) {
         ASSERT_TRUE(dump.contains(name)) << name;
@@ -39,6 +39,7 @@ TEST(StateDump, HasEveryFieldWithItsType) {
     }
     EXPECT_DOUBLE_EQ(dump["time"].get<double>(), 3.0);
     EXPECT_EQ(dump["scene"], "HelloWorld");
+    EXPECT_EQ(dump["hostCallsRefused"], 0);
     EXPECT_EQ(dump["globals"], json({{"check", 1}, {"ScalePixels", 100.0}}));
     EXPECT_EQ(dump["settings"]["Ad_Gravity_Bottom"], true);
     EXPECT_EQ(dump["audio"]["music"], "MAIN.mp3");

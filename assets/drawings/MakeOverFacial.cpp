@@ -101,7 +101,8 @@ void drawSalon(cairo_t* cr)
 
 // [SECTION] girl
 
-void girlHairDefault(cairo_t* cr) { drawFrontHair(cr, kGeometry, kHairs[6], false); }
+// Her long hair's back part also shows beside her neck on the left, where its own picture ends.
+void girlHairDefault(cairo_t* cr) { drawFrontHair(cr, kGeometry, kHairs[6], true); }
 
 // [SECTION] skin overlays: what each cream fixes, visible on the face from the start
 

@@ -40,6 +40,7 @@ enum class HairStyle {
     CurlyPuff,     // a cloud of curls at the right
     Bob,           // a chin-length bob (story buttons)
     Pigtails,      // two bunches (story buttons)
+    Puffs,         // two clouds of curls on top (story buttons)
 };
 
 enum class Pattern { None, Dots, Stripes, Hearts, Stars, Flowers };
@@ -188,12 +189,15 @@ struct GirlLook {
 };
 
 // [SECTION] Layer drawers. Each draws only its part, in design space.
+// The long hair behind the head and shoulders (nothing for styles without one).
 void drawBackHair(cairo_t* cr, const FaceGeometry& g, const HairDef& hair);
+bool hasBackHair(HairStyle style);
 void drawBody(cairo_t* cr, const FaceGeometry& g, Rgba skin);
 void drawTop(cairo_t* cr, const FaceGeometry& g, const TopDef& top);
 void drawDress(cairo_t* cr, const FaceGeometry& g, const DressDef& dress);
-// The hair over the face; `withBack` adds the long back part outside the body's outline
-// (for hair items that replace both the hair and its back part).
+// The hair over the head and beside the face; side locks fall behind the ears. `withBack` adds
+// the long back part outside the girl's outline, as if behind her (for a layer that replaces
+// both the hair and its back part, or whose back part's own picture ends too soon).
 void drawFrontHair(cairo_t* cr, const FaceGeometry& g, const HairDef& hair, bool withBack);
 void drawEyes(cairo_t* cr, const FaceGeometry& g, Rgba iris, const Expression& e = {});
 void drawLashes(cairo_t* cr, const FaceGeometry& g, const LashDef& lashes, const Expression& e = {});

@@ -6,6 +6,7 @@
 #include "toolkit/Shapes.h"
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace art::parts {
@@ -34,6 +35,11 @@ inline Pt earCentre(const FaceGeometry& g, int side)
 
 // Shoulders and chest down to where the picture ends.
 Shape torsoShape(const FaceGeometry& g);
+Shape neckShape(const FaceGeometry& g);
+Shape earShape(const FaceGeometry& g, int side);
+// Runs `draw` as if behind the girl: what it draws shows only outside her outline (body, neck,
+// face, ears), for hair that hangs behind her but lives in a layer above her.
+void drawBehindGirl(cairo_t* cr, const FaceGeometry& g, const std::function<void()>& draw);
 
 // The eye on `side` (-1 left, +1 right as seen on screen).
 inline Pt eyeOn(const FaceGeometry& g, int side) { return side < 0 ? g.leftEye : g.rightEye; }

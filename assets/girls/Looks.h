@@ -35,7 +35,7 @@ inline constexpr GirlLook kFunMakeup{
 
 inline constexpr GirlLook kBabySitter{
     .skin = hex(0x8d5a3b),  // deep
-    .hair = {.style = HairStyle::CurlyPuff, .colour = hex(0x2e1c14), .accessory = hex(0xffb52e)},
+    .hair = {.style = HairStyle::Puffs, .colour = hex(0x2e1c14), .accessory = hex(0xffb52e)},
     .iris = hex(0x7a4a2a),
     .top = {.colour = hex(0x7fdcc0), .trim = hex(0xffffff), .pattern = Pattern::Flowers, .neckline = Neckline::Vee},
     .lips = {.colour = hex(0xe0607a)},

@@ -1,0 +1,434 @@
+// The girl's hair: a crown with volume over the head, a parting, a fringe in rounded clumps, side
+// locks that fall behind the ears, the long back part behind the shoulders, and each style's
+// extras (ponytail, bun, braid, curls, bunches). Everything here is in design space: y grows
+// upwards.
+#include "Girl.h"
+#include "Catalog.h"
+#include "GirlParts.h"
+#include "toolkit/Stamps.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace art {
+
+using namespace palette;
+using namespace parts;
+
+namespace {
+
+// [SECTION] forms
+
+enum class Fringe {
+    Swept,    // from a side parting across the forehead
+    Curtain,  // parted in the middle, falling to both temples
+    Blunt,    // straight bangs
+    Back,     // combed back: the forehead shows up to a soft hairline
+};
+
+// The shape of a style, in design points around the head.
+struct HairForm {
+    Fringe fringe;
+    double parting;     // where the parting is, from the head's centre, in head half-widths
+    double fringeLow;   // the fringe's lowest point over the forehead, above the head's centre
+    double lift;        // volume of the crown over the head
+    double leftLock;    // how far below the head's centre the side locks fall; 0 for none
+    double rightLock;
+    double leftOut;     // how far the left lock and the back hair reach out beyond the head
+    double rightOut;    // the same on the right
+    double backLength;  // how far below the head's centre the back hair falls; 0 for none
+    bool hugLeft;       // on the left the hair keeps close to the head (combed back)
+    bool coversEars;
+    int clumps;         // rounded clumps along the fringe
+};
+
+HairForm formOf(HairStyle style)
+{
+    switch (style) {
+    // The MakeOver girl's own hair keeps within 4 points of her head at the left, where its picture ends.
+    case HairStyle::LongSwept: return {Fringe::Swept, -0.42, 82, 40, -150, -120, 0, 30, -200, false, false, 5};
+    case HairStyle::SidePonytail: return {Fringe::Swept, -0.4, 86, 32, 0, 0, 0, 0, 0, true, false, 4};
+    case HairStyle::TopBun: return {Fringe::Back, -0.2, 0, 28, 0, 0, 0, 0, 0, true, false, 0};
+    case HairStyle::Wavy: return {Fringe::Curtain, -0.05, 84, 40, 0, -150, 0, 34, -190, true, false, 4};
+    case HairStyle::SideBraid: return {Fringe::Swept, -0.4, 86, 32, 0, 0, 0, 0, 0, true, false, 4};
+    case HairStyle::Pixie: return {Fringe::Swept, -0.5, 80, 26, 0, -50, 0, 12, 0, true, false, 6};
+    case HairStyle::CurlyPuff: return {Fringe::Curtain, 0.05, 88, 34, 0, 0, 0, 0, 0, true, false, 5};
+    case HairStyle::Bob: return {Fringe::Blunt, 0, 78, 36, -170, -170, 36, 36, 0, false, true, 7};
+    case HairStyle::Puffs: return {Fringe::Back, 0, 0, 34, 0, 0, 0, 0, 0, false, false, 0};
+    case HairStyle::Pigtails: return {Fringe::Curtain, 0, 84, 30, 0, 0, 0, 0, 0, false, false, 4};
+    }
+    return {};
+}
+
+// [SECTION] outline
+
+// The head's width at the left that combed-back hair keeps inside (cut-out hair pictures end there).
+constexpr double kHugLeft = 0.79;
+
+Pt crownAt(const FaceGeometry& g, const HairForm& f, double degrees)
+{
+    // Full volume on top, thinning towards the sides where the hair lies flat.
+    const double top = std::max(0.0, std::sin(degrees * kPi / 180));
+    const Pt p = onEllipse(g.headCentre, g.headRx + 6 + f.lift * 0.4 * top, g.headRy + 4 + f.lift * top, degrees);
+    return {std::max(p.x, g.headCentre.x - g.headRx - f.leftOut + 2), p.y};
+}
+
+Pt partingRoot(const FaceGeometry& g, const HairForm& f)
+{
+    return {g.headCentre.x + f.parting * g.headRx * 0.8, g.headCentre.y + g.headRy - 8};
+}
+
+Pt leftTemple(const FaceGeometry& g, const HairForm& f)
+{
+    const Pt c = g.headCentre;
+    if (f.hugLeft) return {c.x - g.headRx * kHugLeft + 22, c.y + 70};
+    return {c.x - g.headRx + 22, c.y + (f.fringe == Fringe::Blunt ? 10 : 46)};
+}
+
+Pt rightTemple(const FaceGeometry& g, const HairForm& f)
+{
+    return {g.headCentre.x + g.headRx - 10, g.headCentre.y + (f.fringe == Fringe::Blunt ? 10 : 40)};
+}
+
+// The fringe's lower edge from the left temple to the right one, and the tips of its clumps:
+// each clump hangs down in a rounded point that leans the way the hair is combed.
+struct FringeLine {
+    std::vector<Pt> edge;
+    std::vector<Pt> tips;
+};
+
+FringeLine fringeLine(const FaceGeometry& g, const HairForm& f)
+{
+    const Pt c = g.headCentre;
+    const double r = g.headRx, ry = g.headRy;
+    const Pt tl = leftTemple(g, f), tr = rightTemple(g, f), part = partingRoot(g, f);
+    auto at = [&](double u, double v) { return Pt{c.x + u * r, c.y + v * ry}; };
+    FringeLine line{.edge = {tl}, .tips = {}};
+    // The edge on to `b`, with `clumps` clumps hanging from it.
+    auto to = [&](Pt b, int clumps = 0, double depth = 0, double lean = 0) {
+        const Pt a = line.edge.back();
+        auto base = [&](double t) { return Pt{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; };
+        for (int i = 0; i < clumps; ++i) {
+            const double t0 = double(i) / clumps, t1 = double(i + 1) / clumps, w = t1 - t0;
+            const double d = depth * (1 - 0.15 * (i % 2));
+            // Round shoulders either side of the tip make a lock, not a drip.
+            const Pt left = base(t0 + w * 0.22), tipBase = base(t0 + w * 0.6), right = base(t0 + w * 0.9);
+            const Pt tip{tipBase.x + lean, tipBase.y - d};
+            line.edge.push_back({left.x + lean * 0.3, left.y - d * 0.55});
+            line.edge.push_back(tip);
+            line.edge.push_back({right.x + lean * 0.5, right.y - d * 0.5});
+            line.tips.push_back(tip);
+            if (i + 1 < clumps) line.edge.push_back({base(t1).x, base(t1).y + depth * 0.3});
+        }
+        line.edge.push_back(b);
+    };
+    const double low = c.y + f.fringeLow;
+    switch (f.fringe) {
+    case Fringe::Swept:
+        // Two small clumps down to the left temple, then from the parting the big sweep: smooth
+        // over the middle of the forehead, in clumps down the right temple.
+        to({(tl.x + part.x) / 2, std::min(part.y - 12, low + 14)}, 1, 10, -6);
+        to({part.x, part.y - 4}, 1, 7, -3);
+        to({c.x + 0.1 * r, std::max(low + 12, c.y + ry - 26)});
+        to(at(0.6, (low - c.y - 6) / ry), 2, 18, 7);
+        to(tr, 2, 18, 6);
+        break;
+    case Fringe::Curtain:
+        to(at(-0.5, (low - c.y + 4) / ry), 2, 12, -6);
+        to({part.x, part.y - 6});
+        to(at(0.5, (low - c.y + 4) / ry));
+        to(tr, 2, 12, 6);
+        break;
+    case Fringe::Blunt:
+        to({c.x - r + 18, low + 2});
+        to({c.x + r - 18, low + 2}, f.clumps, 7, 0);
+        to(tr);
+        break;
+    case Fringe::Back:
+        // A soft hairline just under the crown.
+        to(at(-0.45, 1 - 18 / ry));
+        to({part.x, c.y + ry - 6});
+        to(at(0.5, 1 - 20 / ry));
+        to(tr);
+        break;
+    }
+    return line;
+}
+
+// A side lock's end: rounded clumps from the inner edge out (or back).
+void lockEnd(std::vector<Pt>& pts, Pt inner, Pt outer, double bottom, int side)
+{
+    pts.push_back(inner);
+    pts.push_back({inner.x + (outer.x - inner.x) * 0.25, bottom - 4});
+    pts.push_back({inner.x + (outer.x - inner.x) * 0.5, bottom + 10});
+    pts.push_back({inner.x + (outer.x - inner.x) * 0.75 + side * 2, bottom - 10});
+    pts.push_back(outer);
+}
+
+// The hair over the head and beside the face, as one closed outline.
+std::vector<Pt> frontOutline(const FaceGeometry& g, const HairForm& f)
+{
+    const Pt c = g.headCentre;
+    const double r = g.headRx;
+    std::vector<Pt> pts;
+    // Right side: down the lock's inner edge, its end, up its outer edge.
+    if (f.rightLock < 0) {
+        const double bottom = c.y + f.rightLock;
+        pts.push_back({c.x + r - 12, c.y - 10});
+        lockEnd(pts, {c.x + r - 14, bottom + 16}, {c.x + r + f.rightOut, bottom + 20}, bottom, 1);
+        pts.push_back({c.x + r + f.rightOut * 0.7 + 4, (bottom + c.y) / 2});
+    } else {
+        pts.push_back({c.x + r + 6, c.y + 14});
+    }
+    // Over the crown, right to left.
+    const double leftEnd = f.hugLeft ? 128 : 192;
+    for (double a = -6; a <= leftEnd; a += 12) pts.push_back(crownAt(g, f, a));
+    // Left side.
+    if (f.hugLeft) {
+        // Combed down close to the head to the top of the ear.
+        pts.push_back({c.x - r * kHugLeft + 2, c.y + 60});
+        pts.push_back({c.x - r * kHugLeft + 3, c.y + 2});
+        pts.push_back({c.x - r * kHugLeft + 14, c.y - 6});
+        pts.push_back({c.x - r * kHugLeft + 20, c.y + 40});
+    } else if (f.leftLock < 0) {
+        const double bottom = c.y + f.leftLock;
+        pts.push_back({c.x - r - f.leftOut * 0.7 + 1, (bottom + c.y) / 2});
+        std::vector<Pt> end;
+        lockEnd(end, {c.x - r + 24, bottom + 16}, {c.x - r - f.leftOut + 2, bottom + 20}, bottom, -1);
+        pts.insert(pts.end(), end.rbegin(), end.rend());
+        pts.push_back({c.x - r + 20, c.y - 40});
+        pts.push_back({c.x - r + 22, c.y + 10});
+    } else {
+        pts.push_back({c.x - r - 6, c.y + 14});
+    }
+    // Along the fringe, left to right.
+    const std::vector<Pt> edge = fringeLine(g, f).edge;
+    pts.insert(pts.end(), edge.begin(), edge.end());
+    return pts;
+}
+
+// The long hair behind the head and shoulders, as one closed outline.
+Shape backShape(const FaceGeometry& g, const HairForm& f)
+{
+    const Pt c = g.headCentre;
+    const double r = g.headRx, bottom = c.y + f.backLength;
+    std::vector<Pt> pts;
+    const double left = f.hugLeft ? c.x - r * 0.1 : c.x - r - f.leftOut + 2;
+    const double right = c.x + r + f.rightOut + 10;
+    for (double a = -20; a <= (f.hugLeft ? 120 : 200); a += 14) {
+        const Pt p = onEllipse(c, r + 22 + f.lift * 0.3, g.headRy + f.lift + 2, a);
+        pts.push_back({std::clamp(p.x, left, right + 6), p.y});
+    }
+    // Down the left (only behind the neck when combed to the right), clumps along the ends, up the right.
+    pts.push_back({left, (c.y + bottom) / 2});
+    const int clumps = 6;
+    for (int i = 0; i <= clumps * 2; ++i) {
+        const double x = left + (right - left) * i / (clumps * 2.0);
+        pts.push_back({x, bottom + (i % 2 ? -6.0 : 10.0) + (i == 0 || i == clumps * 2 ? 16 : 0)});
+    }
+    pts.push_back({right + 6, (c.y + bottom) / 2});
+    return blob(pts);
+}
+
+// [SECTION] shading
+
+// The crown's gloss: a crescent of light across the top of the head, with a bright glint in it.
+void crownShine(cairo_t* cr, const FaceGeometry& g, const HairForm& f, Rgba colour)
+{
+    const Pt c = g.headCentre;
+    const double rx = g.headRx * 0.8 + f.lift * 0.2, ry = g.headRy + f.lift * 0.5;
+    std::vector<Pt> crescent;
+    for (double a = 48; a <= 132; a += 6) {
+        const double thick = 9 * std::sin((a - 48) / 84 * kPi);
+        crescent.push_back(onEllipse(c, rx + thick * 0.4, ry + thick * 0.5, a));
+    }
+    for (double a = 132; a >= 48; a -= 6) {
+        const double thick = 9 * std::sin((a - 48) / 84 * kPi);
+        crescent.push_back(onEllipse(c, rx - thick * 0.4, ry - thick * 0.5, a));
+    }
+    fill(cr, polygon(crescent), withAlpha(lighter(colour, 0.4), 0.9));
+    fill(cr, ellipse(onEllipse(c, rx, ry, 104), 9, 3.2), withAlpha(lighter(colour, 0.85), 0.95));
+}
+
+// Strands combed out from the parting to each fringe clump, and down over the crown to the sides.
+void strands(cairo_t* cr, const FaceGeometry& g, const HairForm& f, Rgba colour, const FringeLine& fringe)
+{
+    const Pt c = g.headCentre;
+    const Pt part = partingRoot(g, f);
+    const Rgba line = withAlpha(shadeOf(shadeOf(colour)), 0.55);
+    const Pt top = crownAt(g, f, 180 - std::acos(std::clamp((c.x - part.x) / (g.headRx + 6), -1.0, 1.0)) * 180 / kPi);
+    if (f.fringe == Fringe::Swept || f.fringe == Fringe::Curtain)
+        stroke(cr, curve({{top.x, top.y - 3}, {part.x + 3, (top.y + part.y) / 2}, {part.x, part.y - 2}}), withAlpha(shadeOf(shadeOf(colour)), 0.9), 2.4);
+    for (const Pt& tip : fringe.tips) {
+        const Pt from{part.x + (tip.x - part.x) * 0.15, part.y + 2};
+        const Pt bend{(from.x + tip.x) / 2 + (tip.x > part.x ? 6 : -6), (from.y + tip.y) / 2 + 8};
+        stroke(cr, curve({from, bend, {tip.x - (tip.x - bend.x) * 0.15, tip.y + 10}}), line, 1.8);
+    }
+    for (double a : {24.0, 150.0}) {
+        const Pt out = onEllipse(c, g.headRx + 4, g.headRy - 24, a);
+        stroke(cr, curve({{top.x + (a < 90 ? 10 : -10), top.y - 12}, onEllipse(c, g.headRx * 0.85, g.headRy + f.lift * 0.45, (a + 90) / 2), out}), line, 1.8);
+    }
+}
+
+// The hair's shadow on itself along the face: a soft darker band inside the fringe and locks.
+void innerShade(cairo_t* cr, const std::vector<Pt>& edge, Rgba colour)
+{
+    stroke(cr, curve(edge), withAlpha(shadeOf(colour), 0.75), 8);
+}
+
+void drawStyleExtras(cairo_t* cr, const FaceGeometry& g, const HairDef& h)
+{
+    const Pt c = g.headCentre;
+    const Paint hair{.fill = h.colour};
+    const Paint bow{.fill = h.accessory};
+    switch (h.style) {
+    case HairStyle::SidePonytail: {
+        const Shape tail = blob({{c.x + 112, c.y + 84}, {c.x + 166, c.y + 40}, {c.x + 182, c.y - 50}, {c.x + 170, c.y - 130}, {c.x + 196, c.y - 168},
+            {c.x + 150, c.y - 150}, {c.x + 134, c.y - 150}, {c.x + 138, c.y - 60}, {c.x + 106, c.y + 30}});
+        paintUnion(cr, {tail}, h.colour);
+        clipped(cr, tail, [&] {
+            stroke(cr, curve({{c.x + 150, c.y + 60}, {c.x + 176, c.y - 40}, {c.x + 160, c.y - 130}}), withAlpha(lighter(h.colour, 0.45), 0.95), 7);
+            for (int i = 0; i < 3; ++i)
+                stroke(cr, curve({{c.x + 124 + i * 12, c.y + 70}, {c.x + 150 + i * 10, c.y - 40}, {c.x + 146 + i * 14, c.y - 150}}), withAlpha(shadeOf(shadeOf(h.colour)), 0.7), 1.8);
+        });
+        paint(cr, heart({c.x + 106, c.y + 86}, 44, true), bow);
+        paint(cr, circle({c.x + 112, c.y + 74}, 9), bow);
+        break;
+    }
+    case HairStyle::TopBun:
+        paint(cr, circle({c.x + 84, c.y + 112}, 32), hair);
+        stroke(cr, [=](cairo_t* k) { cairo_arc(k, c.x + 84, c.y + 112, 22, kPi * 0.55, kPi * 0.95); }, withAlpha(lighter(h.colour, 0.5), 0.95), 6);
+        paint(cr, roundedRect({c.x + 74, c.y + 90}, 46, 12, 6), bow);
+        break;
+    case HairStyle::SideBraid:
+        for (int i = 0; i < 6; ++i) {
+            const Pt at{c.x + 126 + i * 9.0, c.y + 20 - i * 32.0};
+            paint(cr, ellipse(at, 22 - i, 20), hair);
+            stroke(cr, curve({{at.x - 12 + i * 0.5, at.y + 8}, {at.x + 10 - i, at.y - 6}}), withAlpha(lighter(h.colour, 0.4), 0.9), 4);
+        }
+        paint(cr, star({c.x + 112, c.y + 64}, 20, 9, 5, kPi), bow);
+        break;
+    case HairStyle::Pixie:
+        paint(cr, star({c.x + 64, c.y + 104}, 18, 8, 5, kPi), bow);
+        break;
+    case HairStyle::CurlyPuff:
+        for (int i = 0; i < 7; ++i) {
+            const Pt at{c.x + 132 + (i % 2) * 28.0, c.y + 50 - i * 30.0};
+            paint(cr, circle(at, 28), hair);
+            stroke(cr, [=](cairo_t* k) { cairo_arc(k, at.x, at.y, 16, kPi * 0.5, kPi * 1.05); }, withAlpha(lighter(h.colour, 0.4), 0.9), 4);
+        }
+        paint(cr, heart({c.x + 92, c.y + 108}, 30, true), bow);
+        break;
+    case HairStyle::Pigtails:
+        // Bunches tied high at the sides of the head, springing out and down.
+        for (int side : {-1, 1}) {
+            const Pt tie{c.x + side * (g.headRx + 4), c.y + 52};
+            const Shape bunch = blob({{tie.x - side * 6, tie.y + 14}, {tie.x + side * 34, tie.y + 18}, {tie.x + side * 58, tie.y - 20},
+                {tie.x + side * 58, tie.y - 80}, {tie.x + side * 40, tie.y - 124}, {tie.x + side * 30, tie.y - 100}, {tie.x + side * 16, tie.y - 118},
+                {tie.x + side * 14, tie.y - 70}, {tie.x + side * 2, tie.y - 16}});
+            paintUnion(cr, {bunch}, h.colour);
+            clipped(cr, bunch, [&] {
+                stroke(cr, curve({{tie.x + side * 14, tie.y + 6}, {tie.x + side * 44, tie.y - 30}, {tie.x + side * 40, tie.y - 84}}), withAlpha(lighter(h.colour, 0.45), 0.95), 7);
+                for (int i = 0; i < 2; ++i)
+                    stroke(cr, curve({{tie.x + side * (8 + i * 14), tie.y}, {tie.x + side * (26 + i * 14), tie.y - 50}, {tie.x + side * (22 + i * 12), tie.y - 106}}),
+                        withAlpha(shadeOf(shadeOf(h.colour)), 0.6), 1.8);
+            });
+            paint(cr, circle(tie, 11), bow);
+        }
+        break;
+    case HairStyle::Puffs:
+        // Two clouds of curls on top of the head, each tied with a band.
+        for (int side : {-1, 1}) {
+            const Pt at{c.x + side * (g.headRx * 0.62), c.y + g.headRy + 40};
+            std::vector<Shape> curls{circle(at, 48)};
+            for (int k = 0; k < 9; ++k) curls.push_back(circle(onEllipse(at, 46, 44, k * 40 + side * 10), 16));
+            paintUnion(cr, curls, h.colour);
+            for (int k = 0; k < 6; ++k) {
+                const Pt curl = onEllipse(at, 26, 24, 60 + k * 55);
+                stroke(cr, [=](cairo_t* q) { cairo_arc(q, curl.x, curl.y, 9, kPi * 0.2, kPi * 1.3); }, withAlpha(shadeOf(shadeOf(h.colour)), 0.7), 2);
+            }
+            stroke(cr, [=](cairo_t* q) { cairo_arc(q, at.x, at.y, 32, kPi * 0.55, kPi * 0.85); }, withAlpha(lighter(h.colour, 0.45), 0.95), 7);
+            paint(cr, roundedRect({at.x + side * 8, at.y - 44}, 40, 12, 6), bow);
+        }
+        break;
+    case HairStyle::LongSwept:
+        // A heart hair clip where the fringe is parted.
+        paint(cr, heart({c.x - 62, c.y + 108}, 30, true), bow);
+        paint(cr, circle({c.x - 62, c.y + 106}, 4), {.fill = kWhite, .outlineWidth = 1.5, .shade = false, .highlight = false});
+        break;
+    case HairStyle::Wavy:
+    case HairStyle::Bob:
+        break;
+    }
+}
+
+}  // namespace
+
+// [SECTION] layers
+
+void frontHairOutline(cairo_t* cr, const FaceGeometry& g, HairStyle style)
+{
+    blob(frontOutline(g, formOf(style)))(cr);
+}
+
+bool hasBackHair(HairStyle style) { return formOf(style).backLength < 0; }
+
+void drawBackHair(cairo_t* cr, const FaceGeometry& g, const HairDef& hair)
+{
+    const HairForm f = formOf(hair.style);
+    if (f.backLength >= 0) return;
+    const Shape back = backShape(g, f);
+    const Rgba colour = shadeOf(hair.colour);
+    paint(cr, back, {.fill = colour, .shade = false, .highlight = false});
+    clipped(cr, back, [&] {
+        const Pt c = g.headCentre;
+        for (int i = 0; i < 7; ++i) {
+            const double x = c.x - g.headRx - 20 + i * (g.headRx * 2 + 60) / 6;
+            if (f.hugLeft && x < c.x) continue;
+            stroke(cr, curve({{x, c.y + 40}, {x + 8, (c.y + c.y + f.backLength) / 2}, {x - 4, c.y + f.backLength + 10}}), withAlpha(shadeOf(colour), 0.8), 2);
+        }
+        stroke(cr, curve({{c.x + g.headRx + 14, c.y - 10}, {c.x + g.headRx + 26, c.y + f.backLength * 0.6}}), withAlpha(lighter(colour, 0.3), 0.9), 6);
+    });
+}
+
+void drawFrontHair(cairo_t* cr, const FaceGeometry& g, const HairDef& hair, bool withBack)
+{
+    if (withBack) drawBehindGirl(cr, g, [&] { drawBackHair(cr, g, hair); });
+    const HairForm f = formOf(hair.style);
+    const std::vector<Pt> outline = frontOutline(g, f);
+    const Shape front = blob(outline);
+    const FringeLine fringe = fringeLine(g, f);
+    auto draw = [&] {
+        paint(cr, front, {.fill = hair.colour, .outlineWidth = 2.6, .highlight = false});
+        clipped(cr, front, [&] {
+            innerShade(cr, fringe.edge, hair.colour);
+            crownShine(cr, g, f, hair.colour);
+            strands(cr, g, f, hair.colour, fringe);
+        });
+        stroke(cr, front, kOutline, 2.6);
+    };
+    if (f.coversEars) {
+        draw();
+    } else {
+        // The locks go behind the ears: the ears stay clear of the hair over them.
+        cairo_push_group(cr);
+        draw();
+        cairo_save(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+        for (int side : {-1, 1}) fill(cr, ellipse(earCentre(g, side), 18, 28), {0, 0, 0, 1});
+        cairo_restore(cr);
+        cairo_pop_group_to_source(cr);
+        cairo_paint(cr);
+    }
+    if (hair.style == HairStyle::CurlyPuff)
+        // Curls all round the crown, on the right and top where a cut-out item has room.
+        for (double a = -20; a <= 128; a += 19)
+            paint(cr, circle(onEllipse(g.headCentre, g.headRx + 10, g.headRy + 10 + f.lift * std::max(0.0, std::sin(a * kPi / 180)) * 0.7, a), 17),
+                {.fill = hair.colour, .highlight = false});
+    drawStyleExtras(cr, g, hair);
+}
+
+}  // namespace art
+
+const char* const art::stamps::kHair = ART_SOURCE_STAMP;

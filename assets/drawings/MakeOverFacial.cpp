@@ -26,27 +26,16 @@ constexpr double kPi = 3.14159265358979323846;
 
 // [SECTION] tables
 
+// The creams' colours; their files, frame counts, points and strokes come from the stage's sheet.
 struct CreamDef {
-    const char* name;       // the colour word in the file names
-    const char* washPart;   // the whole-cream layer's part number in its file names
+    const char* name;  // for the previews' names
     Rgba colour;
 };
 constexpr std::array<CreamDef, kCreamCount> kCreams{{
-    {.name = "red", .washPart = "2", .colour = kCreamRed},       // red cream
-    {.name = "green", .washPart = "3", .colour = kCreamGreen},   // green cream
-    {.name = "purple", .washPart = "1", .colour = kCreamBlue},   // blue cream
+    {.name = "red", .colour = kCreamRed},       // red cream
+    {.name = "green", .colour = kCreamGreen},   // green cream
+    {.name = "purple", .colour = kCreamBlue},   // blue cream
 }};
-
-// The brush's stroke over each region (the game moves the brush through these points while the
-// region's frames play), so the cream spreads the way the brush goes.
-constexpr std::array<std::array<Pt, 5>, 5> kBrushPaths{{
-    {{{584, 504}, {614, 540}, {656, 522}, {700, 529}, {747, 537}}},  // forehead
-    {{{696, 480}, {699, 426}, {699, 387}, {699, 387}, {699, 387}}},  // nose
-    {{{594, 384}, {642, 375}, {611, 340}, {611, 340}, {611, 340}}},  // left cheek
-    {{{861, 401}, {785, 371}, {786, 337}, {786, 337}, {786, 337}}},  // right cheek
-    {{{802, 316}, {771, 301}, {721, 286}, {721, 286}, {721, 286}}},  // chin
-}};
-constexpr std::array<int, 5> kBrushPathLength{5, 3, 3, 3, 3};
 
 // Cream shape of each region as an ellipse around the region's point: radii and offset.
 struct RegionShape {
@@ -151,12 +140,14 @@ void drawTiredShadows(cairo_t* cr)
 const CreamBed kBed = creamBedOf(kGeometry, kHairs[6].style);
 const WholeCream kWhole = wholeCreamOf(kGeometry);
 
+// The brush's stroke over the region (the game moves the brush through these points while the
+// region's frames play), so the cream spreads the way the brush goes.
 CreamRegion regionOf(int cream, int region)
 {
     const RegionShape s = kRegionShapes[region];
-    const auto& path = kBrushPaths[region];
-    return {.point = kRegionPoints[cream][region], .rx = s.rx, .ry = s.ry, .offset = {s.dx, s.dy},
-        .stroke = {path.begin(), path.begin() + kBrushPathLength[region]}};
+    std::vector<Pt> stroke;
+    for (engine::Vec2 p : brushStroke(region)) stroke.push_back(pt(p));
+    return {.point = kRegionPoints[cream][region], .rx = s.rx, .ry = s.ry, .offset = {s.dx, s.dy}, .stroke = stroke};
 }
 
 // [SECTION] removal targets
@@ -168,14 +159,14 @@ void drawSpot(cairo_t* cr)
     fill(cr, circle({-2, -2.2}, 1.8), hex(0xffffff, 0.85));
 }
 
-// How each stray hair leans, by file number (7 is the tweezers' tip): hairs 5 and 6 sit almost
-// on one point, so they lean the same way instead of crossing.
-constexpr std::array<double, 8> kHairLean{0, 6, -7, 8, -6, 5, 10, 4};
+// How each stray hair leans, in hair order: hairs 1 and 2 sit almost on one point, so they lean
+// the same way instead of crossing. The tweezers' tip leans its own way.
+constexpr std::array<double, kStrayHairs.size()> kHairLean{5, 10, 6, -7, 8, -6};
+constexpr double kTipLean = 4;
 
 // One stray hair, bent its own way so neighbouring hairs do not look alike.
-void drawStrayHair(cairo_t* cr, int file)
+void drawStrayHair(cairo_t* cr, double lean)
 {
-    const double lean = kHairLean[static_cast<size_t>(file)];
     const Shape hair = curve({{-lean * 0.6, 8}, {lean * 0.1, 0}, {lean * 0.7, -8}});
     stroke(cr, hair, hex(0xffffff, 0.6), 4.5);
     stroke(cr, hair, hex(0x3a2014), 2.4);
@@ -201,33 +192,34 @@ PictureDef stageBadge(const char* name, Size size, Icon icon, Rgba colour = kBad
 
 std::vector<Placement> girlAtStart()
 {
-    std::vector<Placement> p{{"Makeover2_bg_ipad.png", {512, 384}}, {"Makeover2_hair7back_ipad.png", kBackHairPoint},
-        {"Makeover2_body_ipad.png", kBodyPoint}, {"Makeover2_mask7_ipad.png", kDirtOverlayPoint}, {"Makeover2_mask6_ipad.png", kShineOverlayPoint},
-        {"Makeover2_mask5_ipad.png", kShadowOverlayPoint}, {"Makeover2_top1_ipad.png", kTopPoint}, {"Makeover2_hair7_ipad.png", kHairPoint},
-        {"Makeover2_eyeball1_ipad.png", kEyesPoint}, {"Makeover2_eyelash1_ipad.png", kLashesPoint}, {"Makeover2_eyebro_ipad.png", kBrowsPoint}};
-    for (const StrayHair& h : kStrayHairs) p.push_back({numbered("Makeover2_eyebrow", h.file, "_ipad.png"), h.point});
-    for (Pt spot : kSpotPoints) p.push_back({"Makeover2_mask8_ipad.png", spot});
-    p.push_back({"Makeover2_lips1_ipad.png", kFacialLipsPoint});
+    std::vector<Placement> p{{facialFile(facialSheet::kBackground), facialPoint(facialSheet::kBackground)}};
+    for (int row : {facialSheet::kBackHair, facialSheet::kBody, facialSheet::kRedOverlay, facialSheet::kGreenOverlay,
+                    facialSheet::kBlueOverlay, facialSheet::kTop, facialSheet::kHair, facialSheet::kEyes,
+                    facialSheet::kEyelashes, facialSheet::kEyebrows})
+        p.push_back({facialFile(row), facialPoint(row)});
+    for (const StrayHair& h : kStrayHairs) p.push_back({h.file, h.point});
+    for (Pt spot : kSpotPoints) p.push_back({facialSheet::kSpotImage, spot});
+    p.push_back({facialFile(facialSheet::kLips), kFacialLipsPoint});
     for (const TrayItem& t : kTray) p.push_back({t.file, t.point, t.rotation});
-    p.push_back({"Makeover2_btnmenu_ipad.png", kMenuPoint, 0, kMenuScaleX});
+    p.push_back({facialSheet::kTopBar.menu, kMenuPoint, 0, kMenuScaleX});
     return p;
 }
 
 std::vector<PreviewDef> facialPreviews()
 {
     PreviewDef start{.name = "makeover-facial-start", .placements = girlAtStart()};
-    start.placements.push_back({"makeover2_arrow_ipad.png", {110, 310}, 90});
+    start.placements.push_back({facialFile(facialSheet::kArrow), pt(facialSheet::kSteps[0].arrowAt), facialSheet::kHintRotation});
 
     // Red cream half done: three regions painted, the brush at work, the tools' tips shown.
     PreviewDef painting{.name = "makeover-facial-painting", .placements = girlAtStart()};
     for (int region = 0; region < 5; ++region)
-        painting.placements.push_back({"Makeover2_part" + std::to_string(region + 1) + (region < 3 ? "_red6_ipad.png" : "_red3_ipad.png"), kRegionPoints[kRed][region]});
-    painting.placements.push_back({"Makeover2_product3_ipad.png", {794, 381}, 90});
-    painting.placements.push_back({"makeover2_arrow_ipad.png", {465, 490}, 0});
-    painting.placements.push_back({"Makeover2_product4_ipad.png", {560, 250}, kDotCutterRotation});
-    painting.placements.push_back({"Makeover2_mask8_ipad.png", {560 + kDotCutterTipOffset.x, 250 + kDotCutterTipOffset.y}});
-    painting.placements.push_back({"Makeover2_product5_ipad.png", {900, 600}, kTweezersRotation});
-    painting.placements.push_back({"Makeover2_eyehair_ipad.png", {900 + kTweezersTipOffset.x, 600 + kTweezersTipOffset.y}});
+        painting.placements.push_back({regionFrames(kRed, region).pattern().image(region < 3 ? 5 : 2), kRegionPoints[kRed][region]});
+    painting.placements.push_back({facialSheet::kBrushImage, kRegionPoints[kRed][3], facialSheet::kSprites[facialSheet::kBrush].rotation});
+    painting.placements.push_back({facialFile(facialSheet::kArrow), {465, 490}, facialSheet::kSwing.rotation});
+    painting.placements.push_back({facialSheet::kDotCutterImage, {560, 250}, kDotCutterRotation});
+    painting.placements.push_back({facialSheet::kSpotImage, {560 + kDotCutterTipOffset.x, 250 + kDotCutterTipOffset.y}});
+    painting.placements.push_back({facialFile(facialSheet::kTweezers), {900, 600}, kTweezersRotation});
+    painting.placements.push_back({facialFile(facialSheet::kTweezersTip), {900 + kTweezersTipOffset.x, 600 + kTweezersTipOffset.y}});
 
     // Each whole cream on the face, and a wipe half-way with the towel.
     std::vector<PreviewDef> out{start, painting};
@@ -235,15 +227,15 @@ std::vector<PreviewDef> facialPreviews()
         const CreamDef& c = kCreams[cream];
         for (int frame : {1, 4}) {
             PreviewDef wash{.name = std::string("makeover-facial-") + c.name + "-wash" + std::to_string(frame), .placements = girlAtStart()};
-            wash.placements.push_back({std::string("Makeover2_part") + c.washPart + "wash_" + c.name + std::to_string(frame) + "_ipad.png", kWholeCreamPoints[cream]});
-            if (frame == 4) wash.placements.push_back({"Makeover2_product13_ipad.png", kTowelPath[3]});
+            wash.placements.push_back({wipeFrames(cream).pattern().image(frame - 1), kWholeCreamPoints[cream]});
+            if (frame == 4) wash.placements.push_back({facialFile(facialSheet::kTowel), kTowelPath[3]});
             out.push_back(wash);
         }
     }
     PreviewDef chips{.name = "makeover-facial-chips", .placements = girlAtStart()};
-    chips.placements.push_back({"Makeover2_product11_ipad.png", kLeftChipPoint});
-    chips.placements.push_back({"Makeover2_product11_ipad.png", kRightChipPoint});
-    chips.placements.push_back({"Makeover2_btnnext_ipad.png", {512, 384}});
+    chips.placements.push_back({facialSheet::kChipImage, kLeftChipPoint});
+    chips.placements.push_back({facialSheet::kChipImage, kRightChipPoint});
+    chips.placements.push_back({facialFile(facialSheet::kNext), facialPoint(facialSheet::kBackground)});  // at the screen centre
     out.push_back(chips);
     return out;
 }
@@ -257,64 +249,69 @@ void addMakeOverFacialPictures(Catalog& catalog)
     PictureGroup& group = catalog.beginGroup("makeover-facial", std::string(ART_SOURCE_STAMP) + toolkitStamp());
     auto& out = group.pictures;
 
-    out.push_back({.name = "Makeover2_bg_ipad.png", .size = sizes::kScreen, .draw = drawSalon});
+    out.push_back({.name = facialFile(facialSheet::kBackground), .size = sizes::kScreen, .draw = drawSalon});
 
     // The girl as the facial stage shows her.
-    out.push_back(designLayer("Makeover2_hair7back_ipad.png", sizes::kMakeOverBackHair, kBackHairPoint, [](cairo_t* cr) { drawBackHair(cr, kGeometry, kHairs[6]); }));
-    out.push_back(designLayer("Makeover2_body_ipad.png", sizes::kMakeOverBody, kBodyPoint, [](cairo_t* cr) { drawBody(cr, kGeometry, looks::kMakeOver.skin); }));
-    out.push_back(designLayer("Makeover2_top1_ipad.png", sizes::kMakeOverTop, kTopPoint, [](cairo_t* cr) { drawTop(cr, kGeometry, kTops[0]); }));
-    out.push_back(designLayer("Makeover2_hair7_ipad.png", sizes::kMakeOverHair, kHairPoint, girlHairDefault));
-    out.push_back(designLayer("Makeover2_eyeball1_ipad.png", sizes::kMakeOverEyes, kEyesPoint, [](cairo_t* cr) { drawEyes(cr, kGeometry, kIrises[0]); }));
-    out.push_back(designLayer("Makeover2_eyelash1_ipad.png", sizes::kMakeOverLashes, kLashesPoint, [](cairo_t* cr) { drawLashes(cr, kGeometry, kLashes[0]); }));
-    out.push_back(designLayer("Makeover2_eyebro_ipad.png", sizes::kMakeOverBrows, kBrowsPoint, [](cairo_t* cr) { drawBrows(cr, kGeometry, {.colour = kBrowColour}); }));
-    out.push_back(designLayer("Makeover2_lips1_ipad.png", sizes::kMakeOverLips, kFacialLipsPoint, [](cairo_t* cr) { drawLips(cr, kGeometry, kLips[0]); }));
+    out.push_back(designLayer(facialFile(facialSheet::kBackHair), sizes::kMakeOverBackHair, kBackHairPoint, [](cairo_t* cr) { drawBackHair(cr, kGeometry, kHairs[6]); }));
+    out.push_back(designLayer(facialFile(facialSheet::kBody), sizes::kMakeOverBody, kBodyPoint, [](cairo_t* cr) { drawBody(cr, kGeometry, looks::kMakeOver.skin); }));
+    out.push_back(designLayer(facialFile(facialSheet::kTop), sizes::kMakeOverTop, kTopPoint, [](cairo_t* cr) { drawTop(cr, kGeometry, kTops[0]); }));
+    out.push_back(designLayer(facialFile(facialSheet::kHair), sizes::kMakeOverHair, kHairPoint, girlHairDefault));
+    out.push_back(designLayer(facialFile(facialSheet::kEyes), sizes::kMakeOverEyes, kEyesPoint, [](cairo_t* cr) { drawEyes(cr, kGeometry, kIrises[0]); }));
+    out.push_back(designLayer(facialFile(facialSheet::kEyelashes), sizes::kMakeOverLashes, kLashesPoint, [](cairo_t* cr) { drawLashes(cr, kGeometry, kLashes[0]); }));
+    out.push_back(designLayer(facialFile(facialSheet::kEyebrows), sizes::kMakeOverBrows, kBrowsPoint, [](cairo_t* cr) { drawBrows(cr, kGeometry, {.colour = kBrowColour}); }));
+    out.push_back(designLayer(facialFile(facialSheet::kLips), sizes::kMakeOverLips, kFacialLipsPoint, [](cairo_t* cr) { drawLips(cr, kGeometry, kLips[0]); }));
 
     // Skin overlays, each taken off with its cream.
-    out.push_back(designLayer("Makeover2_mask7_ipad.png", sizes::kFaceOverlay, kDirtOverlayPoint, drawDirtSmudges));
-    out.push_back(designLayer("Makeover2_mask6_ipad.png", sizes::kFaceOverlay, kShineOverlayPoint, drawOilyShine));
-    out.push_back(designLayer("Makeover2_mask5_ipad.png", sizes::kUnderEyeOverlay, kShadowOverlayPoint, drawTiredShadows));
+    out.push_back(designLayer(facialFile(facialSheet::kRedOverlay), sizes::kFaceOverlay, kDirtOverlayPoint, drawDirtSmudges));
+    out.push_back(designLayer(facialFile(facialSheet::kGreenOverlay), sizes::kFaceOverlay, kShineOverlayPoint, drawOilyShine));
+    out.push_back(designLayer(facialFile(facialSheet::kBlueOverlay), sizes::kUnderEyeOverlay, kShadowOverlayPoint, drawTiredShadows));
 
-    // Creams: frames 1..6 spread the cream over the region, 7 is the untreated (empty) picture.
+    // Creams: the region's frames spread the cream over it, the untreated picture is empty; the
+    // whole-cream layer's frames wipe it off (its last frame, the clean chin, is region 5's untreated).
     for (int cream = 0; cream < kCreamCount; ++cream) {
-        const CreamDef& c = kCreams[cream];
-        for (int region = 0; region < 5; ++region)
-            for (int frame = 1; frame <= 7; ++frame) {
-                const double progress = frame == 7 ? 0.0 : frame / 6.0;
-                out.push_back(designLayer("Makeover2_part" + std::to_string(region + 1) + "_" + c.name + std::to_string(frame) + "_ipad.png",
-                    kRegionSizes[region], kRegionPoints[cream][region], [=](cairo_t* cr) { drawCreamRegion(cr, kBed, regionOf(cream, region), kCreams[cream].colour, progress); }));
-            }
-        for (int frame = 1; frame <= 7; ++frame)
-            out.push_back(designLayer(std::string("Makeover2_part") + c.washPart + "wash_" + c.name + std::to_string(frame) + "_ipad.png",
-                sizes::kWholeCream, kWholeCreamPoints[cream], [=](cairo_t* cr) { drawWholeCream(cr, kBed, kWhole, kCreams[cream].colour, wipeProgress(frame, 7)); }));
+        for (int region = 0; region < 5; ++region) {
+            const game::facial::FrameRun& run = regionFrames(cream, region);
+            auto drawn = [=](double progress) {
+                return [=](cairo_t* cr) { drawCreamRegion(cr, kBed, regionOf(cream, region), kCreams[cream].colour, progress); };
+            };
+            for (int frame = 1; frame <= run.count(); ++frame)
+                out.push_back(designLayer(run.pattern().image(frame - 1), kRegionSizes[region], kRegionPoints[cream][region],
+                    drawn(spreadProgress(frame, run.count()))));
+            out.push_back(designLayer(regionUntreated(cream, region), kRegionSizes[region], kRegionPoints[cream][region], drawn(0.0)));
+        }
+        const game::facial::FrameRun& wipe = wipeFrames(cream);
+        for (int frame = 1; frame <= wipe.count(); ++frame)
+            out.push_back(designLayer(wipe.pattern().image(frame - 1), sizes::kWholeCream, kWholeCreamPoints[cream],
+                [=, frames = wipe.count()](cairo_t* cr) { drawWholeCream(cr, kBed, kWhole, kCreams[cream].colour, wipeProgress(frame, frames)); }));
     }
 
     // Spots (also the invisible tip of the brush and the dot cutter) and stray brow hairs.
-    out.push_back(localPicture("Makeover2_mask8_ipad.png", sizes::kTip, drawSpot));
-    out.push_back(localPicture("Makeover2_eyehair_ipad.png", sizes::kTweezersTip, [](cairo_t* cr) { drawStrayHair(cr, 7); }));
-    for (const StrayHair& h : kStrayHairs)
-        out.push_back(localPicture(numbered("Makeover2_eyebrow", h.file, "_ipad.png"), sizes::kStrayHair, [file = h.file](cairo_t* cr) { drawStrayHair(cr, file); }));
+    out.push_back(localPicture(facialSheet::kSpotImage, sizes::kTip, drawSpot));
+    out.push_back(localPicture(facialFile(facialSheet::kTweezersTip), sizes::kTweezersTip, [](cairo_t* cr) { drawStrayHair(cr, kTipLean); }));
+    for (std::size_t i = 0; i < kStrayHairs.size(); ++i)
+        out.push_back(localPicture(kStrayHairs[i].file, sizes::kStrayHair, [lean = kHairLean[i]](cairo_t* cr) { drawStrayHair(cr, lean); }));
 
     // Tray items and tools.
-    out.push_back(localPicture("Makeover2_product8_ipad.png", sizes::kJar, [](cairo_t* cr) { drawCreamJar(cr, kCreamRed, hex(0xff4f6e)); }));
-    out.push_back(localPicture("Makeover2_product1_ipad.png", sizes::kJar, [](cairo_t* cr) { drawCreamJar(cr, kCreamGreen, hex(0x4fbf6a)); }));
-    out.push_back(localPicture("Makeover2_product7_ipad.png", sizes::kJar, [](cairo_t* cr) { drawCreamJar(cr, kCreamBlue, hex(0x6f7dff)); }));
-    out.push_back(localPicture("Makeover2_product2_ipad.png", sizes::kSpray, [](cairo_t* cr) { drawSprayBottle(cr, {4, 0}, 104, hex(0x7fd4f0)); }));
-    out.push_back(localPicture("Makeover2_product3_ipad.png", sizes::kBrush, [](cairo_t* cr) { drawBrush(cr, {0, 0}, 96, 30); }));
-    out.push_back(localPicture("Makeover2_product4_ipad.png", sizes::kDotCutter, [](cairo_t* cr) { drawDotCutter(cr, {0, 58}, 118); }));
-    out.push_back(localPicture("Makeover2_product5_ipad.png", sizes::kTweezers, [](cairo_t* cr) { drawTweezers(cr, {0, -58}, 120, true); }));
-    out.push_back(localPicture("Makeover2_product6_ipad.png", sizes::kTweezers, [](cairo_t* cr) { drawTweezers(cr, {0, -58}, 120, false); }));
-    out.push_back(localPicture("Makeover2_product9_ipad.png", sizes::kChipsBowl, [](cairo_t* cr) { drawChipsBowl(cr, {0, 4}, 94, 62); }));
-    out.push_back(localPicture("Makeover2_product11_ipad.png", sizes::kCucumberSlice, [](cairo_t* cr) { drawCucumberSlice(cr, {0, 0}, 39); }));
-    out.push_back(localPicture("Makeover2_product13_ipad.png", sizes::kTowel, [](cairo_t* cr) { drawTowel(cr, {0, 0}, 100, 76, kTowel); }));
-    out.push_back(localPicture("makeover2_arrow_ipad.png", sizes::kArrow, [](cairo_t* cr) { drawArrow(cr, {0, 0}, 104, 56); }));
+    out.push_back(localPicture(facialFile(facialSheet::kRedTray), sizes::kJar, [](cairo_t* cr) { drawCreamJar(cr, kCreamRed, hex(0xff4f6e)); }));
+    out.push_back(localPicture(facialFile(facialSheet::kGreenTray), sizes::kJar, [](cairo_t* cr) { drawCreamJar(cr, kCreamGreen, hex(0x4fbf6a)); }));
+    out.push_back(localPicture(facialFile(facialSheet::kBlueTray), sizes::kJar, [](cairo_t* cr) { drawCreamJar(cr, kCreamBlue, hex(0x6f7dff)); }));
+    out.push_back(localPicture(facialFile(facialSheet::kSprayTray), sizes::kSpray, [](cairo_t* cr) { drawSprayBottle(cr, {4, 0}, 104, hex(0x7fd4f0)); }));
+    out.push_back(localPicture(facialSheet::kBrushImage, sizes::kBrush, [](cairo_t* cr) { drawBrush(cr, {0, 0}, 96, 30); }));
+    out.push_back(localPicture(facialSheet::kDotCutterImage, sizes::kDotCutter, [](cairo_t* cr) { drawDotCutter(cr, {0, 58}, 118); }));
+    out.push_back(localPicture(facialFile(facialSheet::kTweezers), sizes::kTweezers, [](cairo_t* cr) { drawTweezers(cr, {0, -58}, 120, true); }));
+    out.push_back(localPicture(facialSheet::kTweezersShut, sizes::kTweezers, [](cairo_t* cr) { drawTweezers(cr, {0, -58}, 120, false); }));
+    out.push_back(localPicture(facialFile(facialSheet::kChipsTray), sizes::kChipsBowl, [](cairo_t* cr) { drawChipsBowl(cr, {0, 4}, 94, 62); }));
+    out.push_back(localPicture(facialSheet::kChipImage, sizes::kCucumberSlice, [](cairo_t* cr) { drawCucumberSlice(cr, {0, 0}, 39); }));
+    out.push_back(localPicture(facialFile(facialSheet::kTowel), sizes::kTowel, [](cairo_t* cr) { drawTowel(cr, {0, 0}, 100, 76, kTowel); }));
+    out.push_back(localPicture(facialFile(facialSheet::kArrow), sizes::kArrow, [](cairo_t* cr) { drawArrow(cr, {0, 0}, 104, 56); }));
 
     // Buttons: the menu is shown at x scale 0.8, so it is drawn 1.25 times as wide.
-    out.push_back(stageBadge("Makeover2_btnmenu_ipad.png", sizes::kStageMenu, Icon::Menu, hex(0x8f9dff), kMenuScaleX));
-    out.push_back(stageBadge("Makeover2_btnhome_ipad.png", sizes::kStageButton, Icon::Home));
-    out.push_back(stageBadge("Makeover2_btnsoundon_ipad.png", sizes::kStageButton, Icon::SoundOn));
-    out.push_back(stageBadge("Makeover2_btnsoundoff_ipad.png", sizes::kStageButton, Icon::SoundOff));
-    out.push_back(stageBadge("Makeover2_btnshare_ipad.png", sizes::kStageButton, Icon::Share));
-    out.push_back(stageBadge("Makeover2_btnnext_ipad.png", sizes::kStageNext, Icon::Next, hex(0x6fcf6a)));
+    out.push_back(stageBadge(facialSheet::kTopBar.menu, sizes::kStageMenu, Icon::Menu, hex(0x8f9dff), kMenuScaleX));
+    out.push_back(stageBadge(facialSheet::kTopBar.home, sizes::kStageButton, Icon::Home));
+    out.push_back(stageBadge(facialSheet::kTopBar.soundOn, sizes::kStageButton, Icon::SoundOn));
+    out.push_back(stageBadge(facialSheet::kTopBar.soundOff, sizes::kStageButton, Icon::SoundOff));
+    out.push_back(stageBadge(facialSheet::kTopBar.share, sizes::kStageButton, Icon::Share));
+    out.push_back(stageBadge(facialFile(facialSheet::kNext), sizes::kStageNext, Icon::Next, hex(0x6fcf6a)));
 
     group.previews = facialPreviews();
 }

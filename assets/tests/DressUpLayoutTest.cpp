@@ -10,40 +10,23 @@ namespace {
 using namespace assettest;
 using namespace art::makeover;
 
-// The first item file of each thumbnail set, in the layout's order.
-struct FirstFile {
-    const char* prefix;
-    int first;
-};
-constexpr FirstFile kFiles[] = {
-    {"Makeover2_top", 3},      // dress
-    {"Makeover2_earring", 1},  // earrings
-    {"Makeover2_eyeball", 1},  // eyes
-    {"Makeover2_eyelash", 1},  // eyelashes
-    {"Makeover2_eyeshade", 1}, // eye shadow
-    {"Makeover2_blush", 1},    // glow
-    {"Makeover2_hair", 1},     // hair
-    {"Makeover2_lips", 2},     // lips
-    {"Makeover2_nacklaces", 1},  // jewellery
-};
-static_assert(std::size(kFiles) == kThumbnails.size());
-
-std::string itemFile(size_t set, int index) { return kFiles[set].prefix + std::to_string(kFiles[set].first + index) + "_ipad.png"; }
+const char* boxImage() { return dressUpSheet::kLayers[dressUpSheet::kBox].image; }
+std::string itemFile(size_t set, int index) { return kThumbnails[set].file(index); }
 
 Box thumbnailBox(size_t set, int index)
 {
     const ThumbnailSet& t = kThumbnails[set];
-    return boxOf(t.slots[index], sizeOf(itemFile(set, index)), t.scale, t.scale);
+    return boxOf(t.slot(index), sizeOf(itemFile(set, index)), t.scale(), t.scale());
 }
 
 TEST(DressUpBox, ThumbnailsLieInsideTheBoxAndApartFromEachOther)
 {
-    const Box box = boxOf(kBoxPoint, sizeOf("Makeover2_box_ipad.png"));
+    const Box box = boxOf(kBoxPoint, sizeOf(boxImage()));
     for (size_t set = 0; set < kThumbnails.size(); ++set) {
         const ThumbnailSet& t = kThumbnails[set];
-        for (int i = 0; i < t.count; ++i) {
+        for (int i = 0; i < t.count(); ++i) {
             EXPECT_TRUE(thumbnailBox(set, i).inside(box)) << t.category << " thumbnail " << i + 1 << " " << thumbnailBox(set, i) << " leaves the box " << box;
-            for (int j = i + 1; j < t.count; ++j)
+            for (int j = i + 1; j < t.count(); ++j)
                 EXPECT_FALSE(thumbnailBox(set, i).intersects(thumbnailBox(set, j))) << t.category << " thumbnails " << i + 1 << " and " << j + 1 << " overlap";
         }
     }
@@ -52,9 +35,9 @@ TEST(DressUpBox, ThumbnailsLieInsideTheBoxAndApartFromEachOther)
 TEST(DressUpBox, ThumbnailsKeepClearOfTheCategoryButtons)
 {
     for (size_t set = 0; set < kThumbnails.size(); ++set)
-        for (int i = 0; i < kThumbnails[set].count; ++i)
+        for (int i = 0; i < kThumbnails[set].count(); ++i)
             for (size_t b = 0; b < kCategoryButtonPoints.size(); ++b) {
-                const Box button = boxOf(kCategoryButtonPoints[b], sizeOf("Makeover2_btntop_ipad.png"));
+                const Box button = boxOf(kCategoryButtonPoints[b], sizeOf(dressUpSheet::kButtons[0].image));
                 EXPECT_FALSE(thumbnailBox(set, i).intersects(button))
                     << kThumbnails[set].category << " thumbnail " << i + 1 << " " << thumbnailBox(set, i) << " covers category button " << b + 1 << " " << button;
             }
@@ -63,12 +46,12 @@ TEST(DressUpBox, ThumbnailsKeepClearOfTheCategoryButtons)
 TEST(DressUpBox, CategoryButtonsAndMenuDoNotOverlap)
 {
     std::vector<Box> buttons;
-    for (art::Pt p : kCategoryButtonPoints) buttons.push_back(boxOf(p, sizeOf("Makeover2_btntop_ipad.png")));
-    buttons.push_back(boxOf(kMenuPoint, sizeOf("Makeover2_btnmenu_ipad.png"), kMenuScaleX, 1));
+    for (art::Pt p : kCategoryButtonPoints) buttons.push_back(boxOf(p, sizeOf(dressUpSheet::kButtons[0].image)));
+    buttons.push_back(boxOf(kMenuPoint, sizeOf(facialSheet::kTopBar.menu), kMenuScaleX, 1));
     for (size_t i = 0; i < buttons.size(); ++i)
         for (size_t j = i + 1; j < buttons.size(); ++j) EXPECT_FALSE(buttons[i].intersects(buttons[j])) << "buttons " << i + 1 << " and " << j + 1;
     // The box is drawn over the menu button, so where they meet the box must be transparent.
-    const Image box("Makeover2_box_ipad.png");
+    const Image box(boxImage());
     const Box menu = buttons.back();
     for (double x = menu.left; x <= menu.right; x += 2)
         for (double y = menu.bottom; y <= menu.top; y += 2) EXPECT_EQ(box.alphaAtDesign(kBoxPoint, {x, y}), 0) << "the box hides the menu button at " << x << "," << y;
@@ -77,9 +60,9 @@ TEST(DressUpBox, CategoryButtonsAndMenuDoNotOverlap)
 TEST(DressUpItems, EveryItemIsBoldEnoughToReadAsAThumbnail)
 {
     for (size_t set = 0; set < kThumbnails.size(); ++set)
-        for (int i = 0; i < kThumbnails[set].count; ++i) {
+        for (int i = 0; i < kThumbnails[set].count(); ++i) {
             const Image item(itemFile(set, i));
-            EXPECT_GT(item.coverage(), 0.03) << itemFile(set, i) << " is too faint for a thumbnail at " << kThumbnails[set].scale;
+            EXPECT_GT(item.coverage(), 0.03) << itemFile(set, i) << " is too faint for a thumbnail at " << kThumbnails[set].scale();
         }
 }
 

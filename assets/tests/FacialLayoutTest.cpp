@@ -11,12 +11,13 @@ namespace {
 using namespace assettest;
 using namespace art::makeover;
 
+namespace sheet = art::makeover::facialSheet;
+
 const char* const kCreamWords[] = {"red", "green", "purple"};
 
-std::string regionFile(int cream, int region, int frame)
-{
-    return "Makeover2_part" + std::to_string(region + 1) + "_" + kCreamWords[cream] + std::to_string(frame) + "_ipad.png";
-}
+// Frame `frame` (1-based) of region `region` of a cream, as the stage names it.
+std::string regionFile(int cream, int region, int frame) { return regionFrames(cream, region).pattern().image(frame - 1); }
+int regionFrameCount(int cream, int region) { return regionFrames(cream, region).count(); }
 
 TEST(Tray, ItemsSizedToTheirTableAndApartFromEachOther)
 {
@@ -35,13 +36,13 @@ TEST(Tray, ItemsSizedToTheirTableAndApartFromEachOther)
 
 TEST(Regions, ATipOnOneRegionsCentreMissesEveryOtherRegion)
 {
-    const art::Size tip = sizeOf("Makeover2_mask8_ipad.png");
+    const art::Size tip = sizeOf(sheet::kSpotImage);
     for (int cream = 0; cream < kCreamCount; ++cream)
         for (int a = 0; a < 5; ++a) {
             const Box tipBox = boxOf(kRegionPoints[cream][a], tip);
             for (int b = 0; b < 5; ++b) {
                 if (a == b) continue;
-                const Box region = boxOf(kRegionPoints[cream][b], sizeOf(regionFile(cream, b, 6)));
+                const Box region = boxOf(kRegionPoints[cream][b], sizeOf(regionFile(cream, b, regionFrameCount(cream, b))));
                 EXPECT_FALSE(tipBox.intersects(region)) << kCreamWords[cream] << " tip at region " << a + 1 << " also meets region " << b + 1;
             }
         }
@@ -52,55 +53,56 @@ TEST(Regions, CreamSpreadsFrameByFrameAndCoversTheRegionsCentre)
     for (int cream = 0; cream < kCreamCount; ++cream)
         for (int region = 0; region < 5; ++region) {
             double previous = 0;
-            for (int frame = 1; frame <= 6; ++frame) {
+            const int last = regionFrameCount(cream, region);
+            for (int frame = 1; frame <= last; ++frame) {
                 const double coverage = Image(regionFile(cream, region, frame)).coverage();
                 EXPECT_GE(coverage + 1e-9, previous) << regionFile(cream, region, frame) << " shows less cream than the frame before";
                 previous = coverage;
             }
-            const Image done(regionFile(cream, region, 6));
+            const Image done(regionFile(cream, region, last));
             EXPECT_GT(done.alphaAtDesign(kRegionPoints[cream][region], kRegionPoints[cream][region]), 128)
-                << regionFile(cream, region, 6) << " leaves the region's centre bare";
-            EXPECT_GT(done.coverage(), 0.3) << regionFile(cream, region, 6) << " hardly covers its region";
+                << regionFile(cream, region, last) << " leaves the region's centre bare";
+            EXPECT_GT(done.coverage(), 0.3) << regionFile(cream, region, last) << " hardly covers its region";
         }
 }
 
 TEST(WholeCream, CoversEveryRegionThenWipesAwayTopToBottom)
 {
-    struct Case { const char* prefix; int cream; };
-    const Case cases[] = {{"Makeover2_part2wash_red", kRed}, {"Makeover2_part3wash_green", kGreen}, {"Makeover2_part1wash_purple", kBlue}};
-    for (const Case& c : cases) {
-        const art::Pt layer = kWholeCreamPoints[c.cream];
-        const Image full(std::string(c.prefix) + "1_ipad.png");
-        for (art::Pt region : kRegionPoints[c.cream])
-            EXPECT_GT(full.alphaAtDesign(layer, region), 128) << c.prefix << "1 leaves a region bare at " << region.x << "," << region.y;
+    for (int cream : {kRed, kGreen, kBlue}) {
+        const game::facial::FrameRun& run = wipeFrames(cream);
+        auto file = [&](int frame) { return run.pattern().image(frame - 1); };
+        const art::Pt layer = kWholeCreamPoints[cream];
+        const Image full(file(1));
+        for (art::Pt region : kRegionPoints[cream])
+            EXPECT_GT(full.alphaAtDesign(layer, region), 128) << file(1) << " leaves a region bare at " << region.x << "," << region.y;
         double previous = full.coverage();
-        for (int frame = 2; frame <= 7; ++frame) {
-            const double coverage = Image(std::string(c.prefix) + std::to_string(frame) + "_ipad.png").coverage();
-            EXPECT_LT(coverage, previous) << c.prefix << frame << " is not wiped further than the frame before";
+        for (int frame = 2; frame <= run.count(); ++frame) {
+            const double coverage = Image(file(frame)).coverage();
+            EXPECT_LT(coverage, previous) << file(frame) << " is not wiped further than the frame before";
             previous = coverage;
         }
-        EXPECT_LT(previous, full.coverage() * 0.15) << c.prefix << "7 should be almost clean";
+        EXPECT_LT(previous, full.coverage() * 0.15) << file(run.count()) << " should be almost clean";
         // The towel starts at the forehead: by frame 4 the forehead is clean and the chin is not.
-        const Image half(std::string(c.prefix) + "4_ipad.png");
-        EXPECT_EQ(half.alphaAtDesign(layer, kRegionPoints[c.cream][0]), 0) << c.prefix << "4 forehead";
-        EXPECT_GT(half.alphaAtDesign(layer, kRegionPoints[c.cream][4]), 128) << c.prefix << "4 chin";
+        const Image half(file(4));
+        EXPECT_EQ(half.alphaAtDesign(layer, kRegionPoints[cream][0]), 0) << file(4) << " forehead";
+        EXPECT_GT(half.alphaAtDesign(layer, kRegionPoints[cream][4]), 128) << file(4) << " chin";
     }
 }
 
 TEST(Targets, SpotsAndTipsAreTipSizedAndSpotsSitApart)
 {
-    for (const char* tip : {"Makeover2_mask8_ipad.png", "Makeover2_eyehair_ipad.png"}) {
+    for (const char* tip : {sheet::kSpotImage, facialFile(sheet::kTweezersTip)}) {
         EXPECT_GE(sizeOf(tip).width, 20) << tip;
         EXPECT_LE(sizeOf(tip).width, 30) << tip;
         EXPECT_GE(sizeOf(tip).height, 20) << tip;
         EXPECT_LE(sizeOf(tip).height, 30) << tip;
     }
-    const art::Size spot = sizeOf("Makeover2_mask8_ipad.png");
+    const art::Size spot = sizeOf(sheet::kSpotImage);
     for (size_t i = 0; i < kSpotPoints.size(); ++i)
         for (size_t j = i + 1; j < kSpotPoints.size(); ++j)
             EXPECT_FALSE(boxOf(kSpotPoints[i], spot).intersects(boxOf(kSpotPoints[j], spot))) << "spots " << i + 1 << " and " << j + 1;
     for (const StrayHair& h : kStrayHairs) {
-        const std::string file = "Makeover2_eyebrow" + std::to_string(h.file) + "_ipad.png";
+        const std::string file = h.file;
         EXPECT_LE(sizeOf(file).width, 24) << file;
         EXPECT_GT(Image(file).alpha(sizeOf(file).width / 2, sizeOf(file).height / 2), 128) << file << " shows no hair on its point";
     }
@@ -111,10 +113,10 @@ TEST(Tools, WorkingEndsSitWhereTheGamePutsTheirHitBoxes)
 {
     struct Case { const char* file; int dx, dy; const char* why; };
     const Case cases[] = {
-        {"Makeover2_product3_ipad.png", -6, 0, "the brush's bristle tip is at the centre, under the finger"},
-        {"Makeover2_product4_ipad.png", 0, 58, "the cutter's ring points down: at -135 degrees it lands at (+43, +40)"},
-        {"Makeover2_product5_ipad.png", 0, -54, "the open tweezers' tips point up: at 45 degrees they land at (+43, +40)"},
-        {"Makeover2_product6_ipad.png", 0, -54, "the shut tweezers' tips point up, as the open ones"},
+        {sheet::kBrushImage, -6, 0, "the brush's bristle tip is at the centre, under the finger"},
+        {sheet::kDotCutterImage, 0, 58, "the cutter's ring points down: at -135 degrees it lands at (+43, +40)"},
+        {facialFile(sheet::kTweezers), 0, -54, "the open tweezers' tips point up: at 45 degrees they land at (+43, +40)"},
+        {sheet::kTweezersShut, 0, -54, "the shut tweezers' tips point up, as the open ones"},
     };
     for (const Case& c : cases) {
         const Image tool(c.file);
@@ -122,10 +124,10 @@ TEST(Tools, WorkingEndsSitWhereTheGamePutsTheirHitBoxes)
         EXPECT_TRUE(tool.visibleNear(tool.width() / 2 + c.dx, tool.height() / 2 + c.dy, 12)) << c.file << ": " << c.why;
     }
     // The brush handle lies to the left only, so at rotation 90 it points up, away from the face.
-    const Image brush("Makeover2_product3_ipad.png");
+    const Image brush(sheet::kBrushImage);
     for (int x = brush.width() / 2 + 4; x < brush.width(); ++x) EXPECT_EQ(brush.alpha(x, brush.height() / 2), 0) << "brush pixel at x " << x;
     // The arrow points right: its tip is at the right end, its tail at the left.
-    const Image arrow("makeover2_arrow_ipad.png");
+    const Image arrow(facialFile(sheet::kArrow));
     EXPECT_GT(arrow.alpha(arrow.width() - 8, arrow.height() / 2), 128);
     EXPECT_EQ(arrow.alpha(arrow.width() - 8, 3), 0);
 }
@@ -134,9 +136,9 @@ TEST(Overlays, EachSkinProblemSitsOnTheFace)
 {
     struct Case { const char* file; art::Pt point; art::Pt onFace; };
     const Case cases[] = {
-        {"Makeover2_mask7_ipad.png", kDirtOverlayPoint, {640, 382}},    // dirt on the left cheek
-        {"Makeover2_mask6_ipad.png", kShineOverlayPoint, {716, 424}},   // shine down the nose
-        {"Makeover2_mask5_ipad.png", kShadowOverlayPoint, {648, 433}},  // shadow under the left eye
+        {facialFile(sheet::kRedOverlay), kDirtOverlayPoint, {640, 382}},    // dirt on the left cheek
+        {facialFile(sheet::kGreenOverlay), kShineOverlayPoint, {716, 424}},   // shine down the nose
+        {facialFile(sheet::kBlueOverlay), kShadowOverlayPoint, {648, 433}},  // shadow under the left eye
     };
     for (const Case& c : cases) EXPECT_GT(Image(c.file).alphaAtDesign(c.point, c.onFace), 40) << c.file;
 }

@@ -1,6 +1,10 @@
 // Every file the game loads is made, and pictures that stand in for each other on one sprite
 // (animation frames, items of one category) share one canvas size.
+#include "SheetFiles.h"
 #include "TestSupport.h"
+
+#include "game/dressup/MakeOver_2Sheet.h"
+#include "game/facial/MakeOver_1Sheet.h"
 
 #include <filesystem>
 #include <regex>
@@ -20,8 +24,6 @@ std::vector<std::string> series(const std::string& prefix, int first, int last, 
 
 void append(std::vector<std::string>& to, const std::vector<std::string>& more) { to.insert(to.end(), more.begin(), more.end()); }
 
-const char* const kCreamWords[] = {"red", "green", "purple"};
-
 // The names as the game's screens write them.
 std::vector<std::string> namesTheGameLoads()
 {
@@ -30,31 +32,13 @@ std::vector<std::string> namesTheGameLoads()
         "MAKEOVER3_IPAD.png", "MAKEOVER4_IPAD.png", "MAIN.mp3", "other buttons.mp3"};
     append(n, series("girl", 1, 4, "_ipad.png"));
     append(n, series("soundon", 1, 13, "_ipad.png"));
-    // MakeOver facial stage.
-    for (const char* word :
-        {"bg", "hair7back", "body", "mask5", "mask6", "mask7", "mask8", "top1", "hair7", "eyeball1", "eyelash1", "eyebro", "eyehair", "lips1",
-            "btnmenu", "btnhome", "btnsoundon", "btnsoundoff", "btnshare", "btnnext", "product1", "product2", "product3", "product4",
-            "product5", "product6", "product7", "product8", "product9", "product11", "product13"})
-        n.push_back(std::string("Makeover2_") + word + "_ipad.png");
-    n.push_back("makeover2_arrow_ipad.png");
-    append(n, series("Makeover2_eyebrow", 1, 6, "_ipad.png"));
-    for (const char* colour : kCreamWords)
-        for (int k = 1; k <= 5; ++k) append(n, series("Makeover2_part" + std::to_string(k) + "_" + colour, 1, 7, "_ipad.png"));
-    append(n, series("Makeover2_part2wash_red", 1, 7, "_ipad.png"));
-    append(n, series("Makeover2_part3wash_green", 1, 7, "_ipad.png"));
-    append(n, series("Makeover2_part1wash_purple", 1, 7, "_ipad.png"));
-    // MakeOver dress-up stage.
-    for (const char* word : {"box", "btntop", "btnearring", "btneyeball", "btneyelash", "btneyeshade", "btnblush", "btnhair", "btnlipsstik", "btnnacklaces"})
-        n.push_back(std::string("Makeover2_") + word + "_ipad.png");
-    append(n, series("Makeover2_top", 2, 8, "_ipad.png"));
-    append(n, series("Makeover2_earring", 1, 6, "_ipad.png"));
-    append(n, series("Makeover2_eyeball", 1, 7, "_ipad.png"));
-    append(n, series("Makeover2_eyelash", 1, 6, "_ipad.png"));
-    append(n, series("Makeover2_eyeshade", 1, 6, "_ipad.png"));
-    append(n, series("Makeover2_blush", 1, 6, "_ipad.png"));
-    append(n, series("Makeover2_hair", 1, 7, "_ipad.png"));
-    append(n, series("Makeover2_lips", 1, 10, "_ipad.png"));
-    append(n, series("Makeover2_nacklaces", 1, 6, "_ipad.png"));
+    // The MakeOver stages, as their sheets name them.
+    namespace facial = game::MakeOver_1Sheet;
+    namespace dressUp = game::MakeOver_2Sheet;
+    addFacialSheet(n, facial::kSprites, facial::kCreams, facial::kWipes);
+    for (const auto& run : facial::kTweezersFrames) addRun(n, run);
+    addTopBar(n, facial::kTopBar);
+    addDressUpSheet(n, dressUp::kLayers, dressUp::kWardrobe);
     return n;
 }
 
@@ -99,24 +83,14 @@ std::vector<std::vector<std::string>> swapFamilies()
         series("girl", 1, 4, "_ipad.png"),
         series("soundon", 1, 13, "_ipad.png"),
         {"BTN_Soundon.png", "BTN_Soundoff.png", "BTN_Setting.png", "share.png"},
-        {"Makeover2_btnsoundon_ipad.png", "Makeover2_btnsoundoff_ipad.png"},
-        {"Makeover2_product5_ipad.png", "Makeover2_product6_ipad.png"},  // the tweezers open and shut
-        series("Makeover2_part2wash_red", 1, 7, "_ipad.png"),
-        series("Makeover2_part3wash_green", 1, 7, "_ipad.png"),
-        series("Makeover2_part1wash_purple", 1, 7, "_ipad.png"),
-        series("Makeover2_top", 1, 8, "_ipad.png"),
-        series("Makeover2_hair", 1, 7, "_ipad.png"),
-        series("Makeover2_eyeball", 1, 7, "_ipad.png"),
-        series("Makeover2_eyelash", 1, 6, "_ipad.png"),
-        series("Makeover2_eyeshade", 1, 6, "_ipad.png"),
-        series("Makeover2_blush", 1, 6, "_ipad.png"),
-        series("Makeover2_lips", 1, 10, "_ipad.png"),
-        series("Makeover2_nacklaces", 1, 6, "_ipad.png"),
-        series("Makeover2_earring", 1, 6, "_ipad.png"),
-        series("Makeover2_eyebrow", 1, 6, "_ipad.png"),
     };
-    for (const char* colour : kCreamWords)
-        for (int k = 1; k <= 5; ++k) f.push_back(series("Makeover2_part" + std::to_string(k) + "_" + colour, 1, 7, "_ipad.png"));
+    namespace facial = game::MakeOver_1Sheet;
+    namespace dressUp = game::MakeOver_2Sheet;
+    f.push_back({facial::kTopBar.soundOn, facial::kTopBar.soundOff});
+    addFacialFamilies(f, facial::kSprites, facial::kCreams, facial::kWipes,
+        {{facial::kBrushTool, facial::kTowelTool, facial::kDotCutterTool, facial::kTweezersTool}},
+        {{facial::kSpots, facial::kBrowHairs}});
+    addDressUpFamilies(f, dressUp::kLayers, dressUp::kWardrobe);
     return f;
 }
 

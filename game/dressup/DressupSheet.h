@@ -99,8 +99,8 @@ struct PagingRules {
 
 // Everything the wardrobe of one stage needs to present its categories.
 struct WardrobeDef {
-    std::span<const CategoryDef> categories;
-    std::span<const CategoryButtonDef> buttons;     // the category bar, in category order
+    std::span<const CategoryDef> categories{};
+    std::span<const CategoryButtonDef> buttons{};   // the category bar, in category order
     PanelDef panel{};                               // panel presentations
     std::span<const PagerButtonsDef> pagerButtons{};
     int counters = 0;                               // page counters, all 1 at set-up

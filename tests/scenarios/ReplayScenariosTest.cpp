@@ -1,6 +1,10 @@
 // Runs every tests/scenarios/*.replay headless, in-process, through the desktop
 // host's replay runner, and checks the replay's `#expect JSON-POINTER JSON-VALUE`
 // comment lines against the final state dump. Numbers match within 1e-4.
+// A pointer may start at a node of the running scene found by what it shows,
+// `node(image=NAME)/x`, or by its tag, `node(tag=N)/visible`: the first such node
+// of the tree in drawing order (`node(image=NAME@2)` the second), so a sprite added
+// to a scene does not move the expectation to another node.
 // Screenshots and the final dump of each replay stay in
 // <build>/tests/scenarios/output/<replay name>/ for anyone to look at.
 
@@ -16,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -85,6 +90,39 @@ bool matches(const json& actual, const json& expected) {
     return actual == expected;
 }
 
+// One node of the dump's tree, in pre-order (a node before its children).
+void collectNodes(const json& node, std::vector<const json*>& out) {
+    out.push_back(&node);
+    if (node.contains("children"))
+        for (const json& child : node["children"]) collectNodes(child, out);
+}
+
+// The value a pointer names: a plain JSON pointer, or `node(KEY=VALUE[@N])/rest`.
+// Throws (json::exception or std::out_of_range) when there is no such value.
+json resolve(const json& state, const std::string& pointer) {
+    static const std::string kNode = "node(";
+    if (pointer.rfind(kNode, 0) != 0) return state.at(json::json_pointer(pointer));
+    const size_t close = pointer.find(')');
+    const size_t equals = pointer.find('=');
+    if (close == std::string::npos || equals == std::string::npos || equals > close)
+        throw std::out_of_range("a node selector reads node(image=NAME) or node(tag=N)");
+    const std::string key = pointer.substr(kNode.size(), equals - kNode.size());
+    std::string value = pointer.substr(equals + 1, close - equals - 1);
+    int nth = 1;
+    if (const size_t at = value.rfind('@'); at != std::string::npos) {
+        nth = std::stoi(value.substr(at + 1));
+        value = value.substr(0, at);
+    }
+    std::vector<const json*> nodes;
+    collectNodes(state.at("root"), nodes);
+    for (const json* node : nodes) {
+        const bool match = key == "tag" ? node->value("tag", json()).dump() == value
+                                        : node->contains(key) && (*node)[key].is_string() && (*node)[key] == value;
+        if (match && --nth == 0) return node->at(json::json_pointer(pointer.substr(close + 1)));
+    }
+    throw std::out_of_range("no node with " + key + " " + value);
+}
+
 std::string testName(const testing::TestParamInfo<std::string>& info) {
     std::string name = fs::path(info.param).stem().string();
     std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
@@ -132,9 +170,10 @@ TEST_P(ReplayScenario, PlaysThroughAndMeetsItsExpectations) {
         }
         json actual;
         try {
-            actual = result.finalState.at(json::json_pointer(e.pointer));
-        } catch (const json::exception&) {
-            ADD_FAILURE() << where << ": not in the final dump (" << (output / (name + ".json")).string() << ")";
+            actual = resolve(result.finalState, e.pointer);
+        } catch (const std::exception& missing) {
+            ADD_FAILURE() << where << ": not in the final dump (" << (output / (name + ".json")).string()
+                          << "): " << missing.what();
             continue;
         }
         EXPECT_TRUE(matches(actual, expected)) << where << "\n  expected " << expected.dump() << "\n  actual   "

@@ -57,11 +57,6 @@ std::unique_ptr<engine::Scene> LevelScreen::scene() { return sceneWith<LevelScre
 
 std::unique_ptr<LevelScreen> LevelScreen::create() { return createLayer<LevelScreen>(); }
 
-bool LevelScreen::stageInBuild(const char* stageName) {
-    const StageDef* stage = findStage(stageName);
-    return stage && stage->scene;
-}
-
 bool LevelScreen::init() {
     if (!Layer::init()) return false;
     demoClass::ShowFullScreenAd();

@@ -17,8 +17,6 @@ public:
     static std::unique_ptr<engine::Scene> scene();
     // The layer after its creation steps; null when they fail.
     static std::unique_ptr<LevelScreen> create();
-    // True when this build has the stage called `stageName` ("MakeOver_1").
-    static bool stageInBuild(const char* stageName);
 
     const char* className() const override { return "LevelScreen"; }
     // Creation steps: host calls, background, the five buttons, screen name, back-key timer.

@@ -3,8 +3,6 @@
 
 #include "support/GameHarness.h"
 
-#include "game/screens/LevelScreen.h"
-
 #include <engine/Context.h>
 #include <engine/Menu.h>
 
@@ -78,13 +76,14 @@ struct Story {
     const char* name;
     const char* button;
     const char* stage;
+    bool built;  // the stage is in this build: whoever adds a story's stages turns its row on
 };
 
 const Story kStories[] = {
-    {.name = "MakeOver", .button = "MAKEOVER4_IPAD.png", .stage = "MakeOver_1"},
-    {.name = "LastMinute", .button = "MAKEOVER1_IPAD.png", .stage = "LastMinute_1"},
-    {.name = "BabySitter", .button = "MAKEOVER3_IPAD.png", .stage = "BabySitterFacial_1"},
-    {.name = "FunMakeup", .button = "MAKEOVER2_IPAD.png", .stage = "FunMakeup_2"},
+    {.name = "MakeOver", .button = "MAKEOVER4_IPAD.png", .stage = "MakeOver_1", .built = true},
+    {.name = "LastMinute", .button = "MAKEOVER1_IPAD.png", .stage = "LastMinute_1", .built = false},
+    {.name = "BabySitter", .button = "MAKEOVER3_IPAD.png", .stage = "BabySitterFacial_1", .built = false},
+    {.name = "FunMakeup", .button = "MAKEOVER2_IPAD.png", .stage = "FunMakeup_2", .built = false},
 };
 
 class StoryButton : public testing::TestWithParam<Story> {};
@@ -98,7 +97,7 @@ TEST_P(StoryButton, OpensItsStageOrSaysItIsNotBuilt) {
     h.host().clear();
     ASSERT_TRUE(h.tapImage(story.button));
     const std::string notBuilt = std::string(story.stage) + " is not in this build yet";
-    if (game::LevelScreen::stageInBuild(story.stage)) {
+    if (story.built) {
         EXPECT_TRUE(h.engine().director().isTransitioning());
         EXPECT_EQ(h.host().methodsCalled().front(), "hideMore");
         h.advance(1.1);

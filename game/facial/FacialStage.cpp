@@ -104,6 +104,12 @@ Chips FacialStage::makeChips(std::span<const ChipRow> rows) const {
     return chips;
 }
 
+// [SECTION] offering a step
+
+void FacialStage::slideIn(const SlideInRow& item) {
+    SlideIn::run(*this, *row(item.tray), item, factors_.xFactor, factors_.yFactor);
+}
+
 // [SECTION] touches
 
 bool FacialStage::readTouchBegan(const engine::TouchSet& touches) {

@@ -13,6 +13,7 @@
 #include "game/facial/Cream.h"
 #include "game/facial/FacialSheet.h"
 #include "game/facial/RemovalSet.h"
+#include "game/facial/SlideIn.h"
 #include "game/facial/Tool.h"
 #include "game/facial/TrayItem.h"
 #include "game/facial/Wipe.h"
@@ -57,6 +58,11 @@ protected:
     void wireRemovals(RemovalSet& set, const RemovalRow& def) const;
     Chips makeChips(std::span<const ChipRow> rows) const;
     TrayItem makeTray(int trayRow, int step = TrayItem::kAnyStep) const { return {row(trayRow), step}; }
+
+    // [SECTION] offering a step (slide-in stages)
+    // Touch off, the row's tray item from its start point into its slot in 1.0 s. The stage
+    // schedules its own hint jump and touchChecked (SlideIn::kTouchBack later).
+    void slideIn(const SlideInRow& item);
 
     // [SECTION] touches
     // Touch began: reads, logs and converts the point into the layer's space.

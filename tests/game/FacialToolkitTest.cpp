@@ -6,6 +6,7 @@
 #include "game/facial/ArrowHint.h"
 #include "game/facial/Cream.h"
 #include "game/facial/RemovalSet.h"
+#include "game/facial/SlideIn.h"
 #include "game/facial/Wipe.h"
 
 #include "support/GameHarness.h"
@@ -105,6 +106,18 @@ TEST_F(FacialToolkit, TheSwapVariantLeavesTargetsInPlaceAndSwapsAgainOnALaterHit
     EXPECT_TRUE(dots.allTaken());
     dots.clear();
     EXPECT_FALSE(dots.allTaken());
+}
+
+TEST_F(FacialToolkit, ASlideInTakesTouchAwayAndBringsTheItemIntoItsSlotInOneSecond) {
+    engine::Sprite* item = sprite(kFar);
+    layer->setTouchEnabled(true);
+    game::facial::SlideIn::run(*layer, *item, {.tray = 0, .from = {1016, 12}, .slot = {740, 350}});
+    EXPECT_FALSE(layer->isTouchEnabled());
+    EXPECT_EQ(item->getPosition(), Vec2(1016, 12));
+    h.advance(0.5);
+    EXPECT_NE(item->getPosition(), Vec2(740, 350)) << "still on its way";
+    h.advance(0.55);
+    EXPECT_EQ(item->getPosition(), Vec2(740, 350));
 }
 
 struct SwingCase {

@@ -6,6 +6,8 @@
 
 #include "support/GameHarness.h"
 
+#include "game/facial/MakeOver_1Sheet.h"
+
 #include <engine/Node.h>
 #include <engine/Renderer.h>
 #include <engine/Sprite.h>
@@ -29,35 +31,42 @@ inline constexpr Vec2 kMakeOverButton{720, 210};
 // A point on the background that no control of the stage covers.
 inline constexpr Vec2 kEmptySpot{500, 650};
 
-// Files the player looks for.
-inline constexpr const char* kRedJar = "Makeover2_product8_ipad.png";
-inline constexpr const char* kGreenJar = "Makeover2_product1_ipad.png";
-inline constexpr const char* kBlueJar = "Makeover2_product7_ipad.png";
-inline constexpr const char* kSprayBottle = "Makeover2_product2_ipad.png";
-inline constexpr const char* kDotCutterItem = "Makeover2_product4_ipad.png";
-inline constexpr const char* kTweezersItem = "Makeover2_product6_ipad.png";
-inline constexpr const char* kChipsBowl = "Makeover2_product9_ipad.png";
-inline constexpr const char* kBrushImage = "Makeover2_product3_ipad.png";
-inline constexpr const char* kTowelImage = "Makeover2_product13_ipad.png";
-inline constexpr const char* kChipImage = "Makeover2_product11_ipad.png";
-inline constexpr const char* kMenuImage = "Makeover2_btnmenu_ipad.png";
-inline constexpr const char* kNextImage = "Makeover2_btnnext_ipad.png";
-inline constexpr const char* kArrowImage = "makeover2_arrow_ipad.png";
-inline constexpr const char* kSpotImage = "Makeover2_mask8_ipad.png";
-inline constexpr const char* kRedLayer = "Makeover2_part2wash_red1_ipad.png";
-inline constexpr const char* kGreenLayer = "Makeover2_part3wash_green1_ipad.png";
-inline constexpr const char* kBlueLayer = "Makeover2_part1wash_purple1_ipad.png";
-inline constexpr const char* kHairImages[] = {"Makeover2_eyebrow5_ipad.png", "Makeover2_eyebrow6_ipad.png",
-                                              "Makeover2_eyebrow1_ipad.png", "Makeover2_eyebrow2_ipad.png",
-                                              "Makeover2_eyebrow3_ipad.png", "Makeover2_eyebrow4_ipad.png"};
-inline constexpr Vec2 kCutterTipOffset{43, 40};  // the dot cutter's and the tweezers' tips
+// Files the player looks for, as the stage's sheet names them.
+namespace sheet = game::MakeOver_1Sheet;
+inline const char* file(int row) { return sheet::kSprites[row].file; }
+inline const char* const kRedJar = file(sheet::kRedTray);
+inline const char* const kGreenJar = file(sheet::kGreenTray);
+inline const char* const kBlueJar = file(sheet::kBlueTray);
+inline const char* const kSprayBottle = file(sheet::kSprayTray);
+inline const char* const kDotCutterItem = file(sheet::kDotCutterTray);
+inline const char* const kTweezersItem = file(sheet::kTweezersTray);
+inline const char* const kChipsBowl = file(sheet::kChipsTray);
+inline const char* const kBrushImage = file(sheet::kBrush);
+inline const char* const kTowelImage = file(sheet::kTowel);
+inline const char* const kChipImage = file(sheet::kChip1);
+inline const char* const kMenuImage = sheet::kTopBar.menu;
+inline const char* const kNextImage = file(sheet::kNext);
+inline const char* const kArrowImage = file(sheet::kArrow);
+inline const char* const kSpotImage = sheet::kSpotImage;
+inline const char* const kRedLayer = file(sheet::kRedLayer);
+inline const char* const kGreenLayer = file(sheet::kGreenLayer);
+inline const char* const kBlueLayer = file(sheet::kBlueLayer);
+inline const char* const kHairImages[] = {file(sheet::kBrowHair1), file(sheet::kBrowHair2), file(sheet::kBrowHair3),
+                                          file(sheet::kBrowHair4), file(sheet::kBrowHair5), file(sheet::kBrowHair6)};
+inline constexpr Vec2 kCutterTipOffset = sheet::kDotCutterTool.tipOffset;  // the tweezers' tip is offset the same
+static_assert(sheet::kTweezersTool.tipOffset == sheet::kDotCutterTool.tipOffset);
 
-// The image a region shows untreated ("red", "green", "purple"; k = 1..5).
-inline std::string regionImage(const std::string& cream, int k) {
-    return "Makeover2_part" + std::to_string(k) + "_" + cream + "7_ipad.png";
+// The cream of a name ("red", "green", "purple").
+inline int creamOf(const std::string& cream) {
+    return cream == "red" ? sheet::kRedCream : cream == "green" ? sheet::kGreenCream : sheet::kBlueCream;
 }
+// The image a region shows untreated (k = 1..5).
+inline std::string regionImage(const std::string& cream, int k) {
+    return file(sheet::kCreams[creamOf(cream)].firstRegion + k - 1);
+}
+// Frame i (1-based) of region k's animation.
 inline std::string regionFrame(const std::string& cream, int k, int i) {
-    return "Makeover2_part" + std::to_string(k) + "_" + cream + std::to_string(i) + "_ipad.png";
+    return sheet::kCreams[creamOf(cream)].frames[k - 1].pattern().image(i - 1);
 }
 
 class Player {

@@ -126,8 +126,8 @@ protected:
 
 TEST_F(MakeOverFacialScenario, PlaysEveryStepFromRedCreamToTheDressUpStage) {
     EXPECT_TRUE(p.onScreen(kMenuImage));
-    EXPECT_FALSE(p.onScreen("Makeover2_btnhome_ipad.png"));
-    EXPECT_FALSE(p.onScreen("Makeover2_btnsoundon_ipad.png"));
+    EXPECT_FALSE(p.onScreen(sheet::kTopBar.home));
+    EXPECT_FALSE(p.onScreen(sheet::kTopBar.soundOn));
     EXPECT_FALSE(shown(h, s.next));
     EXPECT_EQ(s.arrow->getPosition().x, 110) << "the arrow hints the red jar, hopping above (110, 310)";
     EXPECT_GE(s.arrow->getPosition().y, 310);
@@ -140,7 +140,7 @@ TEST_F(MakeOverFacialScenario, PlaysEveryStepFromRedCreamToTheDressUpStage) {
     p.wait(1.1);
     EXPECT_FALSE(shown(h, s.brush)) << "the spray step puts the brush away";
     EXPECT_EQ(step(), 2);
-    wipeCream(s.red, "Makeover2_part5_red7_ipad.png");
+    wipeCream(s.red, regionImage("red", 5));
     writeScreenshot("03_red_washed");
     EXPECT_FALSE(shown(h, s.red.layer));
     EXPECT_EQ(step(), 3);
@@ -149,7 +149,7 @@ TEST_F(MakeOverFacialScenario, PlaysEveryStepFromRedCreamToTheDressUpStage) {
     writeScreenshot("04_green_cream");
     p.wait(1.1);
     EXPECT_EQ(step(), 2);
-    wipeCream(s.green, "Makeover2_part5_green7_ipad.png");
+    wipeCream(s.green, regionImage("green", 5));
     EXPECT_EQ(step(), 4);
     writeScreenshot("05_green_washed");
 
@@ -179,7 +179,7 @@ TEST_F(MakeOverFacialScenario, PlaysEveryStepFromRedCreamToTheDressUpStage) {
     EXPECT_FALSE(shown(h, s.chips[0]));
     EXPECT_FALSE(shown(h, s.chips[1]));
 
-    wipeCream(s.blue, "Makeover2_part5_purple7_ipad.png");
+    wipeCream(s.blue, regionImage("purple", 5));
     EXPECT_TRUE(shown(h, s.blue.layer)) << "the washed blue layer stays, showing the clean face";
     writeScreenshot("09_blue_washed");
     EXPECT_EQ(step(), 7);

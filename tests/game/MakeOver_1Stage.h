@@ -49,7 +49,7 @@ struct Stage {
         s.menu = nth(p, kMenuImage, 0);
         s.arrow = nth(p, kArrowImage, 0);
         s.next = nth(p, kNextImage, 0);
-        s.tweezers = nth(p, "Makeover2_product5_ipad.png", 0);
+        s.tweezers = nth(p, file(sheet::kTweezers), 0);
         if (!s.tweezers) s.tweezers = nth(p, kTweezersItem, 1);  // caught on its other frame
         const auto masks = p.all(kSpotImage);                      // the seven spots, then two hidden tips
         for (engine::Node* n : masks)

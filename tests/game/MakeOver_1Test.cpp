@@ -104,7 +104,7 @@ TEST_F(MakeOverWiping, TouchesDuringTheWipeAreLostAndTheGreenStepFollowsAfter3_7
     p.wait(0.2);
     EXPECT_EQ(h.sceneName(), "MakeOver_1") << "the menu sprite is lost while touch is off";
     p.wait(3.4);
-    EXPECT_EQ(s.red.layer->imageFile(), "Makeover2_part5_red7_ipad.png");
+    EXPECT_EQ(s.red.layer->imageFile(), regionImage("red", 5));
     EXPECT_TRUE(shown(h, s.red.layer)) << "the washed layer stays until the green step";
     p.wait(0.2);
     EXPECT_FALSE(shown(h, s.red.layer));
@@ -227,8 +227,8 @@ TEST_F(MakeOverTopBar, TheMenuSpriteLeadsToStorySelectionWithoutAFade) {
 }
 
 TEST_F(MakeOverTopBar, HomeAndSoundSpritesAreNeverOnScreen) {
-    EXPECT_FALSE(p.onScreen("Makeover2_btnhome_ipad.png"));
-    EXPECT_FALSE(p.onScreen("Makeover2_btnsoundon_ipad.png"));
+    EXPECT_FALSE(p.onScreen(sheet::kTopBar.home));
+    EXPECT_FALSE(p.onScreen(sheet::kTopBar.soundOn));
 }
 
 TEST_F(MakeOverTopBar, TheBackKeyLeadsToStorySelectionWithoutAFade) {

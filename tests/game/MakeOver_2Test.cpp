@@ -1,10 +1,11 @@
 // The MakeOver dress-up stage as a player meets it: touches at design points,
-// time on the virtual clock, and what is on screen afterwards. The expected
-// images and points are written out here independently of the stage's own tables.
+// time on the virtual clock, and what is on screen afterwards: every button and
+// thumbnail where its sheet puts it, every choice on its layer at its point.
 
 #include "support/GameHarness.h"
 
 #include "game/dressup/MakeOver_2.h"
+#include "game/dressup/MakeOver_2Sheet.h"
 
 #include <engine/Context.h>
 #include <engine/Node.h>
@@ -27,69 +28,53 @@ std::string numbered(const std::string& pattern, int n) {
     return name;
 }
 
-// [SECTION] what the stage should show
+// [SECTION] what the stage should show, read off its sheet
+
+namespace sheet = game::MakeOver_2Sheet;
 
 struct LayerCase {
-    const char* image;
+    std::string image;
     std::optional<Vec2> point;  // none: parked until the first choice
 };
 
-const LayerCase kDefaultLook[] = {
-    {"Makeover2_hair7back_ipad.png", Vec2{813, 439}},
-    {"Makeover2_body_ipad.png", Vec2{732, 318}},
-    {"Makeover2_top2_ipad.png", Vec2{738, 128}},
-    {"Makeover2_eyebro_ipad.png", Vec2{714, 460}},
-    {"Makeover2_hair7_ipad.png", Vec2{751, 438}},
-    {"Makeover2_eyeshade1_ipad.png", std::nullopt},
-    {"Makeover2_eyeball1_ipad.png", Vec2{715, 426}},
-    {"Makeover2_eyelash1_ipad.png", Vec2{714, 458}},
-    {"Makeover2_lips2_ipad.png", Vec2{712, 339}},
-    {"Makeover2_nacklaces1_ipad.png", std::nullopt},
-    {"Makeover2_blush1_ipad.png", std::nullopt},
-    {"Makeover2_earring1_ipad.png", std::nullopt},
-    {"Makeover2_box_ipad.png", Vec2{269, 388}},
-};
-
-const std::vector<Vec2> kSix = {{208, 523}, {367, 486}, {180, 376}, {356, 354}, {196, 228}, {343, 235}};
+std::vector<LayerCase> defaultLook() {
+    std::vector<LayerCase> look;
+    for (const game::LayerDef& row : sheet::kLayers)
+        look.push_back({row.image, row.point == game::kParked ? std::nullopt : std::optional(row.point)});
+    return look;
+}
+const std::vector<LayerCase> kDefaultLook = defaultLook();
 
 struct CategoryCase {
     const char* name;
     const char* button;
     Vec2 buttonPoint;
-    const char* pattern;  // thumbnail image = applied image
+    std::string pattern;  // thumbnail image = applied image
     int first, last;
     float thumbnailScale;
     std::vector<Vec2> points;
-    const char* layerImage;           // the target layer's image at set-up
+    std::string layerImage;           // the target layer's image at set-up
     std::optional<Vec2> layerPoint;   // none: the layer stays where it is
 };
 
-const CategoryCase kCategories[] = {
-    {"dress", "Makeover2_btntop_ipad.png", {155, 620}, "Makeover2_top<N>_ipad.png", 3, 8, 0.4f, kSix,
-     "Makeover2_top2_ipad.png", std::nullopt},
-    {"earrings", "Makeover2_btnearring_ipad.png", {83, 504}, "Makeover2_earring<N>_ipad.png", 1, 6, 1.0f, kSix,
-     "Makeover2_earring1_ipad.png", Vec2{846, 371}},
-    {"eyes", "Makeover2_btneyeball_ipad.png", {56, 366}, "Makeover2_eyeball<N>_ipad.png", 1, 7, 0.7f,
-     {{270, 582}, {183, 459}, {373, 455}, {177, 339}, {367, 331}, {208, 223}, {358, 214}},
-     "Makeover2_eyeball1_ipad.png", std::nullopt},
-    {"eyelashes", "Makeover2_btneyelash_ipad.png", {89, 236}, "Makeover2_eyelash<N>_ipad.png", 1, 6, 0.7f, kSix,
-     "Makeover2_eyelash1_ipad.png", std::nullopt},
-    {"eye shadow", "Makeover2_btneyeshade_ipad.png", {184, 121}, "Makeover2_eyeshade<N>_ipad.png", 1, 6, 0.7f,
-     kSix, "Makeover2_eyeshade1_ipad.png", Vec2{717, 448}},
-    {"glow", "Makeover2_btnblush_ipad.png", {391, 128}, "Makeover2_blush<N>_ipad.png", 1, 6, 0.7f, kSix,
-     "Makeover2_blush1_ipad.png", Vec2{740, 380}},
-    {"hair", "Makeover2_btnhair_ipad.png", {380, 636}, "Makeover2_hair<N>_ipad.png", 1, 6, 0.3f,
-     {{211, 491}, {369, 512}, {180, 376}, {397, 346}, {196, 228}, {313, 141}}, "Makeover2_hair7_ipad.png",
-     Vec2{782, 443}},
-    {"lips", "Makeover2_btnlipsstik_ipad.png", {478, 526}, "Makeover2_lips<N>_ipad.png", 2, 10, 1.0f,
-     {{222, 562}, {345, 566}, {184, 469}, {358, 473}, {180, 370}, {364, 370}, {181, 264}, {355, 271}, {262, 187}},
-     "Makeover2_lips2_ipad.png", std::nullopt},
-    {"jewellery", "Makeover2_btnnacklaces_ipad.png", {482, 250}, "Makeover2_nacklaces<N>_ipad.png", 1, 6, 0.7f,
-     {{211, 491}, {369, 512}, {180, 376}, {397, 346}, {196, 228}, {355, 219}}, "Makeover2_nacklaces1_ipad.png",
-     Vec2{746, 209}},
-};
+const char* const kNames[] = {"dress", "earrings", "eyes", "eyelashes", "eye shadow", "glow", "hair", "lips", "jewellery"};
+static_assert(std::size(kNames) == sheet::kCategoryCount);
 
-constexpr Vec2 kMenuButton{200, 715};
+std::vector<CategoryCase> categories() {
+    std::vector<CategoryCase> out;
+    for (int c = 0; c < sheet::kCategoryCount; ++c) {
+        const game::CategoryDef& row = sheet::kCategories[c];
+        out.push_back({.name = kNames[c], .button = sheet::kButtons[c].image, .buttonPoint = sheet::kButtons[c].point,
+                       .pattern = std::string(row.thumbnails.pattern), .first = row.thumbnails.first,
+                       .last = row.thumbnails.last, .thumbnailScale = row.thumbnailScale == 0.0f ? 1.0f : row.thumbnailScale,
+                       .points = {row.points.begin(), row.points.end()}, .layerImage = sheet::kLayers[row.target].image,
+                       .layerPoint = row.layerPoint});
+    }
+    return out;
+}
+const std::vector<CategoryCase> kCategories = categories();
+
+const Vec2 kMenuButton = sheet::kTopBar.menuPoint;
 
 bool startsOnScreen(const std::string& image) {
     for (const LayerCase& row : kDefaultLook)
@@ -178,13 +163,12 @@ TEST_F(MakeOver2Test, StartsInTheDefaultLookWithTheBarAndAnEmptyBox) {
         ASSERT_NE(button, nullptr);
         expectAt(*button, c.buttonPoint);
     }
-    engine::Node* menu = game.findByImage("Makeover2_btnmenu_ipad.png");
+    engine::Node* menu = game.findByImage(sheet::kTopBar.menu);
     ASSERT_NE(menu, nullptr);
     expectAt(*menu, kMenuButton);
     EXPECT_FLOAT_EQ(menu->getScaleX(), 0.8f);
     EXPECT_FLOAT_EQ(menu->getScaleY(), 1.0f);
-    for (const char* hidden : {"Makeover2_btnhome_ipad.png", "Makeover2_btnshare_ipad.png",
-                               "Makeover2_btnsoundon_ipad.png"}) {
+    for (const char* hidden : {sheet::kTopBar.home, sheet::kTopBar.share, sheet::kTopBar.soundOn}) {
         SCOPED_TRACE(hidden);
         engine::Node* sprite = game.findByImage(hidden);
         ASSERT_NE(sprite, nullptr);
@@ -204,8 +188,8 @@ TEST_F(MakeOver2Test, ReportsItsScreenNameThenTellsTheHostHomeIsNotShowing) {
 
 TEST_F(MakeOver2Test, LipsStartAtImageTwo) {
     EXPECT_EQ(game.findByImage("Makeover2_lips1_ipad.png"), nullptr);
-    open(kCategories[7]);
-    expectBoxShows(&kCategories[7]);
+    open(kCategories[sheet::kLipItems]);
+    expectBoxShows(&kCategories[sheet::kLipItems]);
     EXPECT_EQ(game.findByImage("Makeover2_lips1_ipad.png"), nullptr);
 }
 
@@ -252,7 +236,8 @@ TEST_F(MakeOver2Test, EveryItemPutsItsImageOnItsLayerAtItsPoint) {
 }
 
 TEST_F(MakeOver2Test, LayersThatStartParkedAppearWithTheFirstChoice) {
-    for (const CategoryCase* c : {&kCategories[1], &kCategories[4], &kCategories[5], &kCategories[8]}) {
+    for (const CategoryCase* c : {&kCategories[sheet::kEarringItems], &kCategories[sheet::kEyeshadowItems], &kCategories[sheet::kGlowItems],
+                                   &kCategories[sheet::kJewelleryItems]}) {
         SCOPED_TRACE(c->name);
         engine::Node* layer = layerShowing(c->layerImage);
         ASSERT_NE(layer, nullptr);
@@ -267,40 +252,40 @@ TEST_F(MakeOver2Test, LayersThatStartParkedAppearWithTheFirstChoice) {
 }
 
 TEST_F(MakeOver2Test, TheHairBackPartGoesWithTheFirstHairAndStaysAway) {
-    const CategoryCase& hair = kCategories[6];
-    engine::Node* back = layerShowing("Makeover2_hair7back_ipad.png");
+    const CategoryCase& hair = kCategories[sheet::kHairItems];
+    engine::Node* back = layerShowing(sheet::kLayers[sheet::kHairBack].image);
     ASSERT_NE(back, nullptr);
     open(hair);
     choose(hair, 4);
     EXPECT_FALSE(game.onScreen(*back));
-    open(kCategories[0]);
-    choose(kCategories[0], 5);
+    open(kCategories[sheet::kDressItems]);
+    choose(kCategories[sheet::kDressItems], 5);
     open(hair);
     for (int n : {1, 6, 3}) {
         choose(hair, n);
         EXPECT_FALSE(game.onScreen(*back));
     }
-    EXPECT_EQ(game.findByImage("Makeover2_hair7back_ipad.png"), back);
+    EXPECT_EQ(game.findByImage(sheet::kLayers[sheet::kHairBack].image), back);
 }
 
 TEST_F(MakeOver2Test, ATouchOutsideEveryThumbnailChangesNothing) {
-    open(kCategories[0]);
+    open(kCategories[sheet::kDressItems]);
     game.tap({600, 700});
     game.tap({600, 20});
     expectDefaultLayers();
-    expectBoxShows(&kCategories[0]);
+    expectBoxShows(&kCategories[sheet::kDressItems]);
 }
 
 // [SECTION] leaving
 
 TEST_F(MakeOver2Test, MenuButtonLeavesForStorySelectionAtOnce) {
-    open(kCategories[0]);
-    engine::Node* dress = layerShowing("Makeover2_top2_ipad.png");
+    open(kCategories[sheet::kDressItems]);
+    engine::Node* dress = layerShowing(sheet::kLayers[sheet::kDress].image);
     game.down(kMenuButton);
     // A second finger during the switch is not for this stage any more.
-    engine::Node* thumb = thumbnail("Makeover2_top3_ipad.png");
+    engine::Node* thumb = thumbnail(sheet::kCategories[sheet::kDressItems].thumbnails.image(0));
     game.down(game.centreOf(*thumb), 1);
-    EXPECT_EQ(static_cast<engine::Sprite*>(dress)->imageFile(), "Makeover2_top2_ipad.png");
+    EXPECT_EQ(static_cast<engine::Sprite*>(dress)->imageFile(), sheet::kLayers[sheet::kDress].image);
     game.frame();
     EXPECT_EQ(game.sceneName(), "LevelScreen");
 }

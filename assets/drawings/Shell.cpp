@@ -166,24 +166,6 @@ void drawHomeBackground(cairo_t* cr)
     sparkles(cr, 18, 7, hex(0xffffff, 0.9));
 }
 
-void drawArm(cairo_t* cr, const FaceGeometry& g, const GirlLook& look, double raise)
-{
-    const Pt shoulder{g.neckBase.x + g.shoulderHalfWidth - 24, g.neckBase.y - 52};
-    const Pt down{shoulder.x + 26, shoulder.y - 150}, up{shoulder.x + 70, g.headCentre.y - 30};
-    const Pt hand{down.x + (up.x - down.x) * raise, down.y + (up.y - down.y) * raise};
-    const Pt elbow{shoulder.x + 40 + 30 * raise, shoulder.y - 70 + 20 * raise};
-    const Shape arm = curve({shoulder, elbow, hand});
-    stroke(cr, arm, kOutline, 42);
-    stroke(cr, arm, look.skin, 37);
-    paint(cr, ellipse(shoulder, 32, 36), {.fill = lighter(look.top.colour, 0.12)});
-    // An open waving hand: palm, four fingers and a thumb.
-    std::vector<Shape> handParts{ellipse(hand, 24, 22)};
-    for (int i = 0; i < 4; ++i) handParts.push_back(ellipse({hand.x - 15 + i * 10, hand.y + 26 - std::abs(i - 1.5) * 3}, 5.5, 12));
-    handParts.push_back(ellipse({hand.x - 26, hand.y + 4}, 12, 6));
-    for (const Shape& p : handParts) stroke(cr, p, kOutline, 5);
-    for (const Shape& p : handParts) fill(cr, p, look.skin);
-}
-
 void drawHomeGirl(cairo_t* cr, const HomePose& pose)
 {
     // The MakeOver girl, scaled into the picture; the game shows it at 7/6 around (757, 347).
@@ -194,7 +176,7 @@ void drawHomeGirl(cairo_t* cr, const HomePose& pose)
     const GirlLook& look = looks::kMakeOver;
     const FaceGeometry& g = makeover::kGeometry;
     drawBackHair(cr, g, look.hair);
-    drawBody(cr, g, look.skin);
+    drawBody(cr, g, look.skin, false);
     drawTop(cr, g, look.top);
     drawBrows(cr, g, {.colour = makeover::kBrowColour});
     drawFrontHair(cr, g, look.hair, false);
@@ -202,7 +184,9 @@ void drawHomeGirl(cairo_t* cr, const HomePose& pose)
     drawLashes(cr, g, look.lashes, pose.face);
     drawLips(cr, g, {.colour = look.lips.colour, .open = pose.face.smile > 0.9}, pose.face.smile);
     drawBlush(cr, g, {.colour = hex(0xff8aa0, 0.8)});
-    drawArm(cr, g, look, pose.handRaise);
+    // Her right arm comes up over her top to wave.
+    drawArm(cr, g, look.skin, 1, pose.handRaise);
+    drawSleeve(cr, g, look.top, 1, pose.handRaise);
 }
 
 // A little speaker with notes rising out of it, in the quarter of the picture that shows on

@@ -21,9 +21,11 @@ Shape parts::torsoShape(const FaceGeometry& g)
 {
     const Pt n = g.neckBase;
     const double s = g.shoulderHalfWidth;
-    return blob({{n.x - g.neckHalfWidth, n.y + 8}, {n.x - 80, n.y - 2}, {n.x - s + 22, n.y - 26}, {n.x - s, n.y - 80},
-        {n.x - s - 4, g.bottom + 30}, {n.x - s - 6, g.bottom}, {n.x + s + 6, g.bottom}, {n.x + s + 4, g.bottom + 30},
-        {n.x + s, n.y - 80}, {n.x + s - 22, n.y - 26}, {n.x + 80, n.y - 2}, {n.x + g.neckHalfWidth, n.y + 8}});
+    // Shoulders, then her sides between the arms.
+    return blob({{n.x - g.neckHalfWidth, n.y + 8}, {n.x - 80, n.y - 2}, {n.x - s + 22, n.y - 24}, {n.x - s + 36, n.y - 84},
+        {n.x - s + 24, n.y - 150}, {n.x - s + 16, g.bottom + 30}, {n.x - s + 14, g.bottom}, {n.x + s - 14, g.bottom},
+        {n.x + s - 16, g.bottom + 30}, {n.x + s - 24, n.y - 150}, {n.x + s - 36, n.y - 84}, {n.x + s - 22, n.y - 24}, {n.x + 80, n.y - 2},
+        {n.x + g.neckHalfWidth, n.y + 8}});
 }
 
 void faceShape(cairo_t* cr, const FaceGeometry& g)
@@ -64,16 +66,21 @@ void parts::drawBehindGirl(cairo_t* cr, const FaceGeometry& g, const std::functi
     cairo_save(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
     const Shape face = [&g](cairo_t* k) { faceShape(k, g); };
-    for (const Shape& s : {torsoShape(g), neckShape(g), face, earShape(g, -1), earShape(g, 1)}) fill(cr, s, {0, 0, 0, 1});
+    const double arm = g.shoulderHalfWidth * 0.145;
+    for (const Shape& s : {torsoShape(g), neckShape(g), face, earShape(g, -1), earShape(g, 1), tube(armSpine(g, -1, 0), arm, arm * 0.8),
+             tube(armSpine(g, 1, 0), arm, arm * 0.8)})
+        fill(cr, s, {0, 0, 0, 1});
     cairo_restore(cr);
     cairo_pop_group_to_source(cr);
     cairo_paint(cr);
 }
 
-void drawBody(cairo_t* cr, const FaceGeometry& g, Rgba skin)
+void drawBody(cairo_t* cr, const FaceGeometry& g, Rgba skin, bool rightArm)
 {
     const Paint skinPaint{.fill = skin, .highlight = false};
     paint(cr, torsoShape(g), skinPaint);
+    drawArm(cr, g, skin, -1, 0);
+    if (rightArm) drawArm(cr, g, skin, 1, 0);
     paint(cr, neckShape(g), skinPaint);
     // Shadow the chin casts on the neck.
     fill(cr, ellipse({g.chin.x, g.chin.y + 2}, g.neckHalfWidth * 1.1, 16), shadeOf(skin));

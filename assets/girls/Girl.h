@@ -192,7 +192,17 @@ struct GirlLook {
 // The long hair behind the head and shoulders (nothing for styles without one).
 void drawBackHair(cairo_t* cr, const FaceGeometry& g, const HairDef& hair);
 bool hasBackHair(HairStyle style);
-void drawBody(cairo_t* cr, const FaceGeometry& g, Rgba skin);
+// Her head, neck, shoulders and chest, and her arms hanging beside her. Without `rightArm` the
+// right arm is left out, for a picture that draws it raised over her top with drawArm.
+void drawBody(cairo_t* cr, const FaceGeometry& g, Rgba skin, bool rightArm = true);
+// An arm on `side` (-1 left, +1 right as seen on screen) with its hand: `raise` 0 hangs down
+// beside her, 1 waves beside her face with the fingers spread.
+void drawArm(cairo_t* cr, const FaceGeometry& g, Rgba skin, int side, double raise);
+// A hand from the wrist, pointing `degrees` (0 = right, 90 = up), `length` from the wrist to the
+// finger tips; `thumbSide` 1 puts the thumb on the left of the pointing direction, -1 on the right.
+void drawHand(cairo_t* cr, Pt wrist, double degrees, double length, Rgba skin, bool open, int thumbSide);
+// The sleeve of `top` on the arm on `side`, raised by `raise` (drawn by drawTop for hanging arms).
+void drawSleeve(cairo_t* cr, const FaceGeometry& g, const TopDef& top, int side, double raise);
 void drawTop(cairo_t* cr, const FaceGeometry& g, const TopDef& top);
 void drawDress(cairo_t* cr, const FaceGeometry& g, const DressDef& dress);
 // The hair over the head and beside the face; side locks fall behind the ears. `withBack` adds

@@ -41,6 +41,9 @@ Shape earShape(const FaceGeometry& g, int side);
 // face, ears), for hair that hangs behind her but lives in a layer above her.
 void drawBehindGirl(cairo_t* cr, const FaceGeometry& g, const std::function<void()>& draw);
 
+// An arm's shoulder, elbow and wrist; `raise` 0 hangs down, 1 waves beside the face.
+std::vector<Pt> armSpine(const FaceGeometry& g, int side, double raise);
+
 // The eye on `side` (-1 left, +1 right as seen on screen).
 inline Pt eyeOn(const FaceGeometry& g, int side) { return side < 0 ? g.leftEye : g.rightEye; }
 

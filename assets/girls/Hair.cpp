@@ -340,16 +340,16 @@ void drawStyleExtras(cairo_t* cr, const FaceGeometry& g, const HairDef& h)
     case HairStyle::Puffs:
         // Two clouds of curls on top of the head, each tied with a band.
         for (int side : {-1, 1}) {
-            const Pt at{c.x + side * (g.headRx * 0.62), c.y + g.headRy + 40};
-            std::vector<Shape> curls{circle(at, 48)};
-            for (int k = 0; k < 9; ++k) curls.push_back(circle(onEllipse(at, 46, 44, k * 40 + side * 10), 16));
+            const Pt at{c.x + side * (g.headRx * 0.66), c.y + g.headRy + 6};
+            std::vector<Shape> curls{circle(at, 44)};
+            for (int k = 0; k < 9; ++k) curls.push_back(circle(onEllipse(at, 40, 38, k * 40 + side * 10), 14));
             paintUnion(cr, curls, h.colour);
             for (int k = 0; k < 6; ++k) {
                 const Pt curl = onEllipse(at, 26, 24, 60 + k * 55);
                 stroke(cr, [=](cairo_t* q) { cairo_arc(q, curl.x, curl.y, 9, kPi * 0.2, kPi * 1.3); }, withAlpha(shadeOf(shadeOf(h.colour)), 0.7), 2);
             }
             stroke(cr, [=](cairo_t* q) { cairo_arc(q, at.x, at.y, 32, kPi * 0.55, kPi * 0.85); }, withAlpha(lighter(h.colour, 0.45), 0.95), 7);
-            paint(cr, roundedRect({at.x + side * 8, at.y - 44}, 40, 12, 6), bow);
+            paint(cr, roundedRect({at.x - side * 6, at.y - 40}, 40, 12, 6), bow);
         }
         break;
     case HairStyle::LongSwept:
@@ -408,25 +408,28 @@ void drawFrontHair(cairo_t* cr, const FaceGeometry& g, const HairDef& hair, bool
         });
         stroke(cr, front, kOutline, 2.6);
     };
+    auto drawAll = [&] {
+        draw();
+        if (hair.style == HairStyle::CurlyPuff)
+            // Curls all round the crown, on the right and top where a cut-out item has room.
+            for (double a = -20; a <= 128; a += 19)
+                paint(cr, circle(onEllipse(g.headCentre, g.headRx + 10, g.headRy + 10 + f.lift * std::max(0.0, std::sin(a * kPi / 180)) * 0.7, a), 17),
+                    {.fill = hair.colour, .highlight = false});
+        drawStyleExtras(cr, g, hair);
+    };
     if (f.coversEars) {
-        draw();
-    } else {
-        // The locks go behind the ears: the ears stay clear of the hair over them.
-        cairo_push_group(cr);
-        draw();
-        cairo_save(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
-        for (int side : {-1, 1}) fill(cr, ellipse(earCentre(g, side), 18, 28), {0, 0, 0, 1});
-        cairo_restore(cr);
-        cairo_pop_group_to_source(cr);
-        cairo_paint(cr);
+        drawAll();
+        return;
     }
-    if (hair.style == HairStyle::CurlyPuff)
-        // Curls all round the crown, on the right and top where a cut-out item has room.
-        for (double a = -20; a <= 128; a += 19)
-            paint(cr, circle(onEllipse(g.headCentre, g.headRx + 10, g.headRy + 10 + f.lift * std::max(0.0, std::sin(a * kPi / 180)) * 0.7, a), 17),
-                {.fill = hair.colour, .highlight = false});
-    drawStyleExtras(cr, g, hair);
+    // Hair beside the face goes behind the ears: the ears stay clear of it.
+    cairo_push_group(cr);
+    drawAll();
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+    for (int side : {-1, 1}) fill(cr, ellipse(earCentre(g, side), 18, 28), {0, 0, 0, 1});
+    cairo_restore(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
 }
 
 }  // namespace art

@@ -22,9 +22,11 @@ Shape topShape(const FaceGeometry& g, Neckline neck)
 {
     const Pt n = g.neckBase;
     const double s = g.shoulderHalfWidth;
-    std::vector<Pt> pts{{n.x + 56, n.y + 4}, {n.x + 84, n.y - 2}, {n.x + s - 22, n.y - 28}, {n.x + s + 2, n.y - 80},
-        {n.x + s + 6, g.bottom + 30}, {n.x + s + 8, g.bottom - 2}, {n.x - s - 8, g.bottom - 2}, {n.x - s - 6, g.bottom + 30},
-        {n.x - s - 2, n.y - 80}, {n.x - s + 22, n.y - 28}, {n.x - 84, n.y - 2}, {n.x - 56, n.y + 4}};
+    // Over the shoulders, then down her sides between the arms.
+    std::vector<Pt> pts{{n.x + 56, n.y + 4}, {n.x + 84, n.y - 2}, {n.x + s - 22, n.y - 26}, {n.x + s - 34, n.y - 84},
+        {n.x + s - 22, n.y - 150}, {n.x + s - 14, g.bottom + 30}, {n.x + s - 12, g.bottom - 2}, {n.x - s + 12, g.bottom - 2},
+        {n.x - s + 14, g.bottom + 30}, {n.x - s + 22, n.y - 150}, {n.x - s + 34, n.y - 84}, {n.x - s + 22, n.y - 26}, {n.x - 84, n.y - 2},
+        {n.x - 56, n.y + 4}};
     switch (neck) {
     case Neckline::Round:
     case Neckline::Collar: pts.insert(pts.end(), {{n.x - 34, n.y - 14}, {n.x, n.y - 24}, {n.x + 34, n.y - 14}}); break;
@@ -74,15 +76,31 @@ void drawTop(cairo_t* cr, const FaceGeometry& g, const TopDef& top)
         for (int side : {-1, 1})
             paint(cr, blob({{n.x + side * 4, n.y - 26}, {n.x + side * 40, n.y - 34}, {n.x + side * 50, n.y - 6}, {n.x + side * 22, n.y - 14}}),
                 {.fill = kWhite});
-    if (top.puffSleeves)
-        for (int side : {-1, 1})
-            paint(cr, ellipse({n.x + side * (g.shoulderHalfWidth - 24), n.y - 52}, 30, 34), {.fill = lighter(top.colour, 0.12)});
+    for (int side : {-1, 1}) drawSleeve(cr, g, top, side, 0);
     // A little bow at the neckline.
     paint(cr, heart({n.x - 11, n.y - dip - 4}, 16, true), {.fill = top.trim, .outlineWidth = 2});
     paint(cr, heart({n.x + 11, n.y - dip - 4}, 16, true), {.fill = top.trim, .outlineWidth = 2});
     paint(cr, circle({n.x, n.y - dip - 4}, 5), {.fill = top.trim, .outlineWidth = 2});
 }
 
+
+void drawSleeve(cairo_t* cr, const FaceGeometry& g, const TopDef& top, int side, double raise)
+{
+    const std::vector<Pt> arm = armSpine(g, side, raise);
+    const double width = g.shoulderHalfWidth * 0.145;
+    if (top.puffSleeves) {
+        const Pt at{arm[0].x + side * 2, arm[0].y - 2};
+        paint(cr, ellipse(at, width + 10, width + 14), {.fill = lighter(top.colour, 0.12)});
+        stroke(cr, curve({{at.x - width, at.y - width * 0.7}, {at.x, at.y - width - 8}, {at.x + width, at.y - width * 0.7}}), top.trim, 3.5);
+        return;
+    }
+    // A short sleeve down the upper arm, with a band of the trim colour at its end.
+    const Pt start{arm[0].x, arm[0].y + 6}, end{arm[0].x + (arm[1].x - arm[0].x) * 0.4, arm[0].y + (arm[1].y - arm[0].y) * 0.4};
+    paint(cr, tube({start, end}, width + 5, width + 4), {.fill = top.colour, .highlight = false});
+    const double dx = end.x - start.x, dy = end.y - start.y, len = std::hypot(dx, dy);
+    const Pt across{-dy / len * (width + 3), dx / len * (width + 3)};
+    stroke(cr, curve({{end.x + across.x, end.y + across.y}, {end.x - across.x, end.y - across.y}}), top.trim, 5);
+}
 
 // [SECTION] dress
 

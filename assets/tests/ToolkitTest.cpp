@@ -214,4 +214,42 @@ TEST(GirlParts, ASetWearsItsEarringsOnBothEarsAndItsOutfitOnlyWhenItHasOne)
     EXPECT_GT(dressed.alphaAt(waistFront), 128);
 }
 
+TEST(Hair, EveryStyleCrownsTheHeadAndLeavesEyesAndEarsInSight)
+{
+    const Pt c = kFixture.headCentre;
+    struct Case {
+        HairStyle style;
+        bool coversEars;
+    };
+    const Case cases[] = {{HairStyle::LongSwept, false}, {HairStyle::SidePonytail, false}, {HairStyle::TopBun, false}, {HairStyle::Wavy, false},
+        {HairStyle::SideBraid, false}, {HairStyle::Pixie, false}, {HairStyle::CurlyPuff, false}, {HairStyle::Bob, true}, {HairStyle::Pigtails, false},
+        {HairStyle::Puffs, false}};
+    for (const Case& k : cases) {
+        const HairDef hair{.style = k.style, .colour = hex(0x6a3a22), .accessory = hex(0xff6f9a)};
+        Drawn picture(c, {520, 520}, [&](cairo_t* cr) { drawFrontHair(cr, kFixture, hair, false); });
+        const int style = static_cast<int>(k.style);
+        EXPECT_GT(picture.alphaAt({c.x, c.y + kFixture.headRy + 12}), 128) << "style " << style << ": no hair over the top of the head";
+        EXPECT_EQ(picture.alphaAt(kFixture.leftEye), 0) << "style " << style << " covers the left eye";
+        EXPECT_EQ(picture.alphaAt(kFixture.rightEye), 0) << "style " << style << " covers the right eye";
+        if (!k.coversEars)
+            for (int side : {-1, 1}) {
+                const Pt lobe = earlobe(kFixture, side);
+                EXPECT_EQ(picture.alphaAt({lobe.x - side * 7, lobe.y + 22}), 0) << "style " << style << " hides the ear on side " << side;
+            }
+    }
+}
+
+TEST(Arms, HangBesideHerOrComeUpToWaveBesideHerFace)
+{
+    const Rgba skin = hex(0xeab58b);
+    const Pt hip{kFixture.neckBase.x + kFixture.shoulderHalfWidth + 4, kFixture.neckBase.y - 250};
+    const Pt besideFace{kFixture.neckBase.x + kFixture.shoulderHalfWidth + 42, kFixture.headCentre.y};
+    Drawn hanging({355, 200}, {600, 700}, [&](cairo_t* cr) { drawArm(cr, kFixture, skin, 1, 0); });
+    Drawn waving({355, 200}, {600, 700}, [&](cairo_t* cr) { drawArm(cr, kFixture, skin, 1, 1); });
+    EXPECT_GT(hanging.alphaAt(hip), 128);
+    EXPECT_EQ(hanging.alphaAt(besideFace), 0);
+    EXPECT_GT(waving.alphaAt(besideFace), 128) << "the waving hand is not beside her face";
+    EXPECT_EQ(waving.alphaAt(hip), 0);
+}
+
 }  // namespace

@@ -97,6 +97,31 @@ Shape polygon(std::vector<Pt> points)
     };
 }
 
+Shape tube(std::vector<Pt> spine, double r0, double r1)
+{
+    const size_t n = spine.size();
+    if (n < 2) return circle(n ? spine[0] : Pt{}, r0);
+    auto tangent = [&](size_t i) {
+        const Pt a = spine[i == 0 ? 0 : i - 1], b = spine[std::min(i + 1, n - 1)];
+        const double len = std::max(1e-9, std::hypot(b.x - a.x, b.y - a.y));
+        return Pt{(b.x - a.x) / len, (b.y - a.y) / len};
+    };
+    std::vector<Pt> left, right;
+    for (size_t i = 0; i < n; ++i) {
+        const double r = r0 + (r1 - r0) * double(i) / double(n - 1);
+        const Pt t = tangent(i);
+        left.push_back({spine[i].x - t.y * r, spine[i].y + t.x * r});
+        right.push_back({spine[i].x + t.y * r, spine[i].y - t.x * r});
+    }
+    // Round caps: a point beyond each end between its two sides.
+    const Pt te = tangent(n - 1), ts = tangent(0);
+    std::vector<Pt> outline = left;
+    outline.push_back({spine[n - 1].x + te.x * r1 * 0.95, spine[n - 1].y + te.y * r1 * 0.95});
+    outline.insert(outline.end(), right.rbegin(), right.rend());
+    outline.push_back({spine[0].x - ts.x * r0 * 0.95, spine[0].y - ts.y * r0 * 0.95});
+    return blob(outline);
+}
+
 Shape heart(Pt c, double s, bool yUp)
 {
     return [=](cairo_t* cr) {

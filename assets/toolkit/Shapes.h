@@ -27,6 +27,9 @@ Shape blob(std::vector<Pt> points);
 // An open smooth curve through the points, for strokes.
 Shape curve(std::vector<Pt> points);
 Shape polygon(std::vector<Pt> points);
+// A round-ended tube along a spine (arms, fingers, handles), its radius going from `startRadius`
+// at the first point to `endRadius` at the last.
+Shape tube(std::vector<Pt> spine, double startRadius, double endRadius);
 Shape heart(Pt centre, double size, bool yUp = false);
 Shape star(Pt centre, double outer, double inner, int points = 5, double turn = 0);
 Shape unite(std::initializer_list<Shape> parts);

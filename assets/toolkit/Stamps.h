@@ -9,6 +9,7 @@ extern const char* const kBadges;
 extern const char* const kCreams;
 extern const char* const kGirl;
 extern const char* const kHair;
+extern const char* const kArms;
 extern const char* const kMakeup;
 extern const char* const kOutfit;
 extern const char* const kCreamBed;

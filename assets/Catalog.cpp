@@ -14,6 +14,8 @@ Catalog buildCatalog()
     addShellPictures(catalog);
     addMakeOverFacialPictures(catalog);
     addMakeOverDressUpPictures(catalog);
+    addBabySitterFacialPictures(catalog);
+    addBabySitterDressUpPictures(catalog);
     addSounds(catalog);
     return catalog;
 }

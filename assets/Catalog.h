@@ -66,6 +66,8 @@ std::string toolkitStamp();
 void addShellPictures(Catalog& catalog);
 void addMakeOverFacialPictures(Catalog& catalog);
 void addMakeOverDressUpPictures(Catalog& catalog);
+void addBabySitterFacialPictures(Catalog& catalog);
+void addBabySitterDressUpPictures(Catalog& catalog);
 void addSounds(Catalog& catalog);
 
 Catalog buildCatalog();

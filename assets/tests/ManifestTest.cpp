@@ -109,7 +109,12 @@ TEST(Manifest, EveryPictureButTheUntreatedRegionsShowsSomething)
 {
     for (const auto& [name, size] : manifest()) {
         if (name.ends_with(".mp3")) continue;
-        static const std::regex untreatedRegion("Makeover2_part[1-5]_(red|green|purple)7_ipad\\.png");
+        // Pictures that are empty on purpose: untreated regions (also stretched over a washed
+        // whole-cream layer), a layer that shows nothing until an image is swapped in, and the
+        // sparkle's last frame, which stays shown.
+        static const std::regex untreatedRegion("Makeover2_part[1-5]_(red|green|purple)7_ipad\\.png|"
+                                                "babysitterfacial_part[1-5]trans_ipad\\.png|babysitterfacial_cream6_ipad\\.png|"
+                                                "animation_29\\.png");
         const bool untreated = std::regex_match(name, untreatedRegion);
         const Image image(name);
         if (untreated)

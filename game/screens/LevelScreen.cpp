@@ -1,6 +1,7 @@
 #include "game/screens/LevelScreen.h"
 
 #include "game/app/SceneSupport.h"
+#include "game/facial/BabySitterFacial_1.h"
 #include "game/facial/MakeOver_1.h"
 #include "game/platform/demoClass.h"
 #include "game/screens/HelloWorld.h"
@@ -41,7 +42,7 @@ struct StageDef {
 constexpr StageDef kStages[] = {
     {.name = "MakeOver_1",         .scene = &MakeOver_1::scene},  // MakeOver
     {.name = "LastMinute_1",       .scene = nullptr},             // LastMinute
-    {.name = "BabySitterFacial_1", .scene = nullptr},             // BabySitter
+    {.name = "BabySitterFacial_1", .scene = &BabySitterFacial_1::scene},  // BabySitter
     {.name = "FunMakeup_2",        .scene = nullptr},             // FunMakeup
 };
 

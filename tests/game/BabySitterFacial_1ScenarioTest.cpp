@@ -18,21 +18,17 @@ namespace {
 // The test rewrites it when ZV_UPDATE_REPLAYS is set; otherwise it must match.
 constexpr const char* kReplayFile = ZV_SOURCE_DIR "/tests/scenarios/babysitter_story.replay";
 
-// The finished look the replay's last dump must show. The dress-up stage's layer
-// is /root/children/0; its children are background, menu, home, share, sound,
-// then the girl's layers in the sheet's order from child 5 on.
+// The finished look the replay's last dump must show: each of the girl's layers is
+// found by the image it shows (her layers come before the thumbnails in the tree, so
+// the first node showing an item is its layer) and must stand at its point.
 std::string expectations() {
-    namespace d = game::BabySitterFacial_2Sheet;
-    const auto child = [](int layer) { return "/root/children/0/children/" + std::to_string(5 + layer); };
     std::ostringstream out;
     out << "#expect /scene \"BabySitterFacial_2\"\n";
-    const auto expect = [&](int layer, const std::string& image, Vec2 point) {
-        out << "#expect " << child(layer) << "/image \"" << image << "\"\n";
-        out << "#expect " << child(layer) << "/x " << point.x << "\n";
-        out << "#expect " << child(layer) << "/y " << point.y << "\n";
-    };
-    for (const FinishedLook& item : kFinishedLook) expect(item.layer, item.image, item.point);
-    out << "#expect " << child(d::kDefaultHairPiece) << "/x 10000\n";
+    for (const FinishedLook& item : kFinishedLook) {
+        out << "#expect node(image=" << item.image << ")/x " << item.point.x << "\n";
+        out << "#expect node(image=" << item.image << ")/y " << item.point.y << "\n";
+    }
+    out << "#expect node(image=" << dress::kLayers[dress::kDefaultHairPiece].image << ")/x " << game::kParked.x << "\n";
     return out.str();
 }
 

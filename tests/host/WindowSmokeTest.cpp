@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -54,6 +55,18 @@ int waitFor(pid_t pid, double seconds) {
     kill(pid, SIGKILL);
     waitpid(pid, &status, 0);
     return -1;
+}
+
+// Waits up to `seconds` for `text` to appear in the file.
+bool waitForText(const fs::path& file, const std::string& text, double seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+        std::ifstream in(file);
+        const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (content.find(text) != std::string::npos) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
 }
 
 // A command's standard output (first line), with DISPLAY set.
@@ -121,15 +134,26 @@ TEST(WindowSmoke, ClickOnThePlayButtonShowsTheHomeScreen) {
     if (x.display().empty() || !x.ready()) GTEST_SKIP() << "Xvfb could not start a virtual display here";
     const std::string dump = (folder / "home.json").string();
     const std::string recording = (folder / "live.replay").string();
-    const pid_t game = spawn({ZV_MAKEOVER_PATH, "--quiet", "--quit-after", "8", "--data-dir", (folder / "data").string(),
+    const fs::path analytics = folder / "data" / "analytics.jsonl";
+    // The game runs until the test ends it: on a loaded machine (a sanitizer build beside
+    // other suites) the window can take seconds to appear, longer than a fixed game time.
+    const pid_t game = spawn({ZV_MAKEOVER_PATH, "--quiet", "--quit-after", "120", "--data-dir", (folder / "data").string(),
                               "--dump", dump, "--record", recording},
                              {"DISPLAY=" + x.display(), "SDL_AUDIODRIVER=dummy"});
     ASSERT_GT(game, 0);
     const std::string window =
-        output(x.display(), "timeout 20 xdotool search --sync --onlyvisible --name 'Makeover Salon'");
+        output(x.display(), "timeout 60 xdotool search --sync --onlyvisible --name 'Makeover Salon'");
     ASSERT_FALSE(window.empty()) << "the window did not appear on display " << x.display();
     // The splash's play sprite sits at design point (538, 203): window pixel (538, 768 - 203).
-    output(x.display(), "xdotool mousemove --window " + window + " 538 565 click 1");
+    // The home screen reports its screen view as soon as it is made; a click that came before the
+    // game was ready to take it is given again.
+    bool home = false;
+    for (int attempt = 0; attempt < 3 && !home; ++attempt) {
+        output(x.display(), "xdotool mousemove --window " + window + " 538 565 click 1");
+        home = waitForText(analytics, "Zorvani_HelloWorld", 20);
+    }
+    EXPECT_TRUE(home) << "the home screen never reported its screen view";
+    kill(game, SIGTERM);  // SDL turns it into a quit request: the game ends as when the window closes
     EXPECT_EQ(waitFor(game, 60), 0);
     std::ifstream file(dump);
     ASSERT_TRUE(file) << "no dump written at exit";

@@ -1,0 +1,96 @@
+#pragma once
+// The FunMakeup story's facial stage: green cream, towel, ten spots, blue cream,
+// towel, spray, red cream with cucumber chips and the watch, nine stray brow
+// hairs, next button. Each step's product waits parked until its starter slides
+// it into the tray slot; touching it wherever it lies picks it up and parks it
+// again, so there is no step number.
+//
+// Sections: creation | step starters | checks and timers | touches | state
+
+#include "game/facial/FacialStage.h"
+#include "game/facial/NextButton.h"
+
+#include <engine/Scene.h>
+
+#include <memory>
+
+namespace game {
+
+class FunMakeup_2 : public facial::FacialStage {
+public:
+    // A new scene holding a new stage layer.
+    static std::unique_ptr<engine::Scene> scene();
+    // The layer after its creation steps; null when they fail.
+    static std::unique_ptr<FunMakeup_2> create();
+    const char* className() const override { return "FunMakeup_2"; }
+
+    // [SECTION] creation
+    // Screen name, pop-up flag, touch, factors, background, sprites, first step, spot check, back key.
+    bool init() override;
+    // Builds every sprite of the stage in its fixed order and zeroes the removal flags.
+    void defaultCharacter();
+
+    // [SECTION] step starters: each slides its product into the tray slot
+    void greenCreamAction();   // green jar; the green check every 2.0 s
+    void greenTowelAction();   // towel, after the green and after the blue cream; puts the brush away
+    void dotCutterAction();    // dot cutter; puts the towel away
+    void blueCreamAction();    // blue jar; cancels every timer first, takes the green layer off
+    void sprayAction();        // spray; puts towel and brush away
+    void redCreamAction();     // red jar; cancels every timer first, opens her eyes again
+    void chipsAction();        // chips bowl
+    void eyebrowAction();      // eyebrow cutter; the brow check starts
+    // The last hair is out: the next button slides in.
+    void nextAction();
+
+    // [SECTION] checks and timers
+    void greencremcomplete();   // every 2.0 s: touch back, then the green layer and the towel
+    void bluecreamcomplete();   // every 1.0 s: the blue layer and the towel
+    void redcremcomplete();     // every 1.0 s: the red layer and the chips
+    void dotSpotHideAction();   // every 1.0 s from creation: all ten spots off, the blue cream at once
+    void hideEyebroAction();    // every 1.0 s: all nine hairs out, the next button at once
+    void WatchAction();         // the watch hand turns a full circle in 3.0 s
+    void hideChipsAction();     // chips, watch and the red cream leave the face
+    // The hint jump over the tray slot. The swing of the last pick-up stops first, so the
+    // new hint shows alone.
+    void arrowAnimation();
+    // Touch back once the product rests in the slot.
+    void touchChecked();
+
+    // [SECTION] touches
+    // Runs every touch test of the stage, in its fixed order.
+    void ccTouchesBegan(const engine::TouchSet& touches) override;
+    // Drags whichever tools are out.
+    void ccTouchesMoved(const engine::TouchSet& touches) override;
+
+    // The sprite of a sheet row (FunMakeup_2Sheet::Row), for tests and dumps.
+    engine::Sprite* rowSprite(int r) const { return row(r); }
+
+private:
+    using Starter = void (FunMakeup_2::*)();
+
+    void wireToolkit();
+    void offer(int step);
+    void park(int r);
+    void parkAndHide(int r);
+    bool pickUp(int tray);
+    void pickUpCream(facial::Cream& cream);
+    void paintGreen();
+    void tryWipe(const facial::Wipe& wipe, Starter next);
+    void tapSpray();
+    void tapChips();
+    void leaveToNextStage();
+    engine::Vec2 design(engine::Vec2 p) const { return factors().at(p.x, p.y); }
+
+    // [SECTION] state (zeroed at creation)
+    facial::Tool brush_;  // the only tool with a drag lock
+    facial::Tool towel_;  // the wiping tool; hits with its own box
+    facial::Tool dotCutter_;
+    facial::Tool eyebrowCutter_;
+    facial::Cream green_, blue_, red_;
+    facial::Wipe greenWipe_, blueWipe_;
+    facial::RemovalSet spots_, browHairs_;
+    facial::Chips chips_;
+    facial::NextButton next_;
+};
+
+}  // namespace game

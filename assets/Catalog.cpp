@@ -16,6 +16,8 @@ Catalog buildCatalog()
     addMakeOverDressUpPictures(catalog);
     addBabySitterFacialPictures(catalog);
     addBabySitterDressUpPictures(catalog);
+    addFunMakeupFacialPictures(catalog);
+    addFunMakeupDressUpPictures(catalog);
     addSounds(catalog);
     return catalog;
 }

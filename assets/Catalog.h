@@ -68,6 +68,8 @@ void addMakeOverFacialPictures(Catalog& catalog);
 void addMakeOverDressUpPictures(Catalog& catalog);
 void addBabySitterFacialPictures(Catalog& catalog);
 void addBabySitterDressUpPictures(Catalog& catalog);
+void addFunMakeupFacialPictures(Catalog& catalog);
+void addFunMakeupDressUpPictures(Catalog& catalog);
 void addSounds(Catalog& catalog);
 
 Catalog buildCatalog();

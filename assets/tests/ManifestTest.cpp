@@ -114,7 +114,7 @@ TEST(Manifest, EveryPictureButTheUntreatedRegionsShowsSomething)
         // sparkle's last frame, which stays shown.
         static const std::regex untreatedRegion("Makeover2_part[1-5]_(red|green|purple)7_ipad\\.png|"
                                                 "babysitterfacial_part[1-5]trans_ipad\\.png|babysitterfacial_cream6_ipad\\.png|"
-                                                "animation_29\\.png");
+                                                "animation_29\\.png|facialyoga_([1-5]cream2|5greentrans)_ipad\\.png");
         const bool untreated = std::regex_match(name, untreatedRegion);
         const Image image(name);
         if (untreated)

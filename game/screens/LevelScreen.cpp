@@ -2,6 +2,7 @@
 
 #include "game/app/SceneSupport.h"
 #include "game/facial/BabySitterFacial_1.h"
+#include "game/facial/FunMakeup_2.h"
 #include "game/facial/MakeOver_1.h"
 #include "game/platform/demoClass.h"
 #include "game/screens/HelloWorld.h"
@@ -43,7 +44,7 @@ constexpr StageDef kStages[] = {
     {.name = "MakeOver_1",         .scene = &MakeOver_1::scene},  // MakeOver
     {.name = "LastMinute_1",       .scene = nullptr},             // LastMinute
     {.name = "BabySitterFacial_1", .scene = &BabySitterFacial_1::scene},  // BabySitter
-    {.name = "FunMakeup_2",        .scene = nullptr},             // FunMakeup
+    {.name = "FunMakeup_2",        .scene = &FunMakeup_2::scene},         // FunMakeup
 };
 
 const StageDef* findStage(const char* name) {

@@ -1,0 +1,176 @@
+// The whole FunMakeup story by touch, from launch to a finished look: the facial
+// stage to its next button, then one choice in every category of the dress-up
+// stage, with a screenshot of every step. The touches are kept as the desktop
+// host's replay tests/scenarios/funmakeup_story.replay, which the scenario suite
+// plays again and which draws the story's screens next to the contact sheets.
+
+#include "FunMakeup_Play.h"
+
+#include "game/dressup/FunMakeup_3Sheet.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace funmakeup_test {
+namespace {
+
+namespace dressup = game::FunMakeup_3Sheet;
+
+constexpr const char* kReplayFile = ZV_SOURCE_DIR "/tests/scenarios/funmakeup_story.replay";
+
+// One choice per category: which page to turn to and which item to take there.
+struct Choice {
+    int category;
+    int page;
+    int item;
+};
+constexpr Choice kChoices[] = {
+    {dressup::kDressItems, 3, 3},      {dressup::kEyeItems, 2, 4},   {dressup::kEyeBorderItems, 1, 2},
+    {dressup::kEyelashItems, 1, 3},    {dressup::kEyeShadowItems, 2, 5}, {dressup::kGlowItems, 1, 2},
+    {dressup::kHairItems, 4, 4},       {dressup::kJewelleryItems, 2, 2}, {dressup::kLipItems, 1, 1},
+};
+
+std::string itemImage(int category, int n) { return dressup::kCategories[category].thumbnails.image(n - 1); }
+
+// What the finished look must show, found by image: each chosen item on its layer, at its point.
+std::string expectations() {
+    std::ostringstream out;
+    out << "#expect /scene \"FunMakeup_3\"\n";
+    for (const Choice& c : kChoices) {
+        const game::CategoryDef& row = dressup::kCategories[c.category];
+        engine::Vec2 at = dressup::kLayers[row.target].point;
+        if (row.layerPoint) at = *row.layerPoint;
+        if (!row.itemLayerPoints.empty()) at = row.itemLayerPoints[c.item - 1];
+        const std::string node = "node(image=" + itemImage(c.category, c.item) + ")";
+        out << "#expect " << node << "/x " << at.x << "\n#expect " << node << "/y " << at.y << "\n";
+    }
+    return out.str();
+}
+
+std::string replayText(const std::vector<std::string>& script) {
+    std::ostringstream out;
+    out << "# The whole FunMakeup story, from launch to a finished look: splash, home, story\n"
+           "# selection, the facial stage to its next button, then the dress-up stage with one\n"
+           "# choice in every category. Times are seconds on the game clock since launch; points\n"
+           "# are design points (origin bottom left). Written by the FunMakeup story test from its\n"
+           "# own touches; rerun that test with ZV_UPDATE_REPLAYS=1 after changing the play.\n"
+           "#\n"
+           "# The girl's layers come before the thumbnails, so the first node showing an item is\n"
+           "# its layer, which must stand at its point.\n"
+        << expectations();
+    for (const std::string& line : script) out << line << "\n";
+    return out.str();
+}
+
+class FunMakeupStory : public ::testing::Test {
+protected:
+    GameHarness h{testing_support::HarnessOptions{.renderer = std::getenv("ZV_FACIAL_SHOTS") != nullptr}};
+    Player p{h};
+    FacialPlay play{h, p};
+
+    void shot(const char* name) { p.screenshot(std::string("funmakeup_story_") + name + ".png"); }
+
+    game::FunMakeup_3* dressUp() const { return dynamic_cast<game::FunMakeup_3*>(h.layer()); }
+    engine::Node* thumbnail(const std::string& image) const {
+        auto all = h.findAllByImage(image);
+        return all.empty() ? nullptr : all.back();
+    }
+
+    void playFacial() {
+        play.waitForProduct(sheet::kGreenJar);
+        shot("01_start");
+        play.pickUp(sheet::kGreenJar);
+        play.paintCream(sheet::kGreenRegion1);
+        shot("02_green_cream");
+        play.waitForProduct(sheet::kTowelItem);
+        play.pickUp(sheet::kTowelItem);
+        play.wipe();
+        p.wait(1.5);
+        shot("03_green_wipe");
+        play.waitForProduct(sheet::kDotCutterItem);
+        play.pickUp(sheet::kDotCutterItem);
+        play.cutSpots();
+        shot("04_spots_off");
+        play.waitForProduct(sheet::kBlueJar);
+        play.pickUp(sheet::kBlueJar);
+        play.paintCream(sheet::kBlueRegion1);
+        shot("05_blue_cream");
+        play.waitForProduct(sheet::kTowelItem);
+        play.pickUp(sheet::kTowelItem);
+        play.wipe();
+        play.waitForProduct(sheet::kSprayItem);
+        shot("06_blue_wiped");
+        play.pickUp(sheet::kSprayItem);
+        p.wait(3.0);
+        shot("07_mist");
+        play.waitForProduct(sheet::kRedJar);
+        play.pickUp(sheet::kRedJar);
+        play.paintCream(sheet::kRedRegion1);
+        shot("08_red_cream");
+        play.waitForProduct(sheet::kChipsBowl);
+        play.pickUp(sheet::kChipsBowl);
+        p.wait(2.0);
+        shot("09_chips_and_watch");
+        play.waitForProduct(sheet::kEyebrowCutterItem);
+        play.pickUp(sheet::kEyebrowCutterItem);
+        shot("10_eyebrow_cutter");
+        play.cutBrowHairs();
+        play.waitUntil([&] { return play.at(sheet::kNext) == kSlot; }, 3);
+        shot("11_next");
+        p.tap(kSlot);
+        p.wait(1.5);
+    }
+
+    void playDressUp() {
+        shot("12_dress_up");
+        for (const Choice& c : kChoices) {
+            p.tap(dressup::kButtons[c.category].point);
+            for (int k = 1; k < c.page; ++k) p.tap(dressup::kNextPagePoint);
+            engine::Node* thumb = thumbnail(itemImage(c.category, c.item));
+            ASSERT_NE(thumb, nullptr);
+            ASSERT_TRUE(h.onScreen(*thumb)) << itemImage(c.category, c.item) << " on page " << c.page;
+            p.tap(p.centre(*thumb));
+            p.wait(1.0);  // the lash flick and the lipstick stroke play out
+            if (c.category == dressup::kHairItems) shot("13_panel");
+            p.tap(dressup::kClosePoint);
+        }
+        p.wait(0.5);
+        shot("14_finished");
+    }
+};
+
+TEST_F(FunMakeupStory, PlaysFromLaunchToAFinishedLook) {
+    p.comment("splash, home, story selection, FunMakeup");
+    play.open();
+    ASSERT_EQ(h.sceneName(), "FunMakeup_2");
+    p.comment("the facial stage");
+    playFacial();
+    ASSERT_EQ(h.sceneName(), "FunMakeup_3");
+    p.comment("the dress-up stage: one choice in every category");
+    playDressUp();
+    for (const Choice& c : kChoices) {
+        engine::Node* layer = h.findByImage(itemImage(c.category, c.item));
+        ASSERT_NE(layer, nullptr);
+        EXPECT_TRUE(h.onScreen(*layer)) << itemImage(c.category, c.item) << " is on the girl";
+    }
+
+    std::vector<std::string> script = p.script();
+    char tail[64];
+    std::snprintf(tail, sizeof tail, "%.4f dump funmakeup_story.json", h.time());
+    script.emplace_back(tail);
+    std::snprintf(tail, sizeof tail, "%.4f quit", h.time() + 0.1);
+    script.emplace_back(tail);
+    const std::string text = replayText(script);
+    if (std::getenv("ZV_UPDATE_REPLAYS")) {
+        std::ofstream(kReplayFile) << text;
+        return;
+    }
+    std::ifstream in(kReplayFile);
+    std::stringstream saved;
+    saved << in.rdbuf();
+    EXPECT_EQ(saved.str(), text) << kReplayFile << " is out of date: rerun with ZV_UPDATE_REPLAYS=1";
+}
+
+}  // namespace
+}  // namespace funmakeup_test

@@ -198,7 +198,10 @@ bool Settings::flush() {
         return false;
     }
     std::string error;
-    if (writeWhole(path_, serialise(values_), error)) return true;
+    if (writeWhole(path_, serialise(values_), error)) {
+        if (flushListener_) flushListener_();
+        return true;
+    }
     log_.write("settings", error);
     return false;
 }

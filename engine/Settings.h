@@ -11,6 +11,7 @@
 // which a torn write leaves) is skipped, and the damaged file is kept aside as
 // PATH.damaged (logged once) until the next flush replaces PATH.
 
+#include <functional>
 #include <map>
 #include <string>
 #include <variant>
@@ -33,6 +34,9 @@ public:
     // Writes a temporary file of its own, syncs it and renames it over PATH; false
     // (and a log line) when the file could not be written.
     bool flush();
+    // Called after each flush that wrote the file (a host that keeps the writable
+    // folder somewhere else, such as browser storage, copies it from there).
+    void setFlushListener(std::function<void()> listener) { flushListener_ = std::move(listener); }
 
     const std::map<std::string, Value>& entries() const { return values_; }
     const std::string& path() const { return path_; }
@@ -56,6 +60,7 @@ private:
     std::string path_;
     Log& log_;
     std::map<std::string, Value> values_;
+    std::function<void()> flushListener_;
 };
 
 }  // namespace engine

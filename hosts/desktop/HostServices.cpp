@@ -1,4 +1,4 @@
-// Sections: method table | lookup and call | promotion and ads | share sheet | analytics
+// Sections: lookup and call | promotion and ads | share sheet | analytics
 
 #include "HostServices.h"
 
@@ -8,7 +8,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -16,39 +15,6 @@
 namespace desktop {
 
 namespace fs = std::filesystem;
-
-// [SECTION] method table
-struct HostServices::Method {
-    const char* hostClass;
-    const char* name;
-    bool takesText;  // "(Ljava/lang/String;)..." rather than "()..."
-    void (HostServices::*run)(const std::string&);
-};
-
-namespace {
-constexpr const char* kTextArguments = "(Ljava/lang/String;)";
-constexpr const char* kNoArguments = "()";
-}  // namespace
-
-const HostServices::Method* HostServices::methodFor(const std::string& hostClass, const std::string& method,
-                                                    const std::string& signature) {
-    static constexpr std::array<Method, 9> kMethods{{
-        {ZV_HOST_MAIN_ACTIVITY, "getInstance", false, &HostServices::backKeyHandOff},      // back key hand-off
-        {ZV_HOST_MAIN_ACTIVITY, "showMore", false, &HostServices::showPromotion},          // promotion button on
-        {ZV_HOST_MAIN_ACTIVITY, "hideMore", false, &HostServices::hidePromotion},          // promotion button off
-        {ZV_HOST_MAIN_ACTIVITY, "mainScreenTrue", false, &HostServices::homeScreenShown},  // home pop-up flag
-        {ZV_HOST_MAIN_ACTIVITY, "mainScreenFalse", false, &HostServices::homeScreenLeft},  // home pop-up flag
-        {ZV_HOST_ENGINE_ACTIVITY, "showInterstitialAd", false, &HostServices::showInterstitial},
-        {ZV_HOST_SHARE_BRIDGE, "SaveImageAndroidJNI", true, &HostServices::openShareSheet},
-        {ZV_HOST_ANALYTICS, "setTrackerWithTrackingId", true, &HostServices::setTracker},
-        {ZV_HOST_ANALYTICS, "sendScreen", true, &HostServices::sendScreen},
-    }};
-    for (const Method& m : kMethods) {
-        if (hostClass != m.hostClass || method != m.name) continue;
-        return signature.starts_with(m.takesText ? kTextArguments : kNoArguments) ? &m : nullptr;
-    }
-    return nullptr;
-}
 
 HostServices::HostServices(HostServicesConfig config, HostOverlay& overlay)
     : config_(std::move(config)), overlay_(overlay) {
@@ -58,7 +24,7 @@ HostServices::HostServices(HostServicesConfig config, HostOverlay& overlay)
 }
 
 bool HostServices::hasMethod(const std::string& hostClass, const std::string& method, const std::string& signature) {
-    return methodFor(hostClass, method, signature) != nullptr;
+    return host::findHostMethod(hostClass, method, signature).has_value();
 }
 
 // [SECTION] lookup and call
@@ -74,7 +40,22 @@ void HostServices::call(void* user, const char* hostClass, const char* method, c
     HostCall record{hostClass, method, signature, {}};
     if (text) record.args.emplace_back(text);
     self->calls_.push_back(record);
-    if (const Method* m = methodFor(hostClass, method, signature)) (self->*(m->run))(text ? text : "");
+    const std::optional<host::HostMethod> found = host::findHostMethod(hostClass, method, signature);
+    if (found) self->run(*found, text ? text : "");
+}
+
+void HostServices::run(host::HostMethod method, const std::string& text) {
+    switch (method) {
+        case host::HostMethod::BackKeyHandOff: backKeyHandOff(text); break;
+        case host::HostMethod::ShowPromotion: showPromotion(text); break;
+        case host::HostMethod::HidePromotion: hidePromotion(text); break;
+        case host::HostMethod::HomeScreenShown: homeScreenShown(text); break;
+        case host::HostMethod::HomeScreenLeft: homeScreenLeft(text); break;
+        case host::HostMethod::ShowInterstitial: showInterstitial(text); break;
+        case host::HostMethod::OpenShareSheet: openShareSheet(text); break;
+        case host::HostMethod::SetTracker: setTracker(text); break;
+        case host::HostMethod::SendScreen: sendScreen(text); break;
+    }
 }
 
 void HostServices::say(const std::string& line) const {

@@ -8,6 +8,7 @@
 #include "HostCall.h"
 
 #include "game/app/GameModule.h"
+#include "hosts/core/HostMethods.h"
 
 #include <ctime>
 #include <string>
@@ -52,11 +53,9 @@ public:
     static constexpr const char* kAnalyticsFile = "analytics.jsonl";
 
 private:
-    struct Method;
     static int find(void* user, const char* hostClass, const char* method, const char* signature);
     static void call(void* user, const char* hostClass, const char* method, const char* signature, const char* text);
-    static const Method* methodFor(const std::string& hostClass, const std::string& method,
-                                   const std::string& signature);
+    void run(host::HostMethod method, const std::string& text);
 
     void backKeyHandOff(const std::string&);
     void showPromotion(const std::string&);

@@ -8,8 +8,10 @@
 
 #include <atomic>
 #include <cmath>
+#include <string>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 using namespace engine;
 using enginetest::CoreTest;
@@ -56,6 +58,19 @@ TEST_F(CoreTest, SettingsSurviveARestart) {
     EXPECT_EQ(readText(settingsPath(data_)),
               "bool Ad_Gravity_Bottom true\nfloat Scale_Ratio 0.910000026\nbool isAdColonyAdAvailable false\n"
               "float odd 0.333333343\n");
+}
+
+TEST_F(CoreTest, TheFlushListenerHearsOfEachWrittenFileOnly) {
+    std::vector<std::string> heard;
+    ctx().settings().setFlushListener([&] { heard.push_back(readText(settingsPath(data_))); });
+    ctx().settings().setBoolForKey("isAdColonyAdAvailable", true);
+    EXPECT_TRUE(heard.empty()) << "a set alone writes nothing";
+    ASSERT_TRUE(ctx().settings().flush());
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0], "bool isAdColonyAdAvailable true\n") << "the file is in place when the listener runs";
+    std::filesystem::remove_all(data_);  // the folder is gone: the flush fails
+    EXPECT_FALSE(ctx().settings().flush());
+    EXPECT_EQ(heard.size(), 1u);
 }
 
 TEST_F(CoreTest, WithoutAFlushNothingIsStored) {

@@ -46,6 +46,7 @@ std::unique_ptr<SdlWindow> SdlWindow::create(const WindowConfig& config) {
     Uint32 flags = 0;
     if (config.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (config.hidden) flags |= SDL_WINDOW_HIDDEN;
+    if (config.highDensity) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
     std::unique_ptr<SdlWindow> window(new SdlWindow);
     window->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        config.width, config.height, flags);

@@ -21,6 +21,7 @@ struct WindowConfig {
     bool resizable = true;
     bool hidden = false;
     bool software = false;  // SDL's software renderer instead of OpenGL
+    bool highDensity = false;  // full-resolution drawable on high-density screens
 };
 
 // Initialises SDL's video subsystem. False (with SDL's error logged) if it cannot start.

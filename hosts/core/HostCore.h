@@ -74,6 +74,9 @@ public:
     // The game's engine; reading a const core still reaches it (as through a pointer).
     engine::Context& engine() const;
 
+    // Longest step of game time one frame may take (after a stall: a dragged window,
+    // a page that was in the background).
+    static constexpr double kMaxFrameSeconds = 0.25;
     static constexpr float kDesignWidth = 1024.0f;
     static constexpr float kDesignHeight = 768.0f;
 

@@ -27,7 +27,7 @@ public:
     static int run(const WindowRunConfig& config);
 
     // Longest step of game time one frame may take (after a stall, e.g. a dragged window).
-    static constexpr double kMaxFrameSeconds = 0.25;
+    static constexpr double kMaxFrameSeconds = host::HostCore::kMaxFrameSeconds;
 };
 
 }  // namespace desktop

@@ -11,7 +11,7 @@ namespace art::babysitter::sizes {
 inline constexpr Size kBody{420, 684};         // character.png: shoulders to the crown
 inline constexpr Size kDress{500, 480};        // dresses 1..7, skirts flared; at 0.5 one fills the pager's page
 inline constexpr Size kHairPiece{320, 170};    // dress8: the curly cap over her crown
-inline constexpr Size kHair{380, 560};         // hair 1..5; at 0.3 in the list
+inline constexpr Size kHair{400, 620};         // hair 1..5, the crown and a bun inside; at 0.3 in the list
 inline constexpr Size kEyes{200, 100};         // default_eye.png (eyes and brows)
 inline constexpr Size kEyeItem{200, 90};       // the eyes layer, eye border, lashes, shadow
 inline constexpr Size kLips{90, 50};

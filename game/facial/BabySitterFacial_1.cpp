@@ -13,6 +13,9 @@
 #include <engine/Context.h>
 #include <engine/Log.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace game {
 
 using engine::Vec2;

@@ -193,15 +193,13 @@ void Settings::setAside(const std::string& text, size_t damagedLines) {
 }
 
 bool Settings::flush() {
-    if (path_.empty()) {
-        log_.write("settings", "no writable folder: settings not saved");
-        return false;
-    }
-    std::string error;
-    if (writeWhole(path_, serialise(values_), error)) {
+    std::string error = "no writable folder: settings not saved";
+    if (!path_.empty() && writeWhole(path_, serialise(values_), error)) {
         if (flushListener_) flushListener_();
         return true;
     }
+    ++failedFlushes_;
+    lastFlushError_ = error;
     log_.write("settings", error);
     return false;
 }

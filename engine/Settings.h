@@ -37,6 +37,9 @@ public:
     // Called after each flush that wrote the file (a host that keeps the writable
     // folder somewhere else, such as browser storage, copies it from there).
     void setFlushListener(std::function<void()> listener) { flushListener_ = std::move(listener); }
+    // Flushes that failed since the store was made, and the line the last one logged.
+    size_t failedFlushes() const { return failedFlushes_; }
+    const std::string& lastFlushError() const { return lastFlushError_; }
 
     const std::map<std::string, Value>& entries() const { return values_; }
     const std::string& path() const { return path_; }
@@ -61,6 +64,8 @@ private:
     Log& log_;
     std::map<std::string, Value> values_;
     std::function<void()> flushListener_;
+    size_t failedFlushes_ = 0;
+    std::string lastFlushError_;
 };
 
 }  // namespace engine

@@ -10,6 +10,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +26,10 @@ namespace desktop {
 namespace fs = std::filesystem;
 
 namespace {
+
+// Written by the asset build beside the pictures and sounds: one "NAME WIDTH HEIGHT"
+// line each (0 0 for sounds).
+constexpr const char* kAssetManifest = "manifest.txt";
 
 int fail(int code, const std::string& line) {
     std::fprintf(stderr, "makeover: %s\n", line.c_str());
@@ -38,11 +45,31 @@ std::string checkOutputs(const HostOptions& o) {
     return {};
 }
 
+// The asset build lists every file it makes in the folder's manifest; a folder that
+// lacks one of them would start an invisible game with a page of "not found" lines.
+std::string firstMissingAsset(const std::string& folder) {
+    std::ifstream manifest(fs::path(folder) / kAssetManifest);
+    if (!manifest) return kAssetManifest;
+    std::string line;
+    while (std::getline(manifest, line)) {
+        // Names may hold blanks ("other buttons.mp3"): the size is the last two words.
+        const size_t height = line.rfind(' ');
+        const size_t width = height == std::string::npos || height == 0 ? std::string::npos : line.rfind(' ', height - 1);
+        const std::string name = width == std::string::npos ? line : line.substr(0, width);
+        std::error_code ec;
+        if (!name.empty() && !fs::is_regular_file(fs::path(folder) / name, ec)) return name;
+    }
+    return {};
+}
+
 std::string assetFolder(const HostOptions& o, std::string& error) {
     const std::string folder = o.assets.empty() ? std::string(ZV_ASSET_DIR) : o.assets;
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) {
         error = "asset folder '" + folder + "' not found: build the assets (./play does) or pass --assets DIR";
+    } else if (const std::string missing = firstMissingAsset(folder); !missing.empty()) {
+        error = "asset folder '" + folder + "' lacks the game's file '" + missing +
+                "': build the assets (./play does) or pass --assets DIR";
     }
     return folder;
 }
@@ -66,9 +93,18 @@ public:
             return false;
         }
         std::error_code ec;
-        fs::create_directories(path_, ec);
-        if (!fs::is_directory(path_, ec) || access(path_.c_str(), W_OK) != 0) {
-            error = "data folder '" + path_ + "' cannot be written: pass --data-dir DIR";
+        // Without its final slash: "file/" does not read as an existing file.
+        const fs::path folder = fs::path(path_).parent_path();
+        if (fs::exists(folder, ec) && !fs::is_directory(folder, ec)) {
+            error = "data folder '" + path_ + "' is not a folder: pass --data-dir DIR";
+            return false;
+        }
+        if (!fs::create_directories(path_, ec) && ec) {
+            error = "cannot make the data folder '" + path_ + "': " + ec.message();
+            return false;
+        }
+        if (access(path_.c_str(), W_OK) != 0) {
+            error = "data folder '" + path_ + "' cannot be written: " + std::strerror(errno);
             return false;
         }
         return true;
@@ -108,7 +144,8 @@ int replay(const HostOptions& o, const HostSessionConfig& session) {
     if (!o.replay.empty()) {
         ReplayError error;
         std::optional<ReplayScript> loaded = ReplayParser::load(o.replay, error);
-        if (!loaded && error.line == 0) return fail(DesktopHost::kExitFailed, error.message);
+        if (!loaded && error.unreadable) return fail(DesktopHost::kExitFailed, error.message);
+        if (!loaded && error.line == 0) return fail(DesktopHost::kExitBadInput, error.message + " (nothing was run)");
         if (!loaded) {
             return fail(DesktopHost::kExitBadInput,
                         o.replay + ":" + std::to_string(error.line) + ": " + error.message + " (nothing was run)");
@@ -119,9 +156,8 @@ int replay(const HostOptions& o, const HostSessionConfig& session) {
     std::stable_sort(script.events.begin(), script.events.end(),
                      [](const ReplayEvent& a, const ReplayEvent& b) { return a.time < b.time; });
     const ReplayRunConfig config{.session = session, .finalDump = o.dump, .finalScreenshot = o.screenshot};
-    const ReplayResult result = ReplayRunner::run(script, config);
-    for (const std::string& error : result.errors) std::fprintf(stderr, "makeover: %s\n", error.c_str());
-    return result.exitCode;
+    // Every file that could not be written was said once, when it failed.
+    return ReplayRunner::run(script, config).exitCode;
 }
 
 int live(const HostOptions& o, const HostSessionConfig& session) {

@@ -143,14 +143,15 @@ void LiveWindow::finish(int& exitCode) {
     std::string error;
     // The last frame was presented, which leaves the back buffer undefined: draw it again.
     if (!config_.finalScreenshot.empty()) session_.redraw();
+    WriteFailures& failures = session_.writeFailures();
     if (!config_.finalScreenshot.empty() && !session_.writeScreenshot(config_.finalScreenshot, error)) {
-        std::fprintf(stderr, "makeover: %s\n", error.c_str());
-        exitCode = 1;
+        failures.report(config_.finalScreenshot, error);
     }
     if (!config_.finalDump.empty() && !session_.writeDump(config_.finalDump, error)) {
-        std::fprintf(stderr, "makeover: %s\n", error.c_str());
-        exitCode = 1;
+        failures.report(config_.finalDump, error);
     }
+    // Each file the session could not write (settings, analytics, a shared picture) was said when it failed.
+    if (failures.any()) exitCode = 1;
     if (!config_.record.empty() && !recorder_.good()) {
         std::fprintf(stderr, "makeover: the recording '%s' is incomplete: a line could not be written\n",
                      config_.record.c_str());

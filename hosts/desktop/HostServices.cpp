@@ -3,12 +3,15 @@
 #include "HostServices.h"
 
 #include "HostOverlay.h"
+#include "WriteFailures.h"
 
 #include <engine/FileUtils.h>
 
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -16,8 +19,8 @@ namespace desktop {
 
 namespace fs = std::filesystem;
 
-HostServices::HostServices(HostServicesConfig config, HostOverlay& overlay)
-    : config_(std::move(config)), overlay_(overlay) {
+HostServices::HostServices(HostServicesConfig config, HostOverlay& overlay, WriteFailures& failures)
+    : config_(std::move(config)), overlay_(overlay), failures_(failures) {
     handle_.user = this;
     handle_.find_static_method = &HostServices::find;
     handle_.call_static_method = &HostServices::call;
@@ -98,7 +101,12 @@ bool HostServices::copyToPictures(const std::string& source, std::string& target
         return false;
     }
     std::error_code ec;
-    fs::create_directories(config_.picturesFolder, ec);
+    // The folder's own failure says why ("Permission denied"); the copy's would only
+    // say that there is no such folder.
+    if (!fs::create_directories(config_.picturesFolder, ec) && ec) {
+        error = "cannot make the pictures folder " + config_.picturesFolder + ": " + ec.message();
+        return false;
+    }
     const std::time_t now = std::time(nullptr);
     constexpr int kMaxCounter = 1000;
     for (int counter = 1; counter <= kMaxCounter; ++counter) {
@@ -123,7 +131,7 @@ void HostServices::openShareSheet(const std::string& file) {
     if (!copyToPictures(config_.dataFolder + file, target, error)) {
         // No saveShareCallback: the game would report a share that did not happen.
         overlay_.showBanner("Could not save the picture");
-        say("share failed: " + error);
+        failures_.report(config_.picturesFolder, "share failed: " + error);
         return;
     }
     lastShared_ = target;
@@ -142,9 +150,12 @@ void HostServices::sendScreen(const std::string& name) {
     gmtime_r(&now, &utc);
     std::strftime(when, sizeof when, "%Y-%m-%dT%H:%M:%SZ", &utc);
     const nlohmann::json line = {{"at", when}, {"gameTime", time_}, {"tracker", tracker_}, {"screen", name}};
-    std::ofstream out(config_.dataFolder + kAnalyticsFile, std::ios::app);
-    out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-    if (!out) say("analytics: cannot write " + config_.dataFolder + kAnalyticsFile);
+    const std::string path = config_.dataFolder + kAnalyticsFile;
+    std::ofstream out(path, std::ios::app);
+    if (out) out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    if (!out || !out.flush()) {
+        failures_.report(path, "cannot write analytics to '" + path + "': " + std::strerror(errno));
+    }
 }
 
 }  // namespace desktop

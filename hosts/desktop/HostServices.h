@@ -17,6 +17,7 @@
 namespace desktop {
 
 class HostOverlay;
+class WriteFailures;
 
 struct HostServicesConfig {
     std::string dataFolder{};      // the game's writable folder: Image_Save.png, analytics.jsonl
@@ -27,7 +28,8 @@ struct HostServicesConfig {
 
 class HostServices {
 public:
-    HostServices(HostServicesConfig config, HostOverlay& overlay);
+    // Files it cannot write (analytics, the copy of a shared picture) go to `failures`.
+    HostServices(HostServicesConfig config, HostOverlay& overlay, WriteFailures& failures);
     HostServices(const HostServices&) = delete;
     HostServices& operator=(const HostServices&) = delete;
 
@@ -70,6 +72,7 @@ private:
 
     HostServicesConfig config_;
     HostOverlay& overlay_;
+    WriteFailures& failures_;
     ZvHost handle_{};
     std::vector<HostCall> calls_;
     std::string tracker_;

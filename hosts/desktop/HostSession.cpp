@@ -25,7 +25,7 @@ HostSession::HostSession(HostSessionConfig config)
                            .picturesFolder = config_.picturesFolder,
                            .demoAds = config_.demoAds,
                            .quiet = config_.quiet},
-        overlay_);
+        overlay_, failures_);
     overlay_.setAdBand(config_.demoAds);
 }
 
@@ -41,6 +41,7 @@ void HostSession::start(engine::sdl::SdlRenderer* renderer, int width, int heigh
     onDemand_ = renderer && onDemand;
     core_.setRenderer(renderer);
     core_.launch(services_->handle(), width, height);
+    checkSettingsSaved();  // the launch stores two settings
 }
 
 // [SECTION] frames
@@ -48,12 +49,20 @@ void HostSession::frame(double dt, double clockAfter, bool draw) {
     if (onDemand_) core_.setDrawsFrames(draw);
     else draw = true;
     core_.tick(dt);
+    checkSettingsSaved();
     clock_ = clockAfter;
     services_->setTime(clock_);
     overlay_.advance(dt);
     // A stopped frame loop draws nothing; neither does the host then.
     if (draw && renderer_ && core_.isAnimating()) overlay_.draw(renderer_->sdl(), overlayArea_);
     if (config_.demoAds) squeezeAfterSceneChange();
+}
+
+// The game logs every flush that fails; the host says once that the file was not saved.
+void HostSession::checkSettingsSaved() {
+    const engine::Settings& settings = core_.engine().settings();
+    if (settings.failedFlushes() == 0) return;
+    failures_.report(settings.path(), "cannot save the settings to '" + settings.path() + "': " + settings.lastFlushError());
 }
 
 void HostSession::redraw() {
@@ -130,7 +139,9 @@ bool HostSession::hostCallback(const std::string& name, const std::string& text)
 void HostSession::quit() { record({.kind = ReplayEventKind::Quit}); }
 
 // [SECTION] output
-nlohmann::ordered_json HostSession::dump() const { return StateDump::capture(core_.engine(), services_->calls(), core_.game().queue().refused(), clock_); }
+nlohmann::ordered_json HostSession::dump() const {
+    return StateDump::capture(core_.engine(), services_->calls(), core_.game().queue().refused(), clock_);
+}
 
 bool HostSession::writeDump(const std::string& path, std::string& error) const {
     return StateDump::write(dump(), path, error);

@@ -6,6 +6,7 @@
 
 #include "HostOverlay.h"
 #include "HostServices.h"
+#include "WriteFailures.h"
 
 #include "hosts/core/HostCore.h"
 
@@ -80,6 +81,11 @@ public:
     engine::Vec2 designToSurface(engine::Vec2 designPoint) const { return core_.designToSurface(designPoint); }
     engine::Vec2 surfaceToDesign(engine::Vec2 surfacePoint) const { return core_.surfaceToDesign(surfacePoint); }
 
+    // Files that could not be written in this run, each said once on stderr: the
+    // game's settings, the host's own files, dumps and screenshots.
+    WriteFailures& writeFailures() { return failures_; }
+    const WriteFailures& writeFailures() const { return failures_; }
+
     HostServices& services() { return *services_; }
     HostOverlay& overlay() { return overlay_; }
     game::GameSession& game() { return core_.game(); }
@@ -91,9 +97,11 @@ private:
     void deliverTouch(TouchPhase phase, engine::Vec2 surfacePoint, int id);
     void record(const ReplayEvent& event);
     void squeezeAfterSceneChange();
+    void checkSettingsSaved();
 
     HostSessionConfig config_;
     HostOverlay overlay_;
+    WriteFailures failures_;
     std::unique_ptr<HostServices> services_;
     host::HostCore core_;
     engine::sdl::SdlRenderer* renderer_ = nullptr;

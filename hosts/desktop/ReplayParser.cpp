@@ -6,7 +6,10 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -17,6 +20,7 @@ namespace {
 
 // [SECTION] tokens
 constexpr std::string_view kBlanks = " \t";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string_view trim(std::string_view s) {
     const size_t first = s.find_first_not_of(kBlanks);
@@ -192,7 +196,7 @@ std::string readEvent(std::string_view body, ReplayEvent& event) {
 std::optional<ReplayEvent> ReplayParser::parseLine(std::string_view line, int lineNumber, ReplayError& error) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     const auto fail = [&](std::string message) {
-        error = {lineNumber, std::move(message)};
+        error = {.line = lineNumber, .message = std::move(message)};
         return std::nullopt;
     };
     if (line.size() > kMaxLineLength) return fail("line longer than 4096 characters");
@@ -206,6 +210,8 @@ std::optional<ReplayEvent> ReplayParser::parseLine(std::string_view line, int li
 }
 
 std::optional<ReplayScript> ReplayParser::parse(std::string_view text, ReplayError& error) {
+    // Editors on some systems start a UTF-8 file with a byte order mark.
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     ReplayScript script;
     int number = 0;
     while (!text.empty() || number == 0) {
@@ -221,7 +227,7 @@ std::optional<ReplayScript> ReplayParser::parse(std::string_view text, ReplayErr
             char message[160];
             std::snprintf(message, sizeof message, "time %g is earlier than the line before (%g)", event->time,
                           script.events.back().time);
-            error = {number, message};
+            error = {.line = number, .message = message};
             return std::nullopt;
         }
         script.events.push_back(std::move(*event));
@@ -231,9 +237,16 @@ std::optional<ReplayScript> ReplayParser::parse(std::string_view text, ReplayErr
 
 // [SECTION] files
 std::optional<ReplayScript> ReplayParser::load(const std::string& path, ReplayError& error) {
+    // A folder opens as a stream that reads nothing: it would replay as an empty session.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = {.line = 0, .message = "'" + path + "' is not a replay file: it is a folder"};
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        error = {0, "cannot read replay file '" + path + "'"};
+        error = {.line = 0, .message = "cannot read replay file '" + path + "': " + std::strerror(errno),
+                 .unreadable = true};
         return std::nullopt;
     }
     std::ostringstream text;

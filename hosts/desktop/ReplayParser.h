@@ -29,10 +29,11 @@ struct ReplayEvent {
     int line = 0;               // line number in the file, from 1
 };
 
-// The first malformed line of a replay and why.
+// The first malformed line of a replay and why; line 0 for the file as a whole.
 struct ReplayError {
     int line = 0;
     std::string message{};
+    bool unreadable = false;  // the file could not be read (not: it is no replay)
 };
 
 struct ReplayScript {
@@ -43,9 +44,11 @@ class ReplayParser {
 public:
     // One line; nothing for blank and comment lines. Fills `error` when malformed.
     static std::optional<ReplayEvent> parseLine(std::string_view line, int lineNumber, ReplayError& error);
-    // A whole file's text; stops at the first malformed line.
+    // A whole file's text (a UTF-8 byte order mark before it is skipped); stops at the
+    // first malformed line.
     static std::optional<ReplayScript> parse(std::string_view text, ReplayError& error);
-    // Reads and parses a file; a missing file is reported with line 0.
+    // Reads and parses a file. A file that cannot be read is `unreadable`; a folder is
+    // no replay (line 0).
     static std::optional<ReplayScript> load(const std::string& path, ReplayError& error);
 
     // Writes one event back in the same format (used by the recorder).

@@ -1,5 +1,7 @@
 #include "ReplayRunner.h"
 
+#include "StateDump.h"
+
 #include <engine/sdl/SdlRenderer.h>
 #include <engine/sdl/SdlVideo.h>
 
@@ -12,7 +14,7 @@ namespace {
 
 class Replay {
 public:
-    Replay(const ReplayRunConfig& config, ReplayResult& result) : config_(config), result_(result) {}
+    explicit Replay(const ReplayRunConfig& config) : config_(config) {}
 
     // Returns true when the event ends the run.
     bool deliver(HostSession& session, const ReplayEvent& e) {
@@ -25,8 +27,8 @@ public:
             case ReplayEventKind::Foreground: session.foreground(); break;
             case ReplayEventKind::Surface: session.surfaceCreated(e.width, e.height); break;
             case ReplayEventKind::Host: session.hostCallback(e.name, e.text); break;
-            case ReplayEventKind::Screenshot: write(e, session.writeScreenshot(outputPath(e.text), error_)); break;
-            case ReplayEventKind::Dump: write(e, session.writeDump(outputPath(e.text), error_)); break;
+            case ReplayEventKind::Screenshot: write(session, e, session.writeScreenshot(outputPath(e.text), error_)); break;
+            case ReplayEventKind::Dump: write(session, e, session.writeDump(outputPath(e.text), error_)); break;
             case ReplayEventKind::Quit: session.quit(); return true;
         }
         return false;
@@ -38,16 +40,11 @@ private:
         return config_.outputFolder + "/" + file;
     }
 
-    void write(const ReplayEvent& e, bool ok) {
-        if (ok) return;
-        const std::string line = "line " + std::to_string(e.line) + ": " + error_;
-        if (!config_.session.quiet) std::fprintf(stderr, "makeover: %s\n", line.c_str());
-        result_.errors.push_back(line);
-        result_.exitCode = 1;
+    void write(HostSession& session, const ReplayEvent& e, bool ok) {
+        if (!ok) session.writeFailures().report(outputPath(e.text), "line " + std::to_string(e.line) + ": " + error_);
     }
 
     const ReplayRunConfig& config_;
-    ReplayResult& result_;
     std::string error_;
 };
 
@@ -61,13 +58,21 @@ bool frameIsSeen(const std::vector<ReplayEvent>& events, size_t next, double clo
     return false;
 }
 
+// The state is built once, and only when a dump or the caller wants it.
 void writeFinal(HostSession& session, const ReplayRunConfig& config, ReplayResult& result) {
     std::string error;
     if (!config.finalScreenshot.empty() && !session.writeScreenshot(config.finalScreenshot, error)) {
-        result.errors.push_back(error);
+        session.writeFailures().report(config.finalScreenshot, error);
     }
-    if (!config.finalDump.empty() && !session.writeDump(config.finalDump, error)) result.errors.push_back(error);
-    if (!result.errors.empty()) result.exitCode = 1;
+    if (!config.finalDump.empty() || config.keepFinalState) {
+        nlohmann::ordered_json state = session.dump();
+        if (!config.finalDump.empty() && !StateDump::write(state, config.finalDump, error)) {
+            session.writeFailures().report(config.finalDump, error);
+        }
+        if (config.keepFinalState) result.finalState = std::move(state);
+    }
+    result.errors = session.writeFailures().lines();
+    result.exitCode = result.errors.empty() ? 0 : 1;
 }
 
 }  // namespace
@@ -78,7 +83,7 @@ ReplayResult ReplayRunner::run(const ReplayScript& script, const ReplayRunConfig
         engine::sdl::createSurfaceRenderer(config.surfaceWidth, config.surfaceHeight);
     HostSession session(config.session);
     session.start(renderer.get(), config.surfaceWidth, config.surfaceHeight, true);
-    Replay replay(config, result);
+    Replay replay(config);
     const std::vector<ReplayEvent>& events = script.events;
     size_t next = 0;
     bool quit = false;
@@ -93,7 +98,6 @@ ReplayResult ReplayRunner::run(const ReplayScript& script, const ReplayRunConfig
         result.frames = frame + 1;
         if (next == events.size()) break;
     }
-    result.finalState = session.dump();
     writeFinal(session, config, result);
     return result;
 }

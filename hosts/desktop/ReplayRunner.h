@@ -23,11 +23,15 @@ struct ReplayRunConfig {
     int surfaceHeight = 768;
     std::string finalDump{};        // written at the end when set
     std::string finalScreenshot{};  // written at the end when set
+    // Keep the state at the end in ReplayResult::finalState. Building it takes time in
+    // proportion to the whole state, so only tests and a final dump ask for it.
+    bool keepFinalState = false;
 };
 
 struct ReplayResult {
     int exitCode = 0;              // 0, or 1 when a file could not be written
-    nlohmann::ordered_json finalState;     // the dump at the end of the run
+    nlohmann::ordered_json finalState;     // the state at the end (null unless kept)
+    // One line per file that could not be written (each was said on stderr once).
     std::vector<std::string> errors;
     long frames = 0;
 };

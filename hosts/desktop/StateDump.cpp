@@ -49,11 +49,15 @@ void addScene(json& out, engine::Director& director) {
 }
 
 // [SECTION] services
+// The store's keys are unique and sorted already: appended as they come, without the
+// ordered object's search for each key, which made a large store take quadratic time.
 json settingsJson(const engine::Settings& settings) {
     json out = json::object();
+    json::object_t& members = out.get_ref<json::object_t&>();
+    members.reserve(settings.entries().size());
     for (const auto& [key, value] : settings.entries()) {
-        if (const bool* b = std::get_if<bool>(&value)) out[key] = *b;
-        else out[key] = StateDump::number(std::get<float>(value));
+        if (const bool* b = std::get_if<bool>(&value)) members.emplace_back(key, *b);
+        else members.emplace_back(key, StateDump::number(std::get<float>(value)));
     }
     return out;
 }

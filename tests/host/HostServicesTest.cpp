@@ -5,6 +5,7 @@
 
 #include "HostOverlay.h"
 #include "HostServices.h"
+#include "WriteFailures.h"
 #include "HostTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +44,8 @@ const MethodCase kMethods[] = {
 
 TEST(HostServices, HasEveryMethodTheGameCalls) {
     HostOverlay overlay;
-    HostServices services({}, overlay);
+    WriteFailures failures;
+    HostServices services({}, overlay, failures);
     const ZvHost& host = services.handle();
     for (const MethodCase& m : kMethods) {
         EXPECT_EQ(host.find_static_method(host.user, m.hostClass, m.method, m.signature), m.found ? 1 : 0)

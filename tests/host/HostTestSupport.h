@@ -37,6 +37,7 @@ public:
                      .quiet = true,
                      .gameLogToStderr = false};
         c.outputFolder = root_;
+        c.keepFinalState = true;
         return c;
     }
 

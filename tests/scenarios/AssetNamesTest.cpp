@@ -70,6 +70,7 @@ TEST_P(ScenarioAssets, LoadsNoMissingPictureOrSound) {
                       .quiet = true,
                       .gameLogToStderr = false};
     config.outputFolder = output.string();
+    config.keepFinalState = true;
     const desktop::ReplayResult result = desktop::ReplayRunner::run(*script, config);
     fs::remove_all(output);
 

@@ -138,6 +138,7 @@ desktop::ReplayRunConfig configFor(const std::string& name, const fs::path& data
                       .gameLogToStderr = false};
     config.outputFolder = output.string();
     config.finalDump = (output / (name + ".json")).string();
+    config.keepFinalState = true;
     return config;
 }
 

@@ -1,0 +1,15 @@
+#include "WriteFailures.h"
+
+#include <cstdio>
+
+namespace desktop {
+
+bool WriteFailures::report(const std::string& file, const std::string& line) {
+    if (!files_.insert(file).second) return false;
+    lines_.push_back(line);
+    // An error, not a log line: --quiet does not hide it.
+    std::fprintf(stderr, "makeover: %s\n", line.c_str());
+    return true;
+}
+
+}  // namespace desktop

@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -32,8 +34,26 @@ struct SdlAudioBackend::Impl {
 
 namespace {
 
+extern "C" void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card ALSA prints a page of its own errors on stderr before SDL
+// reports the one failure we log. SDL loads ALSA at run time; loading the same
+// library here reaches the same error handler, which is then told to keep quiet.
+void quietAlsa() {
+    static const bool done = [] {
+        using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+        void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+        if (!alsa) return false;  // no ALSA: nothing to quieten
+        auto setHandler = reinterpret_cast<int (*)(ErrorHandler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+        if (setHandler) setHandler(&ignoreAlsaError);
+        return true;  // kept loaded: SDL uses it, and the handler must stay set
+    }();
+    (void)done;
+}
+
 // False with SDL's error kept in `error` (quitting the subsystem clears it).
 bool openMixer(std::string& error) {
+    quietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return false;

@@ -59,6 +59,19 @@ TEST_F(SdlAudioTest, OpensOnTheDummyDriverWhenNoDeviceOpens) {
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
 }
 
+// On a machine without a sound card ALSA printed a page of its own errors before
+// the one line the engine logs; the program's stderr holds none of them now.
+TEST_F(SdlAudioTest, ALSAWithoutASoundCardPrintsNothingOfItsOwn) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "alsa", SDL_HINT_OVERRIDE);
+    testing::internal::CaptureStderr();
+    auto backend = SdlAudioBackend::open();
+    const std::string printed = testing::internal::GetCapturedStderr();
+    ASSERT_NE(backend, nullptr);
+    EXPECT_EQ(printed.find("ALSA lib"), std::string::npos) << printed;
+    backend.reset();
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+}
+
 enum class BadSound { Missing, Text, Empty };
 
 struct BadSoundCase {

@@ -1,6 +1,7 @@
 // The bridge as the host sees it: which static methods are called, with what,
 // in what order; a host that lacks methods; the host's callbacks, queued to the
-// next frame from whatever thread they come.
+// next frame from whatever thread they come. The tests that call the entries from
+// other threads are the HostThreads suite: ./test runs it under ThreadSanitizer too.
 
 #include "support/GameHarness.h"
 #include "support/ShellSteps.h"
@@ -157,7 +158,7 @@ TEST(HostCallbacks, ShareDoneOnlyLogs) {
 
 // A host thread posts callbacks, a touch and the back key: nothing happens until
 // the game thread's next frame, and then everything runs there, in order.
-TEST(HostCallbacks, CallsFromAnotherThreadRunAtTheNextFrameInOrder) {
+TEST(HostThreads, CallsFromAnotherThreadRunAtTheNextFrameInOrder) {
     GameHarness h;
     engine::Node* play = h.findByImage("play_portrait.png");
     ASSERT_NE(play, nullptr);
@@ -191,7 +192,7 @@ TEST(HostCallbacks, CallsFromAnotherThreadRunAtTheNextFrameInOrder) {
 
 // Three host threads posting without pause once grew the queue to gigabytes.
 // Past its capacity calls are refused and counted, and one line says so.
-TEST(HostCallbacks, AFullQueueRefusesCallsAndCountsThem) {
+TEST(HostThreads, AFullQueueRefusesCallsAndCountsThem) {
     GameHarness h;
     constexpr int kThreads = 3, kCallsEach = 6000;
     std::vector<std::thread> hosts;
@@ -219,7 +220,7 @@ TEST(HostCallbacks, AFullQueueRefusesCallsAndCountsThem) {
 
 // While the game runs frames, every call a flood of host threads makes is either
 // run or counted as refused: none is lost without a word.
-TEST(HostCallbacks, UnderAFloodEveryCallIsRunOrCounted) {
+TEST(HostThreads, UnderAFloodEveryCallIsRunOrCounted) {
     GameHarness h;
     constexpr int kThreads = 3, kCallsEach = 20000;
     std::atomic<int> running{kThreads};

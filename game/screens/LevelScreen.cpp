@@ -3,6 +3,7 @@
 #include "game/app/SceneSupport.h"
 #include "game/facial/BabySitterFacial_1.h"
 #include "game/facial/FunMakeup_2.h"
+#include "game/facial/LastMinute_1.h"
 #include "game/facial/MakeOver_1.h"
 #include "game/platform/demoClass.h"
 #include "game/screens/HelloWorld.h"
@@ -42,7 +43,7 @@ struct StageDef {
 // Each story's first stage. A story whose stage is not built yet stays on this screen.
 constexpr StageDef kStages[] = {
     {.name = "MakeOver_1",         .scene = &MakeOver_1::scene},  // MakeOver
-    {.name = "LastMinute_1",       .scene = nullptr},             // LastMinute
+    {.name = "LastMinute_1",       .scene = &LastMinute_1::scene},  // LastMinute
     {.name = "BabySitterFacial_1", .scene = &BabySitterFacial_1::scene},  // BabySitter
     {.name = "FunMakeup_2",        .scene = &FunMakeup_2::scene},         // FunMakeup
 };

@@ -81,7 +81,7 @@ struct Story {
 
 const Story kStories[] = {
     {.name = "MakeOver", .button = "MAKEOVER4_IPAD.png", .stage = "MakeOver_1", .built = true},
-    {.name = "LastMinute", .button = "MAKEOVER1_IPAD.png", .stage = "LastMinute_1", .built = false},
+    {.name = "LastMinute", .button = "MAKEOVER1_IPAD.png", .stage = "LastMinute_1", .built = true},
     {.name = "BabySitter", .button = "MAKEOVER3_IPAD.png", .stage = "BabySitterFacial_1", .built = true},
     {.name = "FunMakeup", .button = "MAKEOVER2_IPAD.png", .stage = "FunMakeup_2", .built = true},
 };

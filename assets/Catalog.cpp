@@ -18,6 +18,8 @@ Catalog buildCatalog()
     addBabySitterDressUpPictures(catalog);
     addFunMakeupFacialPictures(catalog);
     addFunMakeupDressUpPictures(catalog);
+    addLastMinuteFacialPictures(catalog);
+    addLastMinuteDressUpPictures(catalog);
     addSounds(catalog);
     return catalog;
 }

@@ -70,6 +70,8 @@ void addBabySitterFacialPictures(Catalog& catalog);
 void addBabySitterDressUpPictures(Catalog& catalog);
 void addFunMakeupFacialPictures(Catalog& catalog);
 void addFunMakeupDressUpPictures(Catalog& catalog);
+void addLastMinuteFacialPictures(Catalog& catalog);
+void addLastMinuteDressUpPictures(Catalog& catalog);
 void addSounds(Catalog& catalog);
 
 Catalog buildCatalog();

@@ -110,11 +110,12 @@ TEST(Manifest, EveryPictureButTheUntreatedRegionsShowsSomething)
     for (const auto& [name, size] : manifest()) {
         if (name.ends_with(".mp3")) continue;
         // Pictures that are empty on purpose: untreated regions (also stretched over a washed
-        // whole-cream layer), a layer that shows nothing until an image is swapped in, and the
-        // sparkle's last frame, which stays shown.
+        // whole-cream layer), a layer that shows nothing until an image is swapped in, the
+        // sparkle's last frame, which stays shown, and LastMinute's invisible brush tip.
         static const std::regex untreatedRegion("Makeover2_part[1-5]_(red|green|purple)7_ipad\\.png|"
                                                 "babysitterfacial_part[1-5]trans_ipad\\.png|babysitterfacial_cream6_ipad\\.png|"
-                                                "animation_29\\.png|facialyoga_([1-5]cream2|5greentrans)_ipad\\.png");
+                                                "animation_29\\.png|facialyoga_([1-5]cream2|5greentrans)_ipad\\.png|"
+                                                "lastminute_transpart[1-5]_ipad\\.png|whitetransparent_ipad\\.png");
         const bool untreated = std::regex_match(name, untreatedRegion);
         const Image image(name);
         if (untreated)

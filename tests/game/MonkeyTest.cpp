@@ -137,7 +137,8 @@ TEST(MonkeyInvariantsTest, CatchATouchThatNeverComesBack) {
     ASSERT_NE(layer, nullptr);
     layer->setTouchEnabled(false);
     std::string problem;
-    for (int i = 0; i < 6 * 60 && problem.empty(); ++i) {
+    const int frames = static_cast<int>((MonkeyInvariants::kTouchOffLimit + 1) * 60);
+    for (int i = 0; i < frames && problem.empty(); ++i) {
         harness.frame();
         problem = invariants.check();
     }

@@ -21,8 +21,9 @@ class GameHarness;
 
 class MonkeyInvariants {
 public:
-    // Longest a live layer may keep touch off: the longest delay any screen has, with margin.
-    static constexpr double kTouchOffLimit = 5.0;
+    // Longest a live layer may keep touch off: the longest delay any screen has, with margin
+    // (a LastMinute wipe keeps it off 4.7 s, and the slide-in of the next product 1.2 s more).
+    static constexpr double kTouchOffLimit = 7.0;
     // The back key comes on 1.0 s after a scene is made.
     static constexpr double kBackKeyLimit = 1.5;
     // Fades take 1.0 s.

@@ -1,0 +1,221 @@
+// The LastMinute story played as a player plays it: the facial stage's whole
+// chain by touch from the story button to the fade into the dress-up stage,
+// with what the player sees checked at every step, then a choice in every
+// dress-up category. The same touches are kept as the desktop host's replay of
+// the whole story (tests/scenarios/lastminute_story.replay).
+
+#include "LastMinute_Play.h"
+
+#include "game/dressup/LastMinute_2.h"
+#include "game/facial/LastMinute_1.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace lastminute_test {
+namespace {
+
+constexpr const char* kReplayFile = ZV_SOURCE_DIR "/tests/scenarios/lastminute_story.replay";
+
+// The dress-up choices of the story: category, item number (1-based), and the pager's page turns.
+struct Choice {
+    int category;
+    int item;
+};
+constexpr Choice kChoices[] = {
+    {dressSheet::kDress, 4},     {dressSheet::kEarrings, 2}, {dressSheet::kEyes, 1},
+    {dressSheet::kEyeBorder, 2}, {dressSheet::kEyebrows, 13}, {dressSheet::kEyelashes, 3},
+    {dressSheet::kEyeShadow, 5}, {dressSheet::kGlow, 1},     {dressSheet::kHair, 6},
+    {dressSheet::kLips, 3},      {dressSheet::kJewellery, 2},
+};
+
+std::string replayText(const std::vector<std::string>& script) {
+    std::ostringstream out;
+    out << "# The whole LastMinute story, from launch to a finished look: splash, home, story\n"
+           "# selection, the facial stage (purple cream, spray, red cream, spray, the steam,\n"
+           "# golden dots, brow hairs, sky-blue cream on the red dots, yellow cream, spray) to its\n"
+           "# next button, then the dress-up stage with one choice in every category.\n"
+           "# Written by the LastMinute scenario test from its own touches; rerun that test with\n"
+           "# ZV_UPDATE_REPLAYS=1 after changing the play. Times are seconds on the game clock.\n"
+           "#\n"
+           "# The final dump shows the finished look. The stage's layer is /root/children/0; its\n"
+           "# children in drawing order are the background, the menu, home, share and sound\n"
+           "# sprites, then the girl's layers (5 body, 6 dress, 7 frame, 8 eyebrows, 9 eye border,\n"
+           "# 10 eye shadow, 11 eyes, 12 jewellery, 13 glow, 14 hair, 15 earrings, 16 eyelashes,\n"
+           "# 17 lips).\n"
+           "#expect /scene \"LastMinute_2\"\n";
+    const char* layerImages[] = {"lastminute_dress4_ipad.png", nullptr, "lastminute_eyebro13.png",
+                                 "lastminute_border2_ipad.png", "lastminute_shadow5_ipad.png",
+                                 "lastminute_eye1_ipad.png", "lastminute_set2_ipad.png",
+                                 "lastminute_blush1_ipad.png", "lastminute_hair6_ipad.png",
+                                 "lastminute_earing2_ipad.png", "lastminute_eyelash3_ipad.png",
+                                 "lastminute_lips3_ipad.png"};
+    for (int i = 0; i < 12; ++i)
+        if (layerImages[i])
+            out << "#expect /root/children/0/children/" << 6 + i << "/image \"" << layerImages[i] << "\"\n";
+    out << "#expect /root/children/0/children/12/x 339\n#expect /root/children/0/children/12/y 203\n"
+           "#expect /root/children/0/children/13/x 348\n#expect /root/children/0/children/13/y 423\n"
+           "#expect /root/children/0/children/15/x 349\n#expect /root/children/0/children/15/y 372\n";
+    for (const std::string& line : script) out << line << "\n";
+    return out.str();
+}
+
+void checkReplayFile(std::vector<std::string> script, double endTime) {
+    char tail[64];
+    std::snprintf(tail, sizeof tail, "%.4f screenshot lastminute_finished.png", endTime);
+    script.emplace_back(tail);
+    std::snprintf(tail, sizeof tail, "%.4f dump lastminute_finished.json", endTime);
+    script.emplace_back(tail);
+    std::snprintf(tail, sizeof tail, "%.4f quit", endTime + 0.1);
+    script.emplace_back(tail);
+    const std::string text = replayText(script);
+    if (std::getenv("ZV_UPDATE_REPLAYS")) {
+        std::ofstream(kReplayFile) << text;
+        return;
+    }
+    std::ifstream in(kReplayFile);
+    std::stringstream saved;
+    saved << in.rdbuf();
+    EXPECT_EQ(saved.str(), text) << kReplayFile << " is out of date: rerun with ZV_UPDATE_REPLAYS=1";
+}
+
+// ZV_FACIAL_SHOTS=FOLDER draws every frame and saves a picture of each step there.
+const char* shotFolder() { return std::getenv("ZV_FACIAL_SHOTS"); }
+
+class LastMinuteStory : public ::testing::Test {
+protected:
+    GameHarness h{testing_support::HarnessOptions{.renderer = shotFolder() != nullptr}};
+    Player p{h};
+    Stage s;
+    FacialPlay play{p, h, s};
+
+    void SetUp() override {
+        if (shotFolder()) p.shotFolder = shotFolder();
+        p.comment("splash, home, story selection, LastMinute");
+        play.open();
+        ASSERT_EQ(h.sceneName(), "LastMinute_1");
+        s = Stage::find(h);
+    }
+
+    void shot(const std::string& name) { p.screenshot("lastminute_" + name + ".png"); }
+    const game::LastMinute_1* stage() const { return dynamic_cast<const game::LastMinute_1*>(h.layer()); }
+
+    // Where the thumbnail of `image` lies on the panel (a parked layer may show the same picture).
+    Vec2 thumbnail(const std::string& image) const {
+        for (engine::Node* n : h.findAllByImage(image))
+            if (h.onScreen(*n) && h.worldPosition(*n).x > 600) return h.centreOf(*n);
+        ADD_FAILURE() << image << " is not on the panel";
+        return {};
+    }
+
+    // Opens a category by its button, takes item `item` (turning pages for a pager), closes.
+    void choose(const Choice& c) {
+        const game::CategoryDef& row = dressSheet::kCategories[c.category];
+        const std::string image = row.thumbnails.image(c.item - 1);
+        p.comment("dress-up: " + image);
+        p.tap(dressSheet::kButtons[c.category].point);
+        if (row.mode == game::Presentation::Pager)
+            for (int page = 1; page < c.item; ++page) p.tap(dressSheet::kNextPagePoint);
+        p.tap(thumbnail(image));
+        p.tap(dressSheet::kPanelDef.closePoint);
+    }
+};
+
+TEST_F(LastMinuteStory, PlaysTheFacialChainByTouchThenDressesHerUp) {
+    EXPECT_TRUE(shown(h, s.menu));
+    EXPECT_FALSE(p.onScreen(sheet::kTopBar.home));
+    EXPECT_FALSE(p.onScreen(sheet::kTopBar.soundOn));
+    EXPECT_EQ(s.purple.tray->getPosition(), kTraySlot) << "the purple bottle slid into the tray slot";
+    EXPECT_EQ(s.arrow->getRotation(), 90) << "the arrow hops over the slot, pointing down";
+    EXPECT_EQ(s.arrow->getPosition().x, 745);
+    shot("01_start");
+
+    p.comment("purple cream");
+    play.paint(s.purple);
+    EXPECT_EQ(s.arrow->getRotation(), 180) << "the pick-up swings the arrow at the face";
+    shot("02_purple_cream");
+    p.comment("spray off the purple cream");
+    play.spray(s.purple);
+    EXPECT_EQ(stage()->sprayLock(), 1) << "the wipe locks the spray: one wipe per spray step";
+    p.wait(2.0);
+    shot("03_purple_sprayed");
+    EXPECT_FALSE(shown(h, p.sprite(fileOf(sheet::kOverlay1)))) << "the dull overlay is parked";
+    p.wait(2.7 + kAfterSlideIn);
+
+    p.comment("red cream");
+    EXPECT_FALSE(shown(h, s.purple.layer));
+    play.paint(s.red);
+    shot("04_red_cream");
+    p.comment("the red brush still follows the finger until the spray step");
+    while (s.red.brush->getNumberOfRunningActions() > 0) p.frame();  // its last stroke ends
+    ASSERT_TRUE(shown(h, s.red.brush));
+    p.drag(at(h, s.red.brush), {200, 150}, 4);
+    EXPECT_EQ(at(h, s.red.brush), Vec2(200, 150));
+    p.comment("spray off the red cream");
+    play.spray(s.red);
+    EXPECT_FALSE(shown(h, s.red.brush));
+    p.wait(4.7 + kAfterSlideIn);
+
+    p.comment("the steam");
+    EXPECT_EQ(s.hitTray->getPosition(), kTraySlot);
+    p.tap(kTraySlot);
+    EXPECT_TRUE(shown(h, s.hit));
+    EXPECT_EQ(s.hit->getPosition(), sheet::kHitPoint);
+    p.wait(3.0);
+    shot("05_steam");
+    p.wait(4.0);
+    EXPECT_FALSE(shown(h, s.hit)) << "the steam is cut off after 7.0 s, before its 10.4 s are up";
+    p.wait(kAfterSlideIn);
+
+    p.comment("golden dots with the dot remover");
+    play.remove(s.goldenDots, sheet::kDotRemoverTool.tipOffset);
+    for (engine::Sprite* dot : s.redDots) EXPECT_TRUE(shown(h, dot)) << "the red dots show under the golden ones";
+    shot("06_red_dots");
+    p.wait(1.0 + kAfterSlideIn);
+    EXPECT_TRUE(h.logged("call dotspotHide"));
+
+    p.comment("brow hairs with the eyebrow cutter");
+    play.remove(s.hairs, sheet::kCutterTool.tipOffset);
+    p.wait(1.0 + kAfterSlideIn);
+
+    p.comment("sky-blue cream on the red dots");
+    play.dabRedDots();
+    for (std::size_t i = 0; i < s.redDots.size(); ++i) {
+        EXPECT_EQ(s.redDots[i]->imageFile(), sheet::kRedDots.swapImage) << "red dot " << i + 1;
+        EXPECT_EQ(s.redDots[i]->getPosition(), pointOf(sheet::kRedDot1 + static_cast<int>(i))) << "the dot turns white where it is";
+    }
+    shot("07_white_dots");
+    p.wait(1.0);
+    EXPECT_TRUE(h.logged("test"));
+    p.wait(1.0 + kAfterSlideIn);
+    for (engine::Sprite* dot : s.redDots) EXPECT_FALSE(shown(h, dot)) << "the yellow step parks the dots";
+
+    p.comment("yellow cream");
+    play.paint(s.yellow);
+    shot("08_yellow_cream");
+    p.comment("spray off the yellow cream");
+    play.spray(s.yellow);
+    p.wait(4.0 + 1.0 + 0.5);
+    EXPECT_TRUE(shown(h, s.next)) << "the next button slides in";
+    EXPECT_NE(s.next->getPosition(), kTraySlot) << "it is still on its way from the lower right";
+    p.wait(0.6);
+    EXPECT_EQ(s.next->getPosition(), kTraySlot);
+    EXPECT_FALSE(shown(h, s.arrow));
+    shot("09_next");
+
+    p.comment("next: fade to the dress-up stage");
+    p.tap(kTraySlot);
+    EXPECT_TRUE(h.engine().director().isTransitioning()) << "a fade, not a plain switch";
+    p.wait(1.5);
+    ASSERT_EQ(h.sceneName(), "LastMinute_2");
+    shot("10_dressup");
+
+    for (const Choice& c : kChoices) choose(c);
+    p.wait(0.5);
+    checkReplayFile(p.script(), h.time());
+}
+
+}  // namespace
+}  // namespace lastminute_test

@@ -36,8 +36,8 @@ Pt pointOf(int row) { return pt(sheet::kSprites[row].at); }
 
 // [SECTION] room
 
-// Her room on a party evening: a lilac wall with little stars, a window with the sunset, a clock
-// that says it is nearly time, fairy lights. The right half stays calm for the tray and the panel.
+// Her room on a party evening: a lilac wall with little stars, a clock that says it is nearly
+// time, fairy lights. The right half stays calm for the tray and the panel.
 void drawRoom(cairo_t* cr)
 {
     useLocalFrame(cr, sizes::kScreen);
@@ -45,19 +45,8 @@ void drawRoom(cairo_t* cr)
     gradientFill(cr, roundedRect({512, 384}, 1024, 768, 0), {0, 0}, {0, 768}, hex(0xf3e2ff), hex(0xffe2ec));
     for (int y = 30; y < 620; y += 70)
         for (int x = 30 + (y / 70 % 2) * 35; x < 1024; x += 70) fill(cr, star({double(x), double(y)}, 7, 3), hex(0xffffff, 0.45));
-    // The window, top right, with the evening sky.
-    const Pt win{880, 120};
-    paint(cr, roundedRect(win, 200, 170, 18), {.fill = hex(0xffffff), .highlight = false});
-    clipped(cr, roundedRect(win, 176, 146, 12), [&] {
-        gradientFill(cr, roundedRect(win, 176, 146, 0), {0, win.y - 73}, {0, win.y + 73}, hex(0x8f8dff), hex(0xffb08a));
-        fill(cr, circle({win.x + 40, win.y + 40}, 26), hex(0xffe36e));
-        for (Pt s : {Pt{win.x - 60, win.y - 40}, Pt{win.x - 20, win.y - 55}, Pt{win.x + 50, win.y - 45}})
-            fill(cr, star(s, 6, 2.5), hex(0xffffff, 0.9));
-    });
-    stroke(cr, roundedRect(win, 176, 146, 12), kOutline, 2.5);
-    stroke(cr, curve({{win.x, win.y - 73}, {win.x, win.y + 73}}), kOutline, 2.5);
-    // A friendly clock: nearly seven, time for the party.
-    const Pt clock{690, 96};
+    // A friendly clock between the mirror and the category buttons: nearly seven, party time.
+    const Pt clock{578, 72};
     paint(cr, circle(clock, 46), {.fill = hex(0xffd34f)});
     paint(cr, circle(clock, 36), {.fill = hex(0xffffff), .outlineWidth = 2, .shade = false});
     for (int h = 0; h < 12; ++h) {
@@ -86,8 +75,8 @@ void drawMirrorFrame(cairo_t* cr)
     useLocalFrame(cr, sizes::kScreen);
     cairo_translate(cr, -512, -384);
     // Clear of the menu button in the top left corner.
-    const Pt c{345, 310};
-    const double rx = 252, ry = 440;
+    const Pt c{345, 400};
+    const double rx = 252, ry = 400;
     const Shape outer = ellipse(c, rx + 20, ry + 20), inner = ellipse(c, rx, ry);
     cairo_save(cr);
     outer(cr);

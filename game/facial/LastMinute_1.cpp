@@ -129,8 +129,7 @@ void LastMinute_1::yellowCreamAction() {
 
 void LastMinute_1::slideIn(int step) {
     const SlideInRow& in = kSlideIns[step];
-    facial::SlideIn{.from = factors().at(in.from.x, in.from.y), .slot = factors().at(in.slot.x, in.slot.y)}
-        .run(*this, *row(in.tray));
+    facial::SlideIn::run(*this, *row(in.tray), in, factors().xFactor, factors().yFactor);
     scheduleOnce(&LastMinute_1::arrowAction, facial::SlideIn::kTouchBack);
     scheduleOnce(&LastMinute_1::touchChecked, facial::SlideIn::kTouchBack);
 }

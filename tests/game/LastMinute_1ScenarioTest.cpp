@@ -31,6 +31,12 @@ constexpr Choice kChoices[] = {
     {dressSheet::kLips, 3},      {dressSheet::kJewellery, 2},
 };
 
+// Where the layer of a chosen item stands: moved to the row's layer point, or where it always is.
+Vec2 layerPointOf(int category) {
+    const game::CategoryDef& row = dressSheet::kCategories[category];
+    return row.layerPoint ? *row.layerPoint : dressSheet::kLayers[row.target].point;
+}
+
 std::string replayText(const std::vector<std::string>& script) {
     std::ostringstream out;
     out << "# The whole LastMinute story, from launch to a finished look: splash, home, story\n"
@@ -40,24 +46,15 @@ std::string replayText(const std::vector<std::string>& script) {
            "# Written by the LastMinute scenario test from its own touches; rerun that test with\n"
            "# ZV_UPDATE_REPLAYS=1 after changing the play. Times are seconds on the game clock.\n"
            "#\n"
-           "# The final dump shows the finished look. The stage's layer is /root/children/0; its\n"
-           "# children in drawing order are the background, the menu, home, share and sound\n"
-           "# sprites, then the girl's layers (5 body, 6 dress, 7 frame, 8 eyebrows, 9 eye border,\n"
-           "# 10 eye shadow, 11 eyes, 12 jewellery, 13 glow, 14 hair, 15 earrings, 16 eyelashes,\n"
-           "# 17 lips).\n"
+           "# The final dump shows the finished look: each chosen item on its layer, at its point\n"
+           "# (the girl's layers come before the thumbnails that show the same pictures).\n"
            "#expect /scene \"LastMinute_2\"\n";
-    const char* layerImages[] = {"lastminute_dress4_ipad.png", nullptr, "lastminute_eyebro13.png",
-                                 "lastminute_border2_ipad.png", "lastminute_shadow5_ipad.png",
-                                 "lastminute_eye1_ipad.png", "lastminute_set2_ipad.png",
-                                 "lastminute_blush1_ipad.png", "lastminute_hair6_ipad.png",
-                                 "lastminute_earing2_ipad.png", "lastminute_eyelash3_ipad.png",
-                                 "lastminute_lips3_ipad.png"};
-    for (int i = 0; i < 12; ++i)
-        if (layerImages[i])
-            out << "#expect /root/children/0/children/" << 6 + i << "/image \"" << layerImages[i] << "\"\n";
-    out << "#expect /root/children/0/children/12/x 339\n#expect /root/children/0/children/12/y 203\n"
-           "#expect /root/children/0/children/13/x 348\n#expect /root/children/0/children/13/y 423\n"
-           "#expect /root/children/0/children/15/x 349\n#expect /root/children/0/children/15/y 372\n";
+    for (const Choice& c : kChoices) {
+        const std::string image = dressSheet::kCategories[c.category].thumbnails.image(c.item - 1);
+        const Vec2 point = layerPointOf(c.category);
+        out << "#expect node(image=" << image << ")/x " << point.x << "\n"
+            << "#expect node(image=" << image << ")/y " << point.y << "\n";
+    }
     for (const std::string& line : script) out << line << "\n";
     return out.str();
 }

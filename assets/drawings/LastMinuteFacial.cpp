@@ -296,14 +296,6 @@ void drawSteamer(cairo_t* cr)
         stroke(cr, curve({{i * 10.0, -18}, {i * 10.0 + 5, -26}, {i * 10.0 - 3, -34}}), hex(0xffffff), 3.5);
 }
 
-void drawMist(cairo_t* cr, Pt nozzle)
-{
-    for (int i = 0; i < 6; ++i) {
-        const Pt p{nozzle.x - 12 - i * 8.0, nozzle.y + (i % 3 - 1) * (4 + i * 3.0)};
-        paint(cr, circle(p, 4 + i * 1.2), {.fill = hex(0xe4f6ff, 0.9), .outlineWidth = 1.2, .outline = hex(0x6fb8d8), .shade = false});
-    }
-}
-
 // Local frames for the upright tools: the tool is drawn lying as the toolkit draws it, turned up.
 void upright(cairo_t* cr, double angle, const std::function<void()>& draw)
 {
@@ -347,11 +339,7 @@ void addProducts(std::vector<PictureDef>& out)
     }));
     out.push_back(localPicture(sheet::kCutterFrames[0].file, sz::kCutter, [](cairo_t* cr) { drawTweezers(cr, {0, -93}, 180, true); }));
     out.push_back(localPicture(sheet::kCutterFrames[1].file, sz::kCutter, [](cairo_t* cr) { drawTweezers(cr, {0, -93}, 180, false); }));
-    for (int frame = 0; frame < 2; ++frame)
-        out.push_back(localPicture(sheet::kSprayFrames[frame].file, sz::kSpray, [frame](cairo_t* cr) {
-            drawSprayBottle(cr, {26, 0}, 104, hex(0x7fd4f0));
-            if (frame == 1) drawMist(cr, {-20, -36});
-        }));
+    // The spray's two pictures are drawn with the BabySitter stage, which shows the same spray.
     out.push_back(localPicture(file(sheet::kArrow), sz::kArrow, [](cairo_t* cr) { drawArrow(cr, {0, 0}, 104, 56); }));
 }
 

@@ -41,7 +41,6 @@ inline constexpr Size kRedBrush{40, 180};     // upright, bristles 75 pt above t
 inline constexpr Size kWhiteBrush{36, 140};   // upright, bristles 58 pt above the centre
 inline constexpr Size kDotRemover{36, 200};   // upright, ring 93 pt above the centre
 inline constexpr Size kCutter{36, 200};       // upright tweezers, tips 93 pt above the centre
-inline constexpr Size kSpray{130, 120};       // the bottle on the right, its mist to the left
 inline constexpr Size kArrow{110, 64};
 
 // [SECTION] buttons and panel

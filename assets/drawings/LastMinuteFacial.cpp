@@ -46,16 +46,16 @@ void drawRoom(cairo_t* cr)
     for (int y = 30; y < 620; y += 70)
         for (int x = 30 + (y / 70 % 2) * 35; x < 1024; x += 70) fill(cr, star({double(x), double(y)}, 7, 3), hex(0xffffff, 0.45));
     // A friendly clock between the mirror and the category buttons: nearly seven, party time.
-    const Pt clock{578, 72};
-    paint(cr, circle(clock, 46), {.fill = hex(0xffd34f)});
-    paint(cr, circle(clock, 36), {.fill = hex(0xffffff), .outlineWidth = 2, .shade = false});
+    const Pt clock{640, 62};
+    paint(cr, circle(clock, 40), {.fill = hex(0xffd34f)});
+    paint(cr, circle(clock, 31), {.fill = hex(0xffffff), .outlineWidth = 2, .shade = false});
     for (int h = 0; h < 12; ++h) {
         const double a = h * kPi / 6;
-        fill(cr, circle({clock.x + std::sin(a) * 29, clock.y - std::cos(a) * 29}, h % 3 ? 1.8 : 3), kOutline);
+        fill(cr, circle({clock.x + std::sin(a) * 25, clock.y - std::cos(a) * 25}, h % 3 ? 1.6 : 2.6), kOutline);
     }
-    stroke(cr, curve({clock, {clock.x - 14, clock.y + 10}}), kOutline, 4);             // hour hand near seven
-    stroke(cr, curve({clock, {clock.x - 8, clock.y - 27}}), hex(0xff5a8a), 3);          // minute hand at five to
-    fill(cr, circle(clock, 4), kOutline);
+    stroke(cr, curve({clock, {clock.x - 12, clock.y + 9}}), kOutline, 4);             // hour hand near seven
+    stroke(cr, curve({clock, {clock.x - 7, clock.y - 23}}), hex(0xff5a8a), 3);         // minute hand at five to
+    fill(cr, circle(clock, 3.5), kOutline);
     // Fairy lights along the top.
     stroke(cr, curve({{0, 20}, {260, 46}, {520, 22}, {780, 44}, {1024, 20}}), kOutline, 2);
     for (int i = 0; i < 16; ++i) {
@@ -253,9 +253,10 @@ void drawSteam(cairo_t* cr, int frame)
         const double x = base.x + 70 * std::sin(i * 2.1 + t * 4) + (i % 3 - 1) * 40;
         const double y = base.y + t * 400;
         const double r = 24 + t * 46;
-        const double alpha = 0.55 * std::sin(t * kPi);
+        const double alpha = 0.8 * std::sin(t * kPi);
         softFill(cr, {x, y}, r, r * 0.8, hex(0xffffff, alpha));
-        stroke(cr, circle({x, y}, r * 0.55), hex(0xbfe6ff, alpha * 0.8), 2.5);
+        fill(cr, ellipse({x, y}, r * 0.55, r * 0.45), hex(0xf4fbff, alpha * 0.6));
+        stroke(cr, circle({x, y}, r * 0.55), hex(0x9fd6f4, alpha), 3);
     }
     for (int i = 0; i < 7; ++i) {
         const double t = std::fmod(phase * 2 + i / 7.0, 1.0);

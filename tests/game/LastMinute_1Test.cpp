@@ -104,13 +104,7 @@ TEST_F(LastMinuteFacial, TheMenuButtonLeavesForStorySelectionAndANewVisitStartsF
 
 TEST_F(LastMinuteFacial, TheBackKeyWaitsASecondThenLeavesForStorySelection) {
     openStage();
-    h.back();
-    p.wait(0.2);
-    EXPECT_EQ(h.sceneName(), "LastMinute_1") << "the back key is off for the stage's first second";
-    p.wait(1.0);
-    h.back();
-    p.wait(0.1);
-    EXPECT_EQ(h.sceneName(), "LevelScreen");
+    expectBackKeyWaitsThenLeaves(p, h, "LastMinute_1");
 }
 
 }  // namespace

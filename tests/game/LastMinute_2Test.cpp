@@ -172,13 +172,7 @@ TEST_F(LastMinuteDressUp, TheMenuButtonAndTheBackKeyLeaveAndANewVisitShowsTheDef
     p.wait(0.1);
     EXPECT_EQ(static_cast<engine::Sprite*>(layerSprite(kLipsLayer))->imageFile(), kLayers[kLipsLayer].image);
     EXPECT_EQ(stage()->pageOf(kDress), 1);
-    h.back();
-    p.wait(0.1);
-    EXPECT_EQ(h.sceneName(), "LastMinute_2") << "the back key waits a second";
-    p.wait(1.0);
-    h.back();
-    p.wait(0.1);
-    EXPECT_EQ(h.sceneName(), "LevelScreen");
+    expectBackKeyWaitsThenLeaves(p, h, "LastMinute_2");
 }
 
 }  // namespace

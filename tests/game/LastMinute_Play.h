@@ -109,6 +109,17 @@ struct Stage {
     }
 };
 
+// The back key does nothing in a stage's first second, then leaves plainly for story selection.
+inline void expectBackKeyWaitsThenLeaves(Player& p, GameHarness& h, const std::string& stage) {
+    h.back();
+    p.wait(0.1);
+    EXPECT_EQ(h.sceneName(), stage) << "the back key is off for the stage's first second";
+    p.wait(1.0);
+    h.back();
+    p.wait(0.1);
+    EXPECT_EQ(h.sceneName(), "LevelScreen");
+}
+
 // How long the player waits for touch to come back.
 inline constexpr double kAfterSlideIn = 1.25;  // a product slides in, touch is back 1.2 s later
 inline constexpr double kAfterPaint = 1.05;    // a region's hit, touch is back at the next check

@@ -12,7 +12,7 @@ namespace art::sizes::lastminute {
 // [SECTION] girl layers, each cut around the point the game places it at
 inline constexpr Size kCharacter{440, 640};   // head to the bottom of the screen, around (324, 318)
 inline constexpr Size kDress{380, 660};       // the whole dress around (327, -70), collar at the top; at 0.4 it fits the panel
-inline constexpr Size kHair{340, 600};        // crown to the tips of long hair; at 0.4 a 136 x 240 thumbnail
+inline constexpr Size kHair{480, 600};        // crown to the tips of long hair and braids; at 0.4 a 192 x 240 thumbnail
 inline constexpr Size kEyes{190, 80};         // at 0.7: 133 pt wide, list columns are 145 apart
 inline constexpr Size kBrows{190, 48};        // at 0.7: 34 pt tall, the eyebrow list rows are 40 apart
 inline constexpr Size kBorder{200, 80};

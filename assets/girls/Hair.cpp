@@ -157,9 +157,17 @@ FringeLine fringeLine(const FaceGeometry& g, const HairForm& f)
 }
 
 // A side lock's end: rounded clumps from the inner edge out (or back).
-void lockEnd(std::vector<Pt>& pts, Pt inner, Pt outer, double bottom, int side)
+void lockEnd(std::vector<Pt>& pts, Pt inner, Pt outer, double bottom, int side, bool rounded)
 {
     pts.push_back(inner);
+    if (rounded) {
+        // A bob's ends curl under in one smooth round.
+        pts.push_back({inner.x + (outer.x - inner.x) * 0.35, bottom + 2});
+        pts.push_back({inner.x + (outer.x - inner.x) * 0.75, bottom - 2});
+        pts.push_back({outer.x + side * 4, bottom + 14});
+        pts.push_back(outer);
+        return;
+    }
     pts.push_back({inner.x + (outer.x - inner.x) * 0.25, bottom - 4});
     pts.push_back({inner.x + (outer.x - inner.x) * 0.5, bottom + 10});
     pts.push_back({inner.x + (outer.x - inner.x) * 0.75 + side * 2, bottom - 10});
@@ -176,7 +184,7 @@ std::vector<Pt> frontOutline(const FaceGeometry& g, const HairForm& f)
     if (f.rightLock < 0) {
         const double bottom = c.y + f.rightLock;
         pts.push_back({c.x + r - 12, c.y - 10});
-        lockEnd(pts, {c.x + r - 14, bottom + 16}, {c.x + r + f.rightOut, bottom + 20}, bottom, 1);
+        lockEnd(pts, {c.x + r - 14, bottom + 16}, {c.x + r + f.rightOut, bottom + 30}, bottom, 1, f.fringe == Fringe::Blunt);
         pts.push_back({c.x + r + f.rightOut * 0.7 + 4, (bottom + c.y) / 2});
     } else {
         pts.push_back({c.x + r + 6, c.y + 14});
@@ -195,7 +203,7 @@ std::vector<Pt> frontOutline(const FaceGeometry& g, const HairForm& f)
         const double bottom = c.y + f.leftLock;
         pts.push_back({c.x - r - f.leftOut * 0.7 + 1, (bottom + c.y) / 2});
         std::vector<Pt> end;
-        lockEnd(end, {c.x - r + 24, bottom + 16}, {c.x - r - f.leftOut + 2, bottom + 20}, bottom, -1);
+        lockEnd(end, {c.x - r + 24, bottom + 16}, {c.x - r - f.leftOut + 2, bottom + 30}, bottom, -1, f.fringe == Fringe::Blunt);
         pts.insert(pts.end(), end.rbegin(), end.rend());
         pts.push_back({c.x - r + 20, c.y - 40});
         pts.push_back({c.x - r + 22, c.y + 10});
@@ -268,6 +276,21 @@ void strands(cairo_t* cr, const FaceGeometry& g, const HairForm& f, Rgba colour,
     for (double a : {24.0, 150.0}) {
         const Pt out = onEllipse(c, g.headRx + 4, g.headRy - 24, a);
         stroke(cr, curve({{top.x + (a < 90 ? 10 : -10), top.y - 12}, onEllipse(c, g.headRx * 0.85, g.headRy + f.lift * 0.45, (a + 90) / 2), out}), line, 1.8);
+    }
+}
+
+// A long gleam down each side lock, and its strands.
+void lockShine(cairo_t* cr, const FaceGeometry& g, const HairForm& f, Rgba colour)
+{
+    const Pt c = g.headCentre;
+    for (int side : {-1, 1}) {
+        const double bottom = c.y + (side < 0 ? f.leftLock : f.rightLock);
+        const double out = side < 0 ? f.leftOut : f.rightOut;
+        if (bottom >= c.y || (side < 0 && f.hugLeft)) continue;
+        const double x = c.x + side * (g.headRx + out * 0.45 - 2);
+        stroke(cr, curve({{x - side * 4, c.y + 20}, {x + side * 2, (c.y + bottom) / 2}, {x - side * 2, bottom + 34}}), withAlpha(lighter(colour, 0.4), 0.85), 5);
+        for (double dx : {-8.0, 8.0})
+            stroke(cr, curve({{x + dx, c.y + 30}, {x + dx + side * 3, (c.y + bottom) / 2}, {x + dx * 1.4, bottom + 20}}), withAlpha(shadeOf(shadeOf(colour)), 0.5), 1.6);
     }
 }
 
@@ -405,6 +428,7 @@ void drawFrontHair(cairo_t* cr, const FaceGeometry& g, const HairDef& hair, bool
             innerShade(cr, fringe.edge, hair.colour);
             crownShine(cr, g, f, hair.colour);
             strands(cr, g, f, hair.colour, fringe);
+            lockShine(cr, g, f, hair.colour);
         });
         stroke(cr, front, kOutline, 2.6);
     };

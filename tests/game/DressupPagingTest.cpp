@@ -1,5 +1,7 @@
 // Paging of the dress-up toolkit: the counters of the three stage families and
-// the page display of a pager category (which thumbnails and buttons show).
+// the page display of a pager category (which thumbnails and buttons show); and
+// what applying an item does as its category row says (images, points, parks,
+// per-item thumbnail scales, an effect before the move or after the swap).
 
 #include "support/GameHarness.h"
 
@@ -144,6 +146,75 @@ TEST_F(DressupPageDisplay, OpeningPlacesTheOpeningItemsAndChoosingSwapsTheTarget
     category.touch(kPagePoints[1]);
     EXPECT_EQ(target->imageFile(), "paging_item2.png");
     EXPECT_EQ(target->getPosition(), (Vec2{700, 300}));  // no layer point: the layer stays
+}
+
+}  // namespace
+
+namespace {
+
+// [SECTION] applying an item: images, points, parks and effects as the row gives them
+
+constexpr const char* kApplied[] = {"paging_a.png", "paging_b.png"};
+constexpr Vec2 kItemPoints[] = {{100, 100}, {200, 200}};
+constexpr float kItemScales[] = {0.0f, 0.7f};
+constexpr int kParkFirst[] = {1};
+
+struct ChoiceCase {
+    const char* name;
+    game::CategoryDef row;
+    int item;                         // 0-based
+    const char* image;                // on the target after the choice
+    Vec2 at;                          // where the target is then
+    bool parksTheOther;
+    const char* imageSeenByEffect;    // null: no effect runs
+    float thumbnailScale;             // of the chosen item's thumbnail
+};
+
+const ChoiceCase kChoices[] = {
+    {"the thumbnail's own image, the layer stays", {.thumbnails = {"paging_item<N>.png", 1, 2}, .target = 0},
+     1, "paging_item2.png", {700, 300}, false, nullptr, 1.0f},
+    {"an image pattern and one layer point",
+     {.thumbnails = {"paging_item<N>.png", 1, 2}, .target = 0, .appliedPattern = "paging_big<N>.png",
+      .layerPoint = Vec2{400, 400}},
+     0, "paging_big1.png", {400, 400}, false, nullptr, 1.0f},
+    {"an image and a point per item, a layer parked first, scales per item",
+     {.thumbnails = {"paging_item<N>.png", 1, 2}, .itemThumbnailScales = kItemScales, .target = 0,
+      .appliedImages = kApplied, .itemLayerPoints = kItemPoints, .parks = kParkFirst},
+     1, "paging_b.png", {200, 200}, true, nullptr, 0.7f},
+    {"an effect before the move sees the old image",
+     {.thumbnails = {"paging_item<N>.png", 1, 2}, .target = 0, .effect = game::EffectTiming::BeforeMove},
+     1, "paging_item2.png", {700, 300}, false, "paging_button.png", 1.0f},
+    {"an effect after the swap sees the new image",
+     {.thumbnails = {"paging_item<N>.png", 1, 2}, .target = 0, .effect = game::EffectTiming::AfterSwap},
+     1, "paging_item2.png", {700, 300}, false, "paging_item2.png", 1.0f},
+};
+
+TEST(DressupChoice, AppliesTheRowsImagePointParksAndEffect) {
+    testing_support::GameHarness game{{.launch = false, .renderer = false}};
+    for (const ChoiceCase& c : kChoices) {
+        SCOPED_TRACE(c.name);
+        auto layer = std::make_unique<engine::Layer>();
+        auto add = [&](Vec2 p) {
+            auto sprite = engine::Sprite::create("paging_button.png");
+            sprite->setPosition(p);
+            return layer->addChild(std::move(sprite));
+        };
+        engine::Sprite* target = add({700, 300});
+        engine::Sprite* other = add({600, 300});
+        const std::vector<engine::Sprite*> layers{target, other};
+        game::DressupCategory category{c.row};
+        category.create(*layer, layers, game::WindowFactors{{1024, 768}});
+        const char* seen = nullptr;
+        std::string seenImage;
+        category.setEffect([&](int) { seenImage = target->imageFile(); seen = seenImage.c_str(); });
+        category.apply(c.item);
+        EXPECT_EQ(target->imageFile(), c.image);
+        EXPECT_EQ(target->getPosition(), c.at);
+        EXPECT_EQ(other->getPosition() == game::kParked, c.parksTheOther);
+        if (c.imageSeenByEffect) EXPECT_EQ(seenImage, c.imageSeenByEffect);
+        else EXPECT_EQ(seen, nullptr);
+        EXPECT_FLOAT_EQ(category.thumbnails().sprite(c.item)->getScaleX(), c.thumbnailScale);
+    }
 }
 
 }  // namespace

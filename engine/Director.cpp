@@ -3,6 +3,7 @@
 #include "Context.h"
 #include "Layer.h"
 #include "Menu.h"
+#include "QuadClipper.h"
 #include "Renderer.h"
 #include "Scene.h"
 #include "View.h"
@@ -48,6 +49,30 @@ bool contains(Node& root, const Node* target) {
         if (contains(*children[i], target)) return true;
     return false;
 }
+
+// Walks a scene as drawing would and hands the renderer the textures of the quads
+// that reach the output, so it can decode them before the scene is first drawn.
+class PrepareWalk : public Renderer {
+public:
+    PrepareWalk(Renderer& target, Size area) : target_(target), area_{0, 0, area.width, area.height} {}
+
+    void drawTexture(Texture& texture, const Vec2 corners[4], float alpha) override {
+        if (alpha <= 0.0f || QuadClipper::clip(corners, area_).empty()) return;
+        if (std::shared_ptr<Texture> shared = texture.weak_from_this().lock()) target_.prepare(shared);
+    }
+    void beginFrame(Color) override {}
+    void fillOutput(Color) override {}
+    void endFrame() override {}
+    void setDesignSize(Size) override {}
+    bool beginTarget(int, int, Color) override { return false; }
+    Image endTarget() override { return {}; }
+    Image readOutput() override { return {}; }
+    void invalidateStateCache() override {}
+
+private:
+    Renderer& target_;
+    Rect area_;
+};
 
 }  // namespace
 
@@ -108,6 +133,7 @@ void Director::runWithScene(std::unique_ptr<Scene> scene) {
         replaceScene(std::move(scene));
         return;
     }
+    prepare(*scene);
     running_ = std::move(scene);
     running_->onEnter();
 }
@@ -118,6 +144,13 @@ void Director::replaceScene(std::unique_ptr<Scene> scene, double fadeSeconds) {
     if (!scene) return;
     pending_ = std::move(scene);  // an earlier pending scene is destroyed here
     pendingFade_ = std::max(0.0, fadeSeconds);
+    prepare(*pending_);
+}
+
+void Director::prepare(Node& scene) {
+    if (!renderer_ || !renderer_->decodesAhead()) return;
+    PrepareWalk walk(*renderer_, getWinSize());
+    scene.visit(walk, AffineTransform::identity(), 1.0f);
 }
 
 Scene* Director::getRunningScene() const { return running_.get(); }

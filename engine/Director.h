@@ -15,6 +15,10 @@
 // getRunningScene() is the new scene, isTransitioning() is true, and touches and
 // the back key are dropped.
 //
+// A renderer that decodes ahead is handed, when a scene is given to the director
+// (run or replace), the textures of every quad of that scene that would reach the
+// output if it were drawn now; during a fade it has half the fade to get them ready.
+//
 // Touches: a touch that begins on an enabled, visible item of a running, enabled,
 // visible menu (searched in drawing order) belongs to that menu until it ends;
 // the others go as one set to every touch-enabled layer of the running scene
@@ -104,6 +108,8 @@ private:
     void finishFade();
     void dispatchTouches(int phase, const std::vector<Touch>& touches);
     void visitScene(Renderer& r, Node& scene, float opacity);
+    // Hands a renderer that decodes ahead the textures the scene's first frame shows.
+    void prepare(Node& scene);
 
     Context* context_ = nullptr;  // the context that made this director (its scheduler and actions)
     View* view_ = nullptr;

@@ -6,6 +6,7 @@
 #include "Geometry.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,10 @@ public:
 
     // The widest and tallest texture this renderer can hold, in pixels; 0 when it names no limit.
     virtual int largestTextureSide() const { return 0; }
+    // Renderers that decode images ahead of drawing them say so; the director then
+    // hands them, as soon as a scene is made, the textures its first frame shows.
+    virtual bool decodesAhead() const { return false; }
+    virtual void prepare(const std::shared_ptr<Texture>&) {}
 };
 
 }  // namespace engine

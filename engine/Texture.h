@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     Texture(std::string file, std::string fullPath, int width, int height, bool placeholder);
     ~Texture();

@@ -2,10 +2,11 @@
 
 #include "SdlRenderer.h"
 
+#include "../QuadClipper.h"
 #include "../Texture.h"
+#include "DecodeAhead.h"
+#include "ImageDecoder.h"
 #include "SdlLog.h"
-
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -27,6 +28,8 @@ struct SdlRenderer::Textures {
 struct TextureHandle {
     SDL_Texture* texture;
     std::shared_ptr<SdlRenderer::Textures> owner;
+    bool opaque = false;  // every pixel has full alpha
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
 };
 
 namespace {
@@ -36,36 +39,6 @@ void releaseTextureHandle(void* raw) {
     if (handle->owner->renderer && handle->texture) SDL_DestroyTexture(handle->texture);
     handle->owner->live.erase(handle);
     delete handle;
-}
-
-// A magenta and white checker: a missing image must be seen, not hidden.
-SDL_Surface* makeCheckerSurface(int width, int height) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) return nullptr;
-    constexpr int kSquare = 8;
-    for (int y = 0; y < height; ++y) {
-        auto* row = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
-        for (int x = 0; x < width; ++x) {
-            const bool magenta = ((x / kSquare) + (y / kSquare)) % 2 == 0;
-            Uint8* p = row + x * 4;
-            p[0] = 255;
-            p[1] = magenta ? 0 : 255;
-            p[2] = 255;
-            p[3] = 255;
-        }
-    }
-    return surface;
-}
-
-SDL_Surface* decodePixels(const Texture& texture) {
-    if (!texture.isPlaceholder()) {
-        if (SDL_Surface* pixels = IMG_Load(texture.fullPath().c_str())) return pixels;
-        sdlLog("image '%s' could not be decoded (%s): drawing a placeholder", texture.file().c_str(),
-               IMG_GetError());
-    }
-    const int w = texture.width() > 0 ? texture.width() : Texture::kPlaceholderSize;
-    const int h = texture.height() > 0 ? texture.height() : Texture::kPlaceholderSize;
-    return makeCheckerSurface(w, h);
 }
 
 // A target cleared to transparent and drawn with SDL's blend holds premultiplied
@@ -96,6 +69,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool owns, SDL_Surface* surface
 }
 
 SdlRenderer::~SdlRenderer() {
+    decodeAhead_.reset();
     if (target_) SDL_DestroyTexture(target_);
     for (TextureHandle* handle : textures_->live) {
         SDL_DestroyTexture(handle->texture);
@@ -109,6 +83,13 @@ SdlRenderer::~SdlRenderer() {
 
 // [SECTION] frame
 void SdlRenderer::beginFrame(Color clear) {
+    counts_ = {};
+    if (decodeAhead_) {
+        for (DecodeAhead::Ready& ready : decodeAhead_->takeReady(kUploadsPerFrame)) {
+            if (ready.texture->handle()) continue;  // drawn meanwhile by another way
+            if (upload(*ready.texture, std::move(ready.image))) ++counts_.uploads;
+        }
+    }
     applyViewport();
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer_);
@@ -118,16 +99,36 @@ void SdlRenderer::drawTexture(Texture& texture, const Vec2 corners[4], float alp
     const Uint8 a = toByte(alpha);
     // A refused picture (too large to draw) is never decoded.
     if (a == 0 || texture.isRefused()) return;
+    const Rect area = target_ ? Rect{0, 0, static_cast<float>(targetW_), static_cast<float>(targetH_)}
+                              : Rect{0, 0, design_.width, design_.height};
+    const ClippedQuad quad = QuadClipper::clip(corners, area);
+    if (quad.empty()) return;
     SDL_Texture* sdlTexture = textureFor(texture);
     if (!sdlTexture) return;
-    // Corners come as bl, br, tl, tr; the image's first row is its top.
-    static constexpr float kU[4] = {0.0f, 1.0f, 0.0f, 1.0f};
-    static constexpr float kV[4] = {1.0f, 1.0f, 0.0f, 0.0f};
-    static constexpr int kIndices[6] = {0, 1, 2, 2, 1, 3};
-    SDL_Vertex vertices[4];
-    for (int i = 0; i < 4; ++i)
-        vertices[i] = {toOutput(corners[i]), SDL_Color{255, 255, 255, a}, SDL_FPoint{kU[i], kV[i]}};
-    SDL_RenderGeometry(renderer_, sdlTexture, vertices, 4, kIndices, 6);
+    auto* handle = static_cast<TextureHandle*>(texture.handle());
+    const SDL_BlendMode blend = handle->opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (blend != handle->blend) {
+        SDL_SetTextureBlendMode(sdlTexture, blend);
+        handle->blend = blend;
+    }
+    SDL_Vertex vertices[ClippedQuad::kMaxPoints];
+    for (size_t i = 0; i < quad.count; ++i) {
+        const TexturedPoint& p = quad.points[i];
+        vertices[i] = {toOutput(p.position), SDL_Color{255, 255, 255, a}, SDL_FPoint{p.uv.x, p.uv.y}};
+    }
+    if (quad.whole) {
+        static constexpr int kQuad[6] = {0, 1, 2, 2, 1, 3};
+        SDL_RenderGeometry(renderer_, sdlTexture, vertices, 4, kQuad, 6);
+        return;
+    }
+    int fan[(ClippedQuad::kMaxPoints - 2) * 3];
+    int n = 0;
+    for (int i = 1; i + 1 < static_cast<int>(quad.count); ++i) {
+        fan[n++] = 0;
+        fan[n++] = i;
+        fan[n++] = i + 1;
+    }
+    SDL_RenderGeometry(renderer_, sdlTexture, vertices, static_cast<int>(quad.count), fan, n);
 }
 
 void SdlRenderer::fillOutput(Color color) {
@@ -165,25 +166,46 @@ SDL_Texture* SdlRenderer::textureFor(Texture& texture) {
         if (handle->owner == textures_) return handle->texture;
         texture.releaseHandle();  // made by another renderer: decode again for this one
     }
-    return uploadPixels(texture);
+    DecodedImage image;
+    if (decodeAhead_ && decodeAhead_->take(texture, image)) {
+        const DecodeAhead::Stalls stalls = decodeAhead_->takeStalls();
+        counts_.decodes += stalls.decodes;
+        counts_.waits += stalls.waits;
+    } else {
+        image = ImageDecoder::decode(ImageSource::of(texture));
+        ++counts_.decodes;
+    }
+    return upload(texture, std::move(image));
 }
 
-SDL_Texture* SdlRenderer::uploadPixels(Texture& texture) {
-    SDL_Surface* pixels = decodePixels(texture);
-    if (!pixels) return nullptr;
-    SDL_Texture* sdlTexture = SDL_CreateTextureFromSurface(renderer_, pixels);
-    SDL_FreeSurface(pixels);
+SDL_Texture* SdlRenderer::upload(Texture& texture, DecodedImage image) {
+    if (!image.pixels) return nullptr;
+    SDL_Texture* sdlTexture = SDL_CreateTextureFromSurface(renderer_, image.pixels.get());
+    image.pixels.reset();
     if (!sdlTexture) {
         sdlLog("image '%s' could not be uploaded: %s", texture.file().c_str(), SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(sdlTexture, SDL_ScaleModeLinear);
-    auto* handle = new TextureHandle{sdlTexture, textures_};
+    auto* handle = new TextureHandle{sdlTexture, textures_, image.opaque, SDL_BLENDMODE_BLEND};
     textures_->live.insert(handle);
     texture.setHandle(handle, releaseTextureHandle);
     return sdlTexture;
 }
+
+void SdlRenderer::decodeAhead(unsigned workers) {
+    decodeAhead_.reset();
+    if (workers > 0) decodeAhead_ = std::make_unique<DecodeAhead>(workers);
+}
+
+void SdlRenderer::prepare(const std::shared_ptr<Texture>& texture) {
+    if (!decodeAhead_ || !texture || texture->isRefused()) return;
+    if (void* raw = texture->handle(); raw && static_cast<TextureHandle*>(raw)->owner == textures_) return;
+    decodeAhead_->request(texture);
+}
+
+SdlRenderer::FrameCounts SdlRenderer::frameCounts() const { return counts_; }
 
 // [SECTION] render targets
 bool SdlRenderer::beginTarget(int width, int height, Color clear) {

@@ -1,7 +1,14 @@
 #pragma once
 // The engine's renderer on SDL_Renderer. Each sprite is two textured triangles
 // (SDL_RenderGeometry), so any affine transform is drawn exactly; opacity and
-// fades use vertex colour. Pixels of a texture are decoded the first time it is drawn.
+// fades use vertex colour. Quads wholly outside the output are dropped before their
+// texture is looked up, and quads reaching far past it are cut to it first
+// (QuadClipper). Pixels of a texture are decoded the first time it is drawn, or
+// ahead on worker threads when `decodeAhead` is on: then images the director
+// prepares are decoded off the game thread and uploaded a few per frame, and an
+// image drawn before it was uploaded is taken (or waited for) right then, so
+// every frame shows exactly what it would without decoding ahead. An image whose
+// pixels are all opaque is drawn without blending when drawn at full opacity.
 //
 // Render targets: SDL's blend on a target cleared to transparent accumulates
 // premultiplied colour; endTarget divides it back out, so the image holds straight
@@ -16,6 +23,9 @@
 #include <memory>
 
 namespace engine::sdl {
+
+class DecodeAhead;
+struct DecodedImage;
 
 class SdlRenderer : public Renderer {
 public:
@@ -40,6 +50,21 @@ public:
     Image readOutput() override;
     void invalidateStateCache() override;
     int largestTextureSide() const override;
+    bool decodesAhead() const override { return decodeAhead_ != nullptr; }
+    void prepare(const std::shared_ptr<Texture>& texture) override;
+
+    // Decodes prepared images on `workers` threads from now on (0: stops doing so).
+    void decodeAhead(unsigned workers);
+    // Images decoded ahead are uploaded at most this many a frame (in beginFrame).
+    static constexpr size_t kUploadsPerFrame = 4;
+
+    // What the last frame (since beginFrame) cost besides drawing.
+    struct FrameCounts {
+        unsigned decodes = 0;  // images decoded on the game thread
+        unsigned waits = 0;    // images drawn while a worker was still decoding them
+        unsigned uploads = 0;  // images decoded ahead and uploaded
+    };
+    FrameCounts frameCounts() const;
 
     // Where on the output the design space is drawn (letterboxing by the host), in
     // pixels from the top left; a width or height of 0 means the whole output.
@@ -56,7 +81,7 @@ public:
 
 private:
     SDL_Texture* textureFor(Texture& texture);
-    SDL_Texture* uploadPixels(Texture& texture);
+    SDL_Texture* upload(Texture& texture, DecodedImage image);
     void applyViewport();
     SDL_FPoint toOutput(Vec2 designPoint) const;
 
@@ -72,6 +97,8 @@ private:
     SDL_Texture* previousTarget_ = nullptr;
     int targetW_ = 0, targetH_ = 0;
     bool present_ = true;
+    std::unique_ptr<DecodeAhead> decodeAhead_;
+    FrameCounts counts_;
 };
 
 }  // namespace engine::sdl

@@ -1,0 +1,44 @@
+#pragma once
+// Turns an image file into pixels for the renderer. Safe on any thread: it reads
+// only what it is given, never the Texture, so decodes can run ahead on workers.
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+namespace engine { class Texture; }
+
+namespace engine::sdl {
+
+struct SurfaceFree {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+// What a decode needs to know of a texture, copied on the game thread.
+struct ImageSource {
+    std::string file;
+    std::string fullPath;
+    int width = 0;
+    int height = 0;
+    bool placeholder = false;
+
+    static ImageSource of(const Texture& texture);
+};
+
+struct DecodedImage {
+    SurfacePtr pixels;    // null: nothing to draw
+    bool opaque = false;  // every pixel fully opaque: drawn at full opacity it needs no blending
+};
+
+class ImageDecoder {
+public:
+    // The file's pixels; a placeholder texture, or a file that cannot be decoded,
+    // gives the magenta and white checker of the texture's size (logged).
+    static DecodedImage decode(const ImageSource& source);
+    // True when every pixel of `surface` has full alpha.
+    static bool isOpaque(SDL_Surface* surface);
+};
+
+}  // namespace engine::sdl

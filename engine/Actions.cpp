@@ -1,6 +1,8 @@
 #include "Actions.h"
 
+#include "Context.h"
 #include "Node.h"
+#include "Renderer.h"
 #include "Sprite.h"
 
 #include <algorithm>
@@ -124,6 +126,13 @@ Animate::Animate(Animation animation)
 void Animate::startWithTarget(Node* target) {
     IntervalAction::startWithTarget(target);
     shown_ = -1;
+    // A renderer that decodes ahead gets every frame now: each has the frames before
+    // it to be made ready, instead of being decoded in the frame that shows it.
+    if (!Context::exists()) return;
+    Context& context = Context::current();
+    Renderer* renderer = context.director().getRenderer();
+    if (!renderer || !renderer->decodesAhead()) return;
+    for (const std::string& file : animation_.frames) renderer->prepare(context.textures().addImage(file));
 }
 
 void Animate::update(float t) {

@@ -134,7 +134,8 @@ struct Animation {
 // Shows frame i from i * delay on (index = min(n - 1, floor(t * n))); the last frame
 // stays shown after the end. Frames are texture swaps (Sprite::setImage): the sprite
 // keeps its content size. The target must be a Sprite (other nodes: nothing shown).
-// Its duration is frames x delay.
+// Its duration is frames x delay. A renderer that decodes ahead is handed every
+// frame's texture when the animation starts.
 class Animate : public IntervalAction {
 public:
     static std::unique_ptr<Animate> create(Animation animation);

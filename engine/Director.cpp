@@ -3,9 +3,9 @@
 #include "Context.h"
 #include "Layer.h"
 #include "Menu.h"
-#include "QuadClipper.h"
 #include "Renderer.h"
 #include "Scene.h"
+#include "SceneTextures.h"
 #include "View.h"
 
 #include <algorithm>
@@ -49,30 +49,6 @@ bool contains(Node& root, const Node* target) {
         if (contains(*children[i], target)) return true;
     return false;
 }
-
-// Walks a scene as drawing would and hands the renderer the textures of the quads
-// that reach the output, so it can decode them before the scene is first drawn.
-class PrepareWalk : public Renderer {
-public:
-    PrepareWalk(Renderer& target, Size area) : target_(target), area_{0, 0, area.width, area.height} {}
-
-    void drawTexture(Texture& texture, const Vec2 corners[4], float alpha) override {
-        if (alpha <= 0.0f || QuadClipper::clip(corners, area_).empty()) return;
-        if (std::shared_ptr<Texture> shared = texture.weak_from_this().lock()) target_.prepare(shared);
-    }
-    void beginFrame(Color) override {}
-    void fillOutput(Color) override {}
-    void endFrame() override {}
-    void setDesignSize(Size) override {}
-    bool beginTarget(int, int, Color) override { return false; }
-    Image endTarget() override { return {}; }
-    Image readOutput() override { return {}; }
-    void invalidateStateCache() override {}
-
-private:
-    Renderer& target_;
-    Rect area_;
-};
 
 }  // namespace
 
@@ -149,8 +125,10 @@ void Director::replaceScene(std::unique_ptr<Scene> scene, double fadeSeconds) {
 
 void Director::prepare(Node& scene) {
     if (!renderer_ || !renderer_->decodesAhead()) return;
-    PrepareWalk walk(*renderer_, getWinSize());
-    scene.visit(walk, AffineTransform::identity(), 1.0f);
+    // What the first frame shows comes first; the rest (parked tools, hidden items)
+    // follows, so that it is ready when it comes into view.
+    for (const std::shared_ptr<Texture>& texture : SceneTextures::shown(scene, getWinSize())) renderer_->prepare(texture);
+    for (const std::shared_ptr<Texture>& texture : SceneTextures::held(scene)) renderer_->prepare(texture);
 }
 
 Scene* Director::getRunningScene() const { return running_.get(); }
@@ -214,16 +192,19 @@ void Director::drawScene() {
         const double e = fade_->elapsed;
         double black = 0.0;
         if (e < half) {
+            drawn_ = fade_->old.get();
             if (fade_->old) visitScene(r, *fade_->old, 1.0f);
             black = half > 0 ? e / half : 1.0;
         } else {
+            drawn_ = running_.get();
             if (running_) visitScene(r, *running_, 1.0f);
             black = half > 0 ? 1.0 - (e - half) / half : 0.0;
         }
         black = std::clamp(black, 0.0, 1.0);
         r.fillOutput(Color{0, 0, 0, static_cast<std::uint8_t>(black * 255.0 + 0.5)});
-    } else if (running_) {
-        visitScene(r, *running_, 1.0f);
+    } else {
+        drawn_ = running_.get();
+        if (running_) visitScene(r, *running_, 1.0f);
     }
     r.endFrame();
 }

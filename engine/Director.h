@@ -17,7 +17,8 @@
 //
 // A renderer that decodes ahead is handed, when a scene is given to the director
 // (run or replace), the textures of every quad of that scene that would reach the
-// output if it were drawn now; during a fade it has half the fade to get them ready.
+// output if it were drawn now, then every other texture its sprites hold; during
+// a fade it has half the fade to get the first ones ready.
 //
 // Touches: a touch that begins on an enabled, visible item of a running, enabled,
 // visible menu (searched in drawing order) belongs to that menu until it ends;
@@ -91,6 +92,9 @@ public:
     bool drawsFrames() const { return drawsFrames_; }
     // Draws the current frame (also used while paused).
     void drawScene();
+    // The scene the last drawScene drew (during the first half of a fade, the old
+    // one); only to compare and read right after drawing: it may be gone since.
+    Scene* drawnScene() const { return drawn_; }
     // Seconds of game time that frames have advanced.
     double getTotalTime() const { return totalTime_; }
     unsigned long getFrameCount() const { return frames_; }
@@ -118,6 +122,7 @@ private:
     std::unique_ptr<Scene> pending_;
     double pendingFade_ = 0.0;
     std::unique_ptr<Fade> fade_;
+    Scene* drawn_ = nullptr;
     bool paused_ = false;
     bool animating_ = true;
     bool displayStats_ = false;

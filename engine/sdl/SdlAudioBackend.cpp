@@ -85,6 +85,10 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::open() {
     return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend);
 }
 
+std::future<std::unique_ptr<SdlAudioBackend>> SdlAudioBackend::openInBackground() {
+    return std::async(std::launch::async, &SdlAudioBackend::open);
+}
+
 SdlAudioBackend::~SdlAudioBackend() {
     Mix_HaltChannel(-1);
     Mix_HaltMusic();

@@ -5,6 +5,7 @@
 
 #include "../Audio.h"
 
+#include <future>
 #include <memory>
 
 namespace engine::sdl {
@@ -14,6 +15,10 @@ public:
     // Opens the mixer (dummy driver when no device opens); nullptr if even that fails.
     // One backend at a time: closing one closes the mixer.
     static std::unique_ptr<SdlAudioBackend> open();
+    // open() on a thread of its own: without a sound card the failed device and the
+    // fallback take a tenth of a second, which must not hold up the first frame.
+    // Take the backend on the game thread, and make no other SDL audio call until then.
+    static std::future<std::unique_ptr<SdlAudioBackend>> openInBackground();
     ~SdlAudioBackend() override;
     SdlAudioBackend(const SdlAudioBackend&) = delete;
     SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;

@@ -85,24 +85,10 @@ TEST_F(SdlDrawCostTest, AnOpaqueImageOnAClearTargetStaysOpaque) {
 
 // [SECTION] decoding ahead
 
-// Steps frames until every sprite's texture is uploaded (at most `seconds` of wall
-// time), checking the per-frame bound on the way; returns the frames it took.
-int stepUntilUploaded(engine::Director& director, engine::sdl::SdlRenderer& renderer,
-                      const std::vector<Sprite*>& sprites, double seconds) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    int frames = 0;
-    auto allUploaded = [&] {
-        for (Sprite* s : sprites)
-            if (!s->getTexture()->handle()) return false;
-        return true;
-    };
-    while (!allUploaded() && std::chrono::steady_clock::now() < until) {
-        director.step(0.0);  // game time stands still: the old scene stays on screen
-        EXPECT_LE(renderer.frameCounts().uploads, engine::sdl::SdlRenderer::kUploadsPerFrame);
-        ++frames;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return frames;
+bool allUploaded(const std::vector<Sprite*>& sprites) {
+    for (Sprite* s : sprites)
+        if (!s->getTexture()->handle()) return false;
+    return true;
 }
 
 TEST_F(SdlDrawCostTest, AFadedInSceneIsDecodedAheadAndUploadedAFewAFrame) {
@@ -120,11 +106,22 @@ TEST_F(SdlDrawCostTest, AFadedInSceneIsDecodedAheadAndUploadedAFewAFrame) {
     Sprite* parked = next->addChild(Sprite::create("parked.png"));
     parked->setPosition({10000, 10000});
     director().replaceScene(std::move(next), 1.0);
-    director().step(0.0);  // the fade starts; the old scene is drawn
-    const int frames = stepUntilUploaded(director(), *renderer_, shown, 30.0);
-    EXPECT_GE(frames, 2) << "ten images take at least three frames of four uploads";
-    for (Sprite* s : shown) EXPECT_NE(s->getTexture()->handle(), nullptr);
-    EXPECT_EQ(parked->getTexture()->handle(), nullptr) << "a parked sprite is not decoded ahead";
+    // Game time stands still: the old scene stays on screen while the new one's images
+    // arrive, the shown ones first, at most a few a frame (as long as 30 s of wall time).
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    int frames = 0;
+    while (!parked->getTexture()->handle() && std::chrono::steady_clock::now() < until) {
+        director().step(0.0);
+        EXPECT_LE(renderer_->frameCounts().uploads, engine::sdl::SdlRenderer::kUploadsPerFrame);
+        EXPECT_EQ(renderer_->frameCounts().decodes, 0u) << "nothing decoded on the game thread";
+        if (parked->getTexture()->handle()) {
+            EXPECT_TRUE(allUploaded(shown)) << "the shown ones come before the parked one";
+        }
+        ++frames;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_GE(frames, 3) << "eleven images take at least three frames of four uploads";
+    EXPECT_TRUE(allUploaded(shown));
     director().step(0.6);  // past half the fade: the new scene shows
     EXPECT_EQ(renderer_->frameCounts().decodes, 0u);
     EXPECT_EQ(renderer_->frameCounts().waits, 0u);

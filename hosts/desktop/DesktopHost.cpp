@@ -38,7 +38,7 @@ int fail(int code, const std::string& line) {
 
 // [SECTION] checks
 std::string checkOutputs(const HostOptions& o) {
-    for (const std::string* path : {&o.dump, &o.screenshot, &o.record}) {
+    for (const std::string* path : {&o.dump, &o.screenshot, &o.record, &o.frameStats}) {
         if (path->empty()) continue;
         if (std::string why = DesktopHost::checkWritable(*path); !why.empty()) return why;
     }
@@ -75,7 +75,7 @@ std::string assetFolder(const HostOptions& o, std::string& error) {
 }
 
 // [SECTION] folders
-// A headless run without --data-dir starts from a fresh folder, as on a first
+// A replay (headless or in a window) without --data-dir starts from a fresh folder, as on a first
 // launch, so the same replay gives the same state whatever ran before it.
 class DataFolder {
 public:
@@ -86,7 +86,7 @@ public:
 
     bool make(const HostOptions& o, std::string& error) {
         if (!o.dataDir.empty()) path_ = HostFolders::withSlash(o.dataDir);
-        else if (o.headless) return makeTemporary(error);
+        else if (o.headless || o.window) return makeTemporary(error);
         else path_ = HostFolders::dataFolder();
         if (path_.empty()) {
             error = "no data folder: set XDG_DATA_HOME or HOME, or pass --data-dir DIR";
@@ -157,6 +157,10 @@ int replay(const HostOptions& o, const HostSessionConfig& session) {
                      [](const ReplayEvent& a, const ReplayEvent& b) { return a.time < b.time; });
     const ReplayRunConfig config{.session = session, .finalDump = o.dump, .finalScreenshot = o.screenshot};
     // Every file that could not be written was said once, when it failed.
+    if (o.window) {
+        ReplayResult result;
+        return DesktopWindow::replay(script, config, o.frameStats, result);
+    }
     return ReplayRunner::run(script, config).exitCode;
 }
 
@@ -167,7 +171,8 @@ int live(const HostOptions& o, const HostSessionConfig& session) {
                                  .quitAfter = o.quitAfter,
                                  .record = o.record,
                                  .finalDump = o.dump,
-                                 .finalScreenshot = o.screenshot};
+                                 .finalScreenshot = o.screenshot,
+                                 .frameStats = o.frameStats};
     return DesktopWindow::run(config);
 }
 
@@ -199,7 +204,7 @@ int DesktopHost::run(const std::vector<std::string>& args) {
     DataFolder data;
     if (!data.make(*options, error)) return fail(kExitFailed, error);
     const HostSessionConfig session = sessionConfig(*options, assets, data.path());
-    return options->headless ? replay(*options, session) : live(*options, session);
+    return options->headless || options->window ? replay(*options, session) : live(*options, session);
 }
 
 }  // namespace desktop

@@ -3,6 +3,7 @@
 #include "DesktopWindow.h"
 
 #include "ReplayRecorder.h"
+#include "WindowFrames.h"
 
 #include "hosts/core/TouchInput.h"
 
@@ -54,6 +55,7 @@ private:
     HostSession session_;
     ReplayRecorder recorder_;
     host::TouchInput input_;
+    std::unique_ptr<WindowFrames> frames_;  // made once the session has started
     bool started_ = false;
     bool background_ = false;
     bool quit_ = false;
@@ -79,7 +81,7 @@ void LiveWindow::start() {
     window_.renderer().present(false);  // the host presents after drawing its overlay
     session_.start(&window_.renderer(), input_.area().w, input_.area().h);
     started_ = true;
-    if (auto audio = engine::sdl::SdlAudioBackend::open()) session_.game().engine().audio().setBackend(std::move(audio));
+    frames_ = std::make_unique<WindowFrames>(window_, session_);
 }
 
 // [SECTION] input
@@ -141,8 +143,7 @@ void LiveWindow::handle(const SDL_Event& e) {
 // [SECTION] frame loop
 void LiveWindow::finish(int& exitCode) {
     std::string error;
-    // The last frame was presented, which leaves the back buffer undefined: draw it again.
-    if (!config_.finalScreenshot.empty()) session_.redraw();
+    if (!config_.finalScreenshot.empty()) frames_->beforeRead();
     WriteFailures& failures = session_.writeFailures();
     if (!config_.finalScreenshot.empty() && !session_.writeScreenshot(config_.finalScreenshot, error)) {
         failures.report(config_.finalScreenshot, error);
@@ -157,6 +158,11 @@ void LiveWindow::finish(int& exitCode) {
                      config_.record.c_str());
         exitCode = 1;
     }
+    if (!frames_->statsGood()) {
+        std::fprintf(stderr, "makeover: the frame statistics '%s' are incomplete: a line could not be written\n",
+                     config_.frameStats.c_str());
+        exitCode = 1;
+    }
 }
 
 int LiveWindow::play() {
@@ -169,10 +175,18 @@ int LiveWindow::play() {
         session_.setRecorder(&recorder_);
     }
     start();
+    if (!config_.frameStats.empty()) {
+        std::string error;
+        if (!frames_->writeStats(config_.frameStats, error)) {
+            std::fprintf(stderr, "makeover: %s\n", error.c_str());
+            return 1;
+        }
+    }
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     int exitCode = 0;
     while (true) {
+        frames_->frameStarts();
         SDL_Event e;
         // In the background nothing moves: wait for events instead of spinning.
         if (background_ && SDL_WaitEventTimeout(&e, 100)) handle(e);
@@ -188,37 +202,87 @@ int LiveWindow::play() {
         const double dt = std::min(static_cast<double>(now - last) / frequency, DesktopWindow::kMaxFrameSeconds);
         last = now;
         session_.frame(dt, session_.time() + dt);
-        if (session_.game().engine().director().isAnimating()) SDL_RenderPresent(window_.renderer().sdl());
-        const double interval = session_.game().engine().director().getAnimationInterval();
-        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-        if (spent < interval) SDL_Delay(static_cast<Uint32>((interval - spent) * 1000));
+        frames_->frameDone();
     }
     return exitCode;
 }
+
+// [SECTION] replays in a window
+class WindowReplayOutput : public ReplayOutput {
+public:
+    WindowReplayOutput(engine::sdl::SdlWindow& window, const std::string& frameStats)
+        : window_(window), frameStats_(frameStats) {}
+
+    engine::sdl::SdlRenderer* renderer() override { return &window_.renderer(); }
+    bool drawsOnDemand() const override { return false; }
+    void started(HostSession& session) override {
+        window_.renderer().present(false);  // presented after the host's overlay
+        frames_ = std::make_unique<WindowFrames>(window_, session);
+        if (!frameStats_.empty() && !frames_->writeStats(frameStats_, error_)) closed_ = true;
+    }
+    void frameStarts() override { frames_->frameStarts(); }
+    bool frameDone() override {
+        frames_->frameDone();
+        SDL_Event e;
+        while (SDL_PollEvent(&e))
+            if (e.type == SDL_QUIT) closed_ = true;
+        return closed_;
+    }
+    void beforeRead() override { frames_->beforeRead(); }
+    void finished() override {
+        if (frames_ && !frames_->statsGood()) error_ = "the frame statistics '" + frameStats_ + "' are incomplete";
+        frames_.reset();
+    }
+    const std::string& error() const { return error_; }
+
+private:
+    engine::sdl::SdlWindow& window_;
+    std::string frameStats_;
+    std::unique_ptr<WindowFrames> frames_;
+    std::string error_;
+    bool closed_ = false;
+};
 
 // A window needs a display: an X or Wayland one, or a driver the user names.
 bool displayNamed() {
     return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("SDL_VIDEODRIVER");
 }
 
-}  // namespace
-
-int DesktopWindow::run(const WindowRunConfig& config) {
+std::unique_ptr<engine::sdl::SdlWindow> openWindow() {
     if (!displayNamed() || !engine::sdl::initVideo() || !engine::sdl::hasRealDisplay()) {
         std::fprintf(stderr,
                      "makeover: no display to open a window on: run headless (./play --headless --replay FILE) "
                      "or in a virtual display (xvfb-run ./play)\n");
-        return 1;
+        return nullptr;
     }
     engine::sdl::WindowConfig windowConfig;
     windowConfig.title = "Makeover Salon";
     auto window = engine::sdl::SdlWindow::create(windowConfig);
-    if (!window) {
-        std::fprintf(stderr, "makeover: the window could not be opened: %s\n", SDL_GetError());
-        return 1;
-    }
+    if (!window) std::fprintf(stderr, "makeover: the window could not be opened: %s\n", SDL_GetError());
+    return window;
+}
+
+}  // namespace
+
+int DesktopWindow::run(const WindowRunConfig& config) {
+    auto window = openWindow();
+    if (!window) return 1;
     LiveWindow live(config, *window);
     return live.play();
+}
+
+int DesktopWindow::replay(const ReplayScript& script, const ReplayRunConfig& config, const std::string& frameStats,
+                          ReplayResult& result) {
+    auto window = openWindow();
+    if (!window) return result.exitCode = 1;
+    WindowReplayOutput output(*window, frameStats);
+    result = ReplayRunner::run(script, config, output);
+    if (!output.error().empty()) {
+        std::fprintf(stderr, "makeover: %s\n", output.error().c_str());
+        result.errors.push_back(output.error());
+        result.exitCode = 1;
+    }
+    return result.exitCode;
 }
 
 }  // namespace desktop

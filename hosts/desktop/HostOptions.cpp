@@ -24,13 +24,14 @@ constexpr Flag kFlags[] = {
     {"--headless", &HostOptions::headless},     {"--demo-ads", &HostOptions::demoAds},
     {"--stretch", &HostOptions::stretch},       {"--fullscreen", &HostOptions::fullscreen},
     {"--quiet", &HostOptions::quiet},           {"--help", &HostOptions::help},
-    {"-h", &HostOptions::help},
+    {"-h", &HostOptions::help},                 {"--window", &HostOptions::window},
 };
 
 constexpr TextOption kTextOptions[] = {
     {"--replay", &HostOptions::replay, "a file"},         {"--record", &HostOptions::record, "a file"},
     {"--dump", &HostOptions::dump, "a file"},             {"--screenshot", &HostOptions::screenshot, "a file"},
     {"--data-dir", &HostOptions::dataDir, "a folder"},    {"--assets", &HostOptions::assets, "a folder"},
+    {"--frame-stats", &HostOptions::frameStats, "a file"},
 };
 
 bool parseSeconds(const std::string& text, double& out) {
@@ -44,6 +45,12 @@ bool parseSeconds(const std::string& text, double& out) {
 std::string checkCombination(const HostOptions& o) {
     if (!o.record.empty() && (o.headless || !o.replay.empty())) {
         return "--record records a live session in a window: it cannot be used with --headless or --replay";
+    }
+    if (o.window && (o.headless || o.replay.empty())) {
+        return "--window plays a replay in a window: it needs --replay FILE and cannot be used with --headless";
+    }
+    if (!o.frameStats.empty() && o.headless) {
+        return "--frame-stats measures frames in a window: it cannot be used with --headless (add --window)";
     }
     if (o.headless && o.replay.empty() && o.quitAfter <= 0) {
         return "--headless needs --replay FILE (or --quit-after SECONDS)";
@@ -84,7 +91,7 @@ std::optional<HostOptions> HostOptions::parse(const std::vector<std::string>& ar
             return std::nullopt;
         }
     }
-    if (!options.replay.empty()) options.headless = true;
+    if (!options.replay.empty() && !options.window) options.headless = true;
     if (options.help) return options;
     error = checkCombination(options);
     if (!error.empty()) return std::nullopt;
@@ -102,6 +109,8 @@ const char* HostOptions::usage() {
            "  --record FILE         write the session's inputs as a replay\n"
            "  --headless            no window: needs --replay FILE or --quit-after SECONDS\n"
            "  --replay FILE         replay FILE headless on the virtual clock, 60 frames a second\n"
+           "  --window              with --replay: play it in a real window, paced at 60 frames a second\n"
+           "  --frame-stats FILE    write one JSON line per presented frame (time, work, gap, decodes)\n"
            "  --dump FILE           write the final state as JSON\n"
            "  --screenshot FILE     save the last frame as PNG\n"
            "  --quit-after SECONDS  quit after SECONDS of game time\n"

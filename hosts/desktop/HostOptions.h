@@ -9,7 +9,9 @@ namespace desktop {
 
 struct HostOptions {
     bool headless = false;
-    std::string replay{};      // --replay FILE (runs headless)
+    std::string replay{};      // --replay FILE (runs headless, or in a window with --window)
+    bool window = false;       // --window: play the replay in a real window, paced at 60 frames a second
+    std::string frameStats{};  // --frame-stats FILE: one JSON line per presented frame (window runs)
     std::string record{};      // --record FILE (live sessions)
     std::string dump{};        // --dump FILE, written at the end
     std::string screenshot{};  // --screenshot FILE, the last frame as PNG

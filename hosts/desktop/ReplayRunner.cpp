@@ -14,7 +14,7 @@ namespace {
 
 class Replay {
 public:
-    explicit Replay(const ReplayRunConfig& config) : config_(config) {}
+    Replay(const ReplayRunConfig& config, ReplayOutput& output) : config_(config), output_(output) {}
 
     // Returns true when the event ends the run.
     bool deliver(HostSession& session, const ReplayEvent& e) {
@@ -27,7 +27,10 @@ public:
             case ReplayEventKind::Foreground: session.foreground(); break;
             case ReplayEventKind::Surface: session.surfaceCreated(e.width, e.height); break;
             case ReplayEventKind::Host: session.hostCallback(e.name, e.text); break;
-            case ReplayEventKind::Screenshot: write(session, e, session.writeScreenshot(outputPath(e.text), error_)); break;
+            case ReplayEventKind::Screenshot:
+                output_.beforeRead();
+                write(session, e, session.writeScreenshot(outputPath(e.text), error_));
+                break;
             case ReplayEventKind::Dump: write(session, e, session.writeDump(outputPath(e.text), error_)); break;
             case ReplayEventKind::Quit: session.quit(); return true;
         }
@@ -45,6 +48,7 @@ private:
     }
 
     const ReplayRunConfig& config_;
+    ReplayOutput& output_;
     std::string error_;
 };
 
@@ -59,8 +63,9 @@ bool frameIsSeen(const std::vector<ReplayEvent>& events, size_t next, double clo
 }
 
 // The state is built once, and only when a dump or the caller wants it.
-void writeFinal(HostSession& session, const ReplayRunConfig& config, ReplayResult& result) {
+void writeFinal(HostSession& session, const ReplayRunConfig& config, ReplayOutput& output, ReplayResult& result) {
     std::string error;
+    if (!config.finalScreenshot.empty()) output.beforeRead();
     if (!config.finalScreenshot.empty() && !session.writeScreenshot(config.finalScreenshot, error)) {
         session.writeFailures().report(config.finalScreenshot, error);
     }
@@ -75,19 +80,36 @@ void writeFinal(HostSession& session, const ReplayRunConfig& config, ReplayResul
     result.exitCode = result.errors.empty() ? 0 : 1;
 }
 
+// A software surface nobody watches: frames are drawn only when looked at.
+class SurfaceOutput : public ReplayOutput {
+public:
+    explicit SurfaceOutput(const ReplayRunConfig& config)
+        : renderer_(engine::sdl::createSurfaceRenderer(config.surfaceWidth, config.surfaceHeight)) {}
+    engine::sdl::SdlRenderer* renderer() override { return renderer_.get(); }
+    bool drawsOnDemand() const override { return true; }
+
+private:
+    std::unique_ptr<engine::sdl::SdlRenderer> renderer_;
+};
+
 }  // namespace
 
 ReplayResult ReplayRunner::run(const ReplayScript& script, const ReplayRunConfig& config) {
+    SurfaceOutput output(config);
+    return run(script, config, output);
+}
+
+ReplayResult ReplayRunner::run(const ReplayScript& script, const ReplayRunConfig& config, ReplayOutput& output) {
     ReplayResult result;
-    std::unique_ptr<engine::sdl::SdlRenderer> renderer =
-        engine::sdl::createSurfaceRenderer(config.surfaceWidth, config.surfaceHeight);
     HostSession session(config.session);
-    session.start(renderer.get(), config.surfaceWidth, config.surfaceHeight, true);
-    Replay replay(config);
+    session.start(output.renderer(), config.surfaceWidth, config.surfaceHeight, output.drawsOnDemand());
+    output.started(session);
+    Replay replay(config, output);
     const std::vector<ReplayEvent>& events = script.events;
     size_t next = 0;
     bool quit = false;
     for (long frame = 0; !quit; ++frame) {
+        output.frameStarts();
         const double clock = static_cast<double>(frame) / 60;
         while (next < events.size() && events[next].time <= clock + kTimeSlack && !quit) {
             quit = replay.deliver(session, events[next++]);
@@ -96,9 +118,10 @@ ReplayResult ReplayRunner::run(const ReplayScript& script, const ReplayRunConfig
         const double clockAfter = static_cast<double>(frame + 1) / 60;
         session.frame(kFrameSeconds, clockAfter, frameIsSeen(events, next, clockAfter));
         result.frames = frame + 1;
-        if (next == events.size()) break;
+        if (output.frameDone() || next == events.size()) break;
     }
-    writeFinal(session, config, result);
+    writeFinal(session, config, output, result);
+    output.finished();
     return result;
 }
 

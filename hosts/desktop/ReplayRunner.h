@@ -1,6 +1,7 @@
 #pragma once
-// Replays a script headless: no window, a software surface to draw on, no sound,
-// the virtual clock at 60 frames a second, as fast as the CPU allows. Every event is
+// Replays a script on the virtual clock at 60 frames a second: headless by default
+// (a software surface to draw on, no sound, as fast as the CPU allows), or into
+// another output such as a real window that paces and presents. Every event is
 // delivered before the first frame whose time (the clock when it starts) is at or
 // past the event's time; the run ends with the frame after the last event, or at a
 // `quit` (no frame runs after it). The same script gives the same frames every time.
@@ -9,6 +10,8 @@
 #include "ReplayParser.h"
 
 #include <nlohmann/json.hpp>
+
+namespace engine::sdl { class SdlRenderer; }
 
 #include <string>
 #include <vector>
@@ -36,9 +39,28 @@ struct ReplayResult {
     long frames = 0;
 };
 
+// Where a replay's frames go.
+class ReplayOutput {
+public:
+    virtual ~ReplayOutput() = default;
+    virtual engine::sdl::SdlRenderer* renderer() = 0;
+    // True: only the frames someone looks at are drawn (a surface nobody watches).
+    virtual bool drawsOnDemand() const = 0;
+    virtual void started(HostSession&) {}
+    virtual void frameStarts() {}
+    // After each frame; true ends the run there (the window was closed).
+    virtual bool frameDone() { return false; }
+    // Before the output's pixels are read for a screenshot.
+    virtual void beforeRead() {}
+    // The run is over; the session still lives.
+    virtual void finished() {}
+};
+
 class ReplayRunner {
 public:
+    // Headless, on a software surface of the configured size.
     static ReplayResult run(const ReplayScript& script, const ReplayRunConfig& config);
+    static ReplayResult run(const ReplayScript& script, const ReplayRunConfig& config, ReplayOutput& output);
 
     static constexpr double kFrameSeconds = 1.0 / 60;
     // Time values read from a file are compared with this much slack.

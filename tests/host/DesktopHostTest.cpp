@@ -58,6 +58,10 @@ TEST_F(DesktopHostRun, BadInputGivesOneLineAndANonZeroExit) {
         {{"--quit-after", "soon"}, 2, "--quit-after needs a number"},
         {{"--quit-after", "-1"}, 2, "--quit-after needs a number"},
         {{"--headless"}, 2, "--headless needs --replay"},
+        {{"--window"}, 2, "--window plays a replay in a window"},
+        {{"--window", "--headless", "--replay", path("ok.replay")}, 2, "--window plays a replay in a window"},
+        {{"--headless", "--replay", path("ok.replay"), "--frame-stats", path("f.jsonl")}, 2, "--frame-stats measures"},
+        {{"--frame-stats"}, 2, "--frame-stats needs a file"},
         {{"--headless", "--replay", path("ok.replay"), "--record", path("r.replay")}, 2, "--record records a live"},
         {{"--headless", "--replay", path("missing.replay")}, 1, "cannot read replay file"},
         {{"--headless", "--replay", path("ok.replay"), "--dump", path("no/such/folder/d.json")}, 1, "not found"},
@@ -150,6 +154,15 @@ TEST_F(DesktopHostRun, HelpIsNoError) {
     testing::internal::CaptureStdout();
     EXPECT_EQ(run({"--help"}), 0);
     EXPECT_NE(testing::internal::GetCapturedStdout().find("--replay FILE"), std::string::npos);
+}
+
+TEST(HostOptions, AReplayInAWindowIsNotHeadless) {
+    std::string error;
+    const auto options = HostOptions::parse({"--replay", "a.replay", "--window", "--frame-stats", "f.jsonl"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_FALSE(options->headless);
+    EXPECT_TRUE(options->window);
+    EXPECT_EQ(options->frameStats, "f.jsonl");
 }
 
 TEST(HostOptions, ReplayImpliesHeadless) {

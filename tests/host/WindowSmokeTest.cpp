@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -123,13 +124,23 @@ private:
     std::string display_;
 };
 
+fs::path freshFolder(const std::string& name) {
+    const fs::path folder = fs::temp_directory_path() / ("makeover-" + name + "-" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    return folder;
+}
+
+nlohmann::json readJson(const fs::path& file) {
+    std::ifstream in(file);
+    return in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+}
+
 TEST(WindowSmoke, ClickOnThePlayButtonShowsTheHomeScreen) {
     if (!fs::exists("/usr/bin/Xvfb") || !fs::exists("/usr/bin/xdotool")) {
         GTEST_SKIP() << "needs Xvfb and xdotool (apt-get install xvfb xdotool)";
     }
-    const fs::path folder = fs::temp_directory_path() / ("makeover-smoke-" + std::to_string(getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    const fs::path folder = freshFolder("smoke");
     VirtualDisplay x(folder / "display");
     if (x.display().empty() || !x.ready()) GTEST_SKIP() << "Xvfb could not start a virtual display here";
     const std::string dump = (folder / "home.json").string();
@@ -169,6 +180,55 @@ TEST(WindowSmoke, ClickOnThePlayButtonShowsTheHomeScreen) {
     std::ifstream again(replayed);
     ASSERT_TRUE(again) << "the recording did not replay";
     EXPECT_EQ(nlohmann::json::parse(again)["scene"], "HelloWorld");
+    fs::remove_all(folder);
+}
+
+// A replay played in a window runs the same frames as headless and ends in the
+// same state, and its frame statistics have a line for every presented frame.
+TEST(WindowSmoke, AReplayInAWindowEndsAsHeadlessAndNotesEveryFrame) {
+    if (!fs::exists("/usr/bin/Xvfb") || !fs::exists("/usr/bin/xdotool")) {
+        GTEST_SKIP() << "needs Xvfb and xdotool (apt-get install xvfb xdotool)";
+    }
+    const fs::path folder = freshFolder("window-replay");
+    VirtualDisplay x(folder / "display");
+    if (x.display().empty() || !x.ready()) GTEST_SKIP() << "Xvfb could not start a virtual display here";
+    const fs::path replay = folder / "home.replay";
+    std::ofstream(replay) << "1.0 down 538 203\n1.1 up 538 203\n2.0 quit\n";
+    const fs::path stats = folder / "frames.jsonl";
+    const pid_t window = spawn({ZV_MAKEOVER_PATH, "--quiet", "--replay", replay.string(), "--window", "--frame-stats",
+                                stats.string(), "--dump", (folder / "window.json").string()},
+                               {"DISPLAY=" + x.display(), "SDL_AUDIODRIVER=dummy"});
+    ASSERT_GT(window, 0);
+    EXPECT_EQ(waitFor(window, 60), 0);
+    const pid_t headless = spawn({ZV_MAKEOVER_PATH, "--quiet", "--headless", "--replay", replay.string(), "--dump",
+                                  (folder / "headless.json").string()},
+                                 {});
+    ASSERT_GT(headless, 0);
+    EXPECT_EQ(waitFor(headless, 60), 0);
+
+    const nlohmann::json inWindow = readJson(folder / "window.json"), alone = readJson(folder / "headless.json");
+    ASSERT_TRUE(inWindow.is_object() && alone.is_object());
+    EXPECT_EQ(inWindow["scene"], "HelloWorld");
+    for (const char* key : {"scene", "time", "root", "settings", "hostCalls", "globals"}) EXPECT_EQ(inWindow[key], alone[key]) << key;
+
+    std::ifstream lines(stats);
+    std::vector<nlohmann::json> frames;
+    for (std::string line; std::getline(lines, line);) frames.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(frames.size(), 120u) << "two seconds at 60 frames a second";
+    for (size_t i = 0; i < frames.size(); ++i) {
+        const nlohmann::json& f = frames[i];
+        EXPECT_NEAR(f["t"].get<double>(), static_cast<double>(i + 1) / 60, 1e-9);
+        for (const char* key : {"ms", "presentGapMs", "decodes", "waits", "uploads", "presentedAt"})
+            EXPECT_TRUE(f[key].is_number()) << key << " of frame " << i;
+    }
+    EXPECT_EQ(frames.front()["scene"], "SplashActivity");
+    ASSERT_TRUE(frames.front()["shows"].is_array());
+    EXPECT_FALSE(frames.front()["shows"].empty());
+    EXPECT_EQ(frames.back()["scene"], "HelloWorld");
+    const auto firstHome = std::find_if(frames.begin(), frames.end(), [](const auto& f) { return f["scene"] == "HelloWorld"; });
+    ASSERT_NE(firstHome, frames.end());
+    EXPECT_TRUE(firstHome->contains("shows")) << "the first frame of a scene names what it shows";
+    EXPECT_FALSE(std::next(firstHome)->contains("shows"));
     fs::remove_all(folder);
 }
 

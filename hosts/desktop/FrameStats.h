@@ -1,0 +1,42 @@
+#pragma once
+// --frame-stats FILE: one JSON record a line for every presented frame, to measure
+// how smooth play is in a real window:
+//   {"t": game seconds after the frame, "ms": wall milliseconds of its work (inputs,
+//    game frame, drawing and the present, where a GL renderer does most of its
+//    drawing), "presentGapMs": wall milliseconds since
+//    the previous present (0 for the first), "decodes": images decoded on the game
+//    thread, "waits": images it waited for a worker to finish, "uploads": images
+//    decoded ahead and uploaded, "scene": the layer class drawn, "presentedAt":
+//    CLOCK_MONOTONIC seconds of the present (to set against a launch time)}
+// The first frame that draws a scene also has "shows": the image files of the quads
+// that frame puts on the output, the ones a scene switch must have decoded in time.
+
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace engine { class Director; namespace sdl { class SdlRenderer; } }
+
+namespace desktop {
+
+class FrameStats {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    // False with `error` set when the file cannot be written.
+    bool open(const std::string& path, std::string& error);
+    bool isOpen() const { return out_.is_open(); }
+    // Around one frame: before its inputs and game frame, and right after its present.
+    void frameStarts();
+    void presented(double gameTime, const engine::Director& director, const engine::sdl::SdlRenderer& renderer);
+    bool good() const { return out_.good(); }
+
+private:
+    std::ofstream out_;
+    Clock::time_point start_{}, lastPresent_{};
+    bool presentedOnce_ = false;
+    const void* lastScene_ = nullptr;
+};
+
+}  // namespace desktop

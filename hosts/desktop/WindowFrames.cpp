@@ -1,0 +1,65 @@
+#include "WindowFrames.h"
+
+#include "HostSession.h"
+
+#include "game/app/GameSession.h"
+
+#include <engine/Context.h>
+#include <engine/sdl/SdlRenderer.h>
+#include <engine/sdl/SdlVideo.h>
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+namespace desktop {
+
+namespace {
+
+// Images of a new scene decode on this many workers, leaving the game thread and
+// the GL rasteriser room.
+unsigned decodeWorkers() {
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    return std::clamp(cores / 2, 1u, 4u);
+}
+
+}  // namespace
+
+WindowFrames::WindowFrames(engine::sdl::SdlWindow& window, HostSession& session)
+    : window_(window),
+      session_(session),
+      pacer_(session.game().engine().director().getAnimationInterval()),
+      audio_(engine::sdl::SdlAudioBackend::openInBackground()) {
+    window_.renderer().decodeAhead(decodeWorkers());
+}
+
+WindowFrames::~WindowFrames() {
+    // A device still opening is waited for and closed here, before SDL goes.
+    if (audio_.valid()) audio_.get();
+    window_.renderer().decodeAhead(0);
+}
+
+bool WindowFrames::writeStats(const std::string& path, std::string& error) { return stats_.open(path, error); }
+
+void WindowFrames::frameStarts() { stats_.frameStarts(); }
+
+void WindowFrames::frameDone() {
+    engine::Director& director = session_.game().engine().director();
+    if (director.isAnimating()) {
+        SDL_RenderPresent(window_.renderer().sdl());
+        stats_.presented(session_.time(), director, window_.renderer());
+    }
+    takeAudioWhenReady();
+    pacer_.setInterval(director.getAnimationInterval());
+    pacer_.waitForNextFrame();
+}
+
+void WindowFrames::beforeRead() { session_.redraw(); }
+
+void WindowFrames::takeAudioWhenReady() {
+    if (!audio_.valid() || audio_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    if (auto backend = audio_.get()) session_.game().engine().audio().setBackend(std::move(backend));
+}
+
+}  // namespace desktop

@@ -24,14 +24,15 @@ struct ButtonDef {
     const char* image;
     engine::Vec2 position;
     void (LevelScreen::*callback)();
+    const char* story;  // the first stage the button opens; nullptr for home
 };
 // In the order they are made; the story buttons form a 2 x 2 grid.
 constexpr ButtonDef kButtons[] = {
-    {.image = "shop_home.png",     .position = {946, 702}, .callback = &LevelScreen::homeAction},              // home
-    {.image = "MAKEOVER2_IPAD.png", .position = {290, 530}, .callback = &LevelScreen::FunMakeupAction},        // FunMakeup
-    {.image = "MAKEOVER3_IPAD.png", .position = {720, 530}, .callback = &LevelScreen::BabySitterFacialAction}, // BabySitter
-    {.image = "MAKEOVER1_IPAD.png", .position = {290, 210}, .callback = &LevelScreen::LastMinuteAction},       // LastMinute
-    {.image = "MAKEOVER4_IPAD.png", .position = {720, 210}, .callback = &LevelScreen::MakeOverAction},         // MakeOver
+    {.image = "shop_home.png",      .position = {946, 702}, .callback = &LevelScreen::homeAction,             .story = nullptr},              // home
+    {.image = "MAKEOVER2_IPAD.png", .position = {290, 530}, .callback = &LevelScreen::FunMakeupAction,        .story = "FunMakeup_2"},        // FunMakeup
+    {.image = "MAKEOVER3_IPAD.png", .position = {720, 530}, .callback = &LevelScreen::BabySitterFacialAction, .story = "BabySitterFacial_1"}, // BabySitter
+    {.image = "MAKEOVER1_IPAD.png", .position = {290, 210}, .callback = &LevelScreen::LastMinuteAction,       .story = "LastMinute_1"},       // LastMinute
+    {.image = "MAKEOVER4_IPAD.png", .position = {720, 210}, .callback = &LevelScreen::MakeOverAction,         .story = "MakeOver_1"},         // MakeOver
 };
 static_assert(std::size(kButtons) == 5, "home and four stories");
 
@@ -57,6 +58,16 @@ const StageDef* findStage(const char* name) {
 }  // namespace
 
 std::unique_ptr<engine::Scene> LevelScreen::scene() { return sceneWith<LevelScreen>(); }
+
+std::vector<LevelScreen::Story> LevelScreen::stories() {
+    std::vector<Story> out;
+    for (const ButtonDef& button : kButtons) {
+        if (!button.story) continue;
+        const StageDef* stage = findStage(button.story);
+        out.push_back({.button = button.image, .firstStage = button.story, .inBuild = stage && stage->scene});
+    }
+    return out;
+}
 
 std::unique_ptr<LevelScreen> LevelScreen::create() { return createLayer<LevelScreen>(); }
 

@@ -8,6 +8,7 @@
 #include <engine/Sprite.h>
 
 #include <memory>
+#include <vector>
 
 namespace game {
 
@@ -17,6 +18,15 @@ public:
     static std::unique_ptr<engine::Scene> scene();
     // The layer after its creation steps; null when they fail.
     static std::unique_ptr<LevelScreen> create();
+
+    // A story as this screen offers it: the button's image and the stage it opens.
+    struct Story {
+        const char* button;
+        const char* firstStage;
+        bool inBuild;  // false: the button only logs that the stage is not in this build
+    };
+    // Every story button, in the order the buttons are made.
+    static std::vector<Story> stories();
 
     const char* className() const override { return "LevelScreen"; }
     // Creation steps: host calls, background, the five buttons, screen name, back-key timer.

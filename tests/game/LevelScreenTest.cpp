@@ -3,12 +3,15 @@
 
 #include "support/GameHarness.h"
 
+#include "game/screens/LevelScreen.h"
+
 #include <engine/Context.h>
 #include <engine/Menu.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <cstdio>
 #include <string>
 
@@ -115,6 +118,21 @@ TEST_P(StoryButton, OpensItsStageOrSaysItIsNotBuilt) {
 
 INSTANTIATE_TEST_SUITE_P(LevelScreen, StoryButton, testing::ValuesIn(kStories),
                          [](const testing::TestParamInfo<Story>& info) { return std::string(info.param.name); });
+
+// What the screen tells about its stories (the random player reads it) is what its buttons do.
+TEST(LevelScreen, ListsItsStoriesAsItsButtonsOpenThem) {
+    const std::vector<game::LevelScreen::Story> stories = game::LevelScreen::stories();
+    ASSERT_EQ(stories.size(), std::size(kStories));
+    for (const Story& story : kStories) {
+        SCOPED_TRACE(story.name);
+        const auto listed = std::find_if(stories.begin(), stories.end(), [&story](const game::LevelScreen::Story& s) {
+            return std::string(s.button) == story.button;
+        });
+        ASSERT_NE(listed, stories.end());
+        EXPECT_STREQ(listed->firstStage, story.stage);
+        EXPECT_EQ(listed->inBuild, story.built);
+    }
+}
 
 TEST(LevelScreen, HomeButtonLeavesThePromotionButtonAlone) {
     GameHarness h;

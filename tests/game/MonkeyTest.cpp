@@ -33,7 +33,7 @@ using testing_support::MonkeyInvariants;
 namespace {
 
 // Long enough for these seeds to play the MakeOver facial stage to its end.
-constexpr long kEventsPerSeed = 20000;
+constexpr long kEventsPerSeed = 30000;
 
 long eventsPerSeed() {
     const char* env = std::getenv("ZV_MONKEY_EVENTS");
@@ -90,6 +90,14 @@ TEST_P(MonkeyTest, EveryInvariantHoldsAfterEveryFrame) {
         std::filesystem::remove(path);
     }
     EXPECT_GT(monkey.scenesSeen().size(), 2u) << "the monkey never got past the home screen";
+    // Every story the build carries was opened (the stories come from story selection's table).
+    EXPECT_FALSE(monkey.stories().empty()) << "story selection offers no story in this build";
+    for (const game::LevelScreen::Story& story : monkey.stories()) {
+        EXPECT_TRUE(monkey.sceneFrames().count(story.firstStage)) << "seed " << seed << " never opened " << story.firstStage;
+    }
+    std::cout << "monkey: seed " << seed << " played to their end:";
+    for (const auto& [first, next] : monkey.dressupStages()) std::cout << " " << first << " -> " << next;
+    std::cout << std::endl;
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::Values(9u, 16u, 21u));

@@ -53,6 +53,31 @@ const std::string* imageOf(const engine::Node& node) {
 // The stages' menu buttons all say so in their image names.
 bool isMenuButton(const std::string& image) { return image.find("menu") != std::string::npos; }
 
+// The first visible menu button in the tree, or nullptr.
+const engine::Node* findMenuButton(const engine::Node& node) {
+    if (!node.isVisible()) return nullptr;
+    if (const std::string* image = imageOf(node); image && isMenuButton(*image)) return &node;
+    for (const auto& child : node.getChildren())
+        if (const engine::Node* found = findMenuButton(*child)) return found;
+    return nullptr;
+}
+
+// The screens around the stories; every other scene is a stage of a story.
+bool isShellScreen(const std::string& scene) {
+    return scene.empty() || scene == "SplashActivity" || scene == "HelloWorld" || scene == "LevelScreen";
+}
+
+// How long a child stays in a stage before it leaves by itself, in events: long
+// enough in a facial stage to play its chain of steps to the end.
+constexpr long kFacialStay = 3000;
+constexpr double kFacialStayMore = 3000;  // mean of an exponential on top
+constexpr long kStageStay = 300;
+constexpr double kStageStayMore = 500;
+// Once its stay is over, the chance per event that the child leaves the stage, and
+// on story selection the chance per event that it takes the story it played least.
+constexpr double kLeaveChance = 0.2;
+constexpr double kChooseStoryChance = 0.3;
+
 // Sprites and menu items a child can see, with their design-space boxes. What
 // moves catches the eye (the hint arrow, a tool on its way): it counts four times.
 void collectTargets(const engine::Node& node, bool skipMenuButtons, std::vector<engine::Rect>& out) {
@@ -90,6 +115,8 @@ const char* phaseWord(int phase) {
 Monkey::Monkey(GameHarness& harness, MonkeyConfig config)
     : harness_(harness), config_(std::move(config)), rng_(config_.seed), invariants_(harness) {
     if (!config_.replayPath.empty()) replay_.open(config_.replayPath, config_.seed);
+    for (const game::LevelScreen::Story& story : game::LevelScreen::stories())
+        if (story.inBuild) stories_.push_back(story);
 }
 
 // [SECTION] playing
@@ -106,6 +133,14 @@ std::optional<MonkeyFailure> Monkey::play(long count) {
 void Monkey::playOne() {
     noticeScene();
     if (patience_ > 0) --patience_;
+    if (inStage() && patience_ == 0 && chance(kLeaveChance)) {
+        leaveStage();
+        return;
+    }
+    if (scene_ == "LevelScreen" && chance(kChooseStoryChance)) {
+        chooseStory();
+        return;
+    }
     static constexpr std::array<Weight, 12> kWeights{{
         {24, &Monkey::tap},
         {14, &Monkey::drag},
@@ -134,8 +169,10 @@ void Monkey::playOne() {
 
 // [SECTION] touches
 
-void Monkey::tap() {
-    const Finger finger{newFingerId(), target()};
+void Monkey::tap() { tapAt(target()); }
+
+void Monkey::tapAt(engine::Vec2 at) {
+    const Finger finger{newFingerId(), MonkeyReplayLog::representable(at)};
     send(kBegin, {finger});
     frames(pick(4));
     Finger lifted = finger;
@@ -336,6 +373,34 @@ void Monkey::wait() {
     else frames(90 + pick(240));
 }
 
+// [SECTION] moving between scenes
+
+bool Monkey::inStage() const { return !isShellScreen(scene_); }
+
+// By the stage's menu button or the back key, as a child who has had enough.
+void Monkey::leaveStage() {
+    const engine::Scene* scene = harness_.engine().director().getRunningScene();
+    const engine::Node* menu = scene && chance(0.5) ? findMenuButton(*scene) : nullptr;
+    if (menu) {
+        tapAt(harness_.centreOf(*menu));
+        return;
+    }
+    replay_.event(frames_, "back", "leaving the stage");
+    zv_key_back();
+    frames(1 + pick(3));
+}
+
+// The story played least so far (the first of them in the buttons' order).
+void Monkey::chooseStory() {
+    const game::LevelScreen::Story* least = nullptr;
+    for (const game::LevelScreen::Story& story : stories_) {
+        if (!least || storyVisits_[story.firstStage] < storyVisits_[least->firstStage]) least = &story;
+    }
+    const engine::Node* button = least ? harness_.findByImage(least->button) : nullptr;
+    if (button) tapAt(harness_.centreOf(*button));
+    else tap();
+}
+
 // [SECTION] the clock and the checks
 
 void Monkey::frames(int count) {
@@ -420,11 +485,26 @@ std::string Monkey::scaleText() {
 
 // Half the time a child gets absorbed in a new screen: for a while it presses no
 // back key and no menu button, so it can play a stage to its end.
+// In a stage it always is, for a stay of its own; a facial stage left for a scene
+// other than story selection was played to its end, and that scene is the story's next.
 void Monkey::noticeScene() {
     const engine::Node* layer = harness_.layer();
     if (layer == layer_) return;
     layer_ = layer;
-    patience_ = chance(0.5) ? 500 + static_cast<long>(std::exponential_distribution<double>(1.0 / 4000)(rng_)) : 0;
+    const std::string now = harness_.sceneName();
+    const auto isFirstStage = [this](const std::string& scene) {
+        return std::any_of(stories_.begin(), stories_.end(),
+                           [&scene](const game::LevelScreen::Story& s) { return scene == s.firstStage; });
+    };
+    if (isFirstStage(scene_) && now != scene_ && !isShellScreen(now)) nextStage_[scene_] = now;
+    if (isFirstStage(now)) ++storyVisits_[now];
+    scene_ = now;
+    const auto stay = [this](long least, double more) {
+        return least + static_cast<long>(std::exponential_distribution<double>(1.0 / more)(rng_));
+    };
+    if (isFirstStage(now)) patience_ = stay(kFacialStay, kFacialStayMore);
+    else if (inStage()) patience_ = stay(kStageStay, kStageStayMore);
+    else patience_ = chance(0.5) ? stay(500, 4000) : 0;
 }
 
 // The centre of every picture in the running scene, hidden ones too (a tool's tip
@@ -447,14 +527,19 @@ engine::Vec2 Monkey::aimCarried(const Centres& before, engine::Vec2 moved, engin
     std::map<const engine::Node*, engine::Vec2> was;  // for lookup only
     for (const auto& [node, centre] : before) was.emplace(node, centre);
     std::vector<engine::Vec2> offsets;
+    std::vector<engine::Vec2> still;  // what stayed put on the window, hidden pictures too
     for (const auto& [node, now] : imageCentres()) {
         const auto it = was.find(node);
         if (it == was.end()) continue;
         const engine::Vec2 step = now - it->second;
         if (std::fabs(step.x - moved.x) < 0.5f && std::fabs(step.y - moved.y) < 0.5f) offsets.push_back(now - finger);
+        else if (now.x >= 0 && now.x <= kDesignWidth && now.y >= 0 && now.y <= kDesignHeight) still.push_back(now);
     }
     if (offsets.empty()) return to;
     const engine::Vec2 offset = offsets[static_cast<size_t>(pick(static_cast<int>(offsets.size())))];
+    // A tool is meant for a place: often the child brings it onto one, seen or not
+    // (the face regions a cream is for are hidden until they are treated).
+    if (!still.empty() && chance(0.5)) to = still[static_cast<size_t>(pick(static_cast<int>(still.size())))];
     return MonkeyReplayLog::representable(to - offset);
 }
 

@@ -4,8 +4,16 @@
 // any text. It drives the game only through the C entries of GameModule.h, on the
 // virtual clock (zv_frame of 1/60 s), and checks the invariants after every frame.
 // The same seed plays the same game: nothing reads the wall clock.
+//
+// It visits every scene of every story the build carries: on story selection it
+// mostly takes the story it has played least (the stories come from the game's
+// own table), it stays in a stage for a while, then leaves by the menu button or
+// the back key. A facial stage played to its end leads to the story's next stage,
+// which the monkey learns from the game (dressupStages()).
 
 #include "MonkeyInvariants.h"
+
+#include "game/screens/LevelScreen.h"
 #include "MonkeyReplayLog.h"
 
 #include <engine/Geometry.h>
@@ -57,6 +65,10 @@ public:
     const std::map<std::string, long>& sceneFrames() const { return sceneFrames_; }
     // Scenes in the order the monkey first saw them.
     const std::vector<std::string>& scenesSeen() const { return scenesSeen_; }
+    // The stories the build carries, from story selection's own table.
+    const std::vector<game::LevelScreen::Story>& stories() const { return stories_; }
+    // The stage each story's first stage led to when it was played to its end.
+    const std::map<std::string, std::string>& dressupStages() const { return nextStage_; }
     // Where the replay goes (empty: none).
     const std::string& replayPath() const { return replay_.path(); }
 
@@ -69,6 +81,7 @@ private:
     void playOne();
     // [SECTION] touches
     void tap();
+    void tapAt(engine::Vec2 at);
     void drag();
     void fingerStep();
     void multiTouch();
@@ -82,6 +95,10 @@ private:
     void hostCallback();
     void scaleMyView();
     void wait();
+    // [SECTION] moving between scenes
+    void leaveStage();
+    void chooseStory();
+    bool inStage() const;
     // [SECTION] the clock and the checks
     void frames(int count);
     void frame();
@@ -115,6 +132,10 @@ private:
     long frames_ = 0;
     std::map<std::string, long> sceneFrames_;
     std::vector<std::string> scenesSeen_;
+    std::vector<game::LevelScreen::Story> stories_;
+    std::map<std::string, long> storyVisits_;  // visits of each story's first stage
+    std::map<std::string, std::string> nextStage_;
+    std::string scene_;  // the scene noticeScene saw last
 };
 
 }  // namespace testing_support

@@ -69,8 +69,8 @@ bool isShellScreen(const std::string& scene) {
 
 // How long a child stays in a stage before it leaves by itself, in events: long
 // enough in a facial stage to play its chain of steps to the end.
-constexpr long kFacialStay = 3000;
-constexpr double kFacialStayMore = 3000;  // mean of an exponential on top
+constexpr long kFacialStay = 2000;
+constexpr double kFacialStayMore = 2000;  // mean of an exponential on top
 constexpr long kStageStay = 300;
 constexpr double kStageStayMore = 500;
 // Once its stay is over, the chance per event that the child leaves the stage, and

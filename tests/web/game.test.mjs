@@ -14,6 +14,7 @@ const kSplashPlay = [538, 203];
 const kHomePlay = [300, 298];
 const kSettingButton = [80, 140];
 const kSoundItem = [175, 140];
+const kShareItem = [270, 140];
 const kMakeOverStory = [720, 210];
 
 // The desktop's headless screenshot of the splash (tests/scenarios/shell_walk.replay).
@@ -93,6 +94,29 @@ describe('the web game', () => {
     await wait(page, 1.2);  // they slide out and are enabled a second later
     await tap(kSoundItem);
     await page.waitForFunction(() => window.makeover.musicVolume() === 0, null, { timeout: 5000 });
+  });
+
+  test('a share waits for a grown-up to hold the button three seconds, then downloads the picture', async () => {
+    const sharingDone = page.waitForEvent('console', { predicate: (m) => m.text().includes('Sharing Done'), timeout: 15000 });
+    await tap(kShareItem);  // the panel is still open from the sound switch
+    await page.locator('#grownup').waitFor({ state: 'visible', timeout: 5000 });
+    const hold = await page.locator('#grownup-hold').boundingBox();
+    const finger = { x: hold.x + hold.width / 2, y: hold.y + hold.height / 2 };
+    const cdp = await session.context.newCDPSession(page);
+    const touch = (type, seconds) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: type === 'touchEnd' ? [] : [finger] })
+      .then(() => wait(page, seconds));
+    let downloads = 0;
+    page.on('download', () => ++downloads);
+    await touch('touchStart', 1.5);  // let go too soon: nothing leaves the page
+    await touch('touchEnd', 0.5);
+    assert.equal(downloads, 0);
+    assert.ok(await page.locator('#grownup').isVisible(), 'the check stays until a full hold');
+    const download = page.waitForEvent('download', { timeout: 10000 });
+    await touch('touchStart', 3.3);
+    await touch('touchEnd', 0);
+    assert.match((await download).suggestedFilename(), /^makeover-salon-\d{4}-\d\d-\d\d-\d{6}\.png$/);
+    await sharingDone;  // the host told the game
+    assert.ok(await page.locator('#grownup').isHidden());
   });
 
   test('a stored key survives a reload; the sound flag, never stored, is back on', async () => {

@@ -45,14 +45,20 @@ export function pagePoint([x, y]) {
   return { x, y: kDesign.height - y };
 }
 
-// Loads the page and waits for the game's first frame; returns the console errors seen.
+// Loads the page and waits for the game's first frame. Returns what the console
+// shows from then on: `errors` (console errors and uncaught exceptions) and `lines`.
 export async function loadGame(page, url) {
-  const errors = [];
-  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
-  page.on('pageerror', (e) => errors.push(String(e)));
+  const seen = { errors: [], lines: [] };
+  page.removeAllListeners('console');
+  page.removeAllListeners('pageerror');
+  page.on('console', (m) => {
+    seen.lines.push(m.text());
+    if (m.type() === 'error') seen.errors.push(m.text());
+  });
+  page.on('pageerror', (e) => seen.errors.push(String(e)));
   await page.goto(url);
   await page.waitForFunction(() => window.makeoverFirstFrameMs !== undefined, null, { timeout: 60000 });
-  return errors;
+  return seen;
 }
 
 // Waits until the game runs `scene` (its layer's class name).

@@ -23,7 +23,7 @@ const kDesktopSplash = process.env.ZV_DESKTOP_SPLASH ||
 
 let session;
 let page;
-let consoleErrors;
+let seen;  // the console since the last load
 
 async function tap(point) {
   const p = pagePoint(point);
@@ -61,7 +61,7 @@ describe('the web game', () => {
   before(async () => {
     session = await openBrowser();
     page = await session.context.newPage();
-    consoleErrors = await loadGame(page, session.url);
+    seen = await loadGame(page, session.url);
   });
   after(async () => {
     if (session) await session.close();
@@ -70,7 +70,7 @@ describe('the web game', () => {
   test('the page loads with no console error and the splash runs', async () => {
     await waitForScene(page, 'SplashActivity');
     await wait(page, 0.5);
-    assert.deepEqual(consoleErrors, []);
+    assert.deepEqual(seen.errors, []);
   });
 
   test('the splash draws as the desktop draws it', { skip: !existsSync(kDesktopSplash) && 'no desktop screenshot' }, async (t) => {
@@ -85,6 +85,8 @@ describe('the web game', () => {
   test('a touch on the splash play button leads to the home screen', async () => {
     await tap(kSplashPlay);
     await waitForScene(page, 'HelloWorld');
+    await wait(page, 0.1);
+    assert.ok(seen.lines.includes('analytics: screen view Zorvani_HelloWorld'), 'the screen view is on the console');
   });
 
   test('the sound switch turns the music off', async () => {
@@ -125,13 +127,13 @@ describe('the web game', () => {
     await page.waitForFunction((before) => (window.makeoverStores || 0) > before, stores, { timeout: 5000 });
     assert.match(await page.evaluate(() => window.makeover.readData('settings.txt')), /^bool isAdColonyAdAvailable true$/m);
 
-    consoleErrors = await loadGame(page, session.url);
+    seen = await loadGame(page, session.url);
     assert.match(await page.evaluate(() => window.makeover.readData('settings.txt')), /^bool isAdColonyAdAvailable true$/m);
     await waitForScene(page, 'SplashActivity');
     await tap(kSplashPlay);
     await waitForScene(page, 'HelloWorld');
     assert.equal(await page.evaluate(() => window.makeover.musicVolume()), 10, 'sound is on again after a restart');
-    assert.deepEqual(consoleErrors, []);
+    assert.deepEqual(seen.errors, []);
   });
 
   test('the back button leads from story selection to home', async () => {
@@ -143,13 +145,16 @@ describe('the web game', () => {
     assert.ok(page.url().startsWith(session.url), 'the page stays');
   });
 
-  test('a touch on the MakeOver story opens its facial stage', async () => {
+  test('a touch on the MakeOver story opens its facial stage; Escape leads back', async () => {
     await wait(page, 0.2);
     await tap(kHomePlay);
     await waitForScene(page, 'LevelScreen');
     await wait(page, 1.2);
     await tap(kMakeOverStory);
     await waitForScene(page, 'MakeOver_1');
-    assert.deepEqual(consoleErrors, []);
+    await wait(page, 2.2);  // the fade, then the stage's back key waits a second
+    await page.keyboard.press('Escape');
+    await waitForScene(page, 'LevelScreen');
+    assert.deepEqual(seen.errors, []);
   });
 });

@@ -193,6 +193,23 @@ TEST_F(BabySitterDressUpTest, ASetAppearsAtItsPointWithTheSparkleThatStaysOnItsL
     EXPECT_EQ(sparkle->getPosition(), dress::kSetSparklePoint);
 }
 
+// [SECTION] every picture a choice loads
+
+TEST_F(BabySitterDressUpTest, EveryItemOfEveryCategoryLoadsItsPicture) {
+    for (int c = 0; c < dress::kCategoryCount; ++c) {
+        d.open(c);
+        const game::CategoryDef& row = dress::kCategories[c];
+        for (int n = row.thumbnails.first; n <= row.thumbnails.last; ++n) {
+            if (row.mode == game::Presentation::Pager && n > row.thumbnails.first) tapNext(c == dress::kDressItems ? 0 : 1);
+            d.touchThumbnail(c, n);
+        }
+        d.close();
+    }
+    p.wait(3.0);  // the last sparkle runs to its end
+    for (const engine::LogLine& line : h.engine().log().lines())
+        EXPECT_EQ(line.text.find("not found"), std::string::npos) << line.text;
+}
+
 // [SECTION] leaving
 
 TEST_F(BabySitterDressUpTest, TheMenuButtonLeavesAndANewVisitShowsTheDefaultLook) {

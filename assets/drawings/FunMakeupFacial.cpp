@@ -39,21 +39,23 @@ void drawSpa(cairo_t* cr)
     const Pt window{700, 300};
     paint(cr, circle(window, 250), {.fill = hex(0xf6e3c4), .highlight = false});
     gradientFill(cr, circle(window, 226), {window.x, 80}, {window.x, 520}, hex(0xbfe8ff), hex(0xf4fbff));
-    for (int i = 0; i < 6; ++i) {
-        const Pt leaf{window.x - 200 + i * 80.0, 120 + (i % 2) * 40.0};
-        paint(cr, ellipse(leaf, 34, 16), {.fill = hex(0x9be07a, 0.7), .outlineWidth = 0, .shade = false});
+    // Soft clouds in the sky, low-contrast so the girl stands out.
+    for (const Pt cloud : {Pt{window.x - 130, 150}, Pt{window.x + 120, 120}, Pt{window.x - 20, 210}}) {
+        const Shape puff = unite({ellipse(cloud, 46, 18), circle({cloud.x - 18, cloud.y - 12}, 20), circle({cloud.x + 14, cloud.y - 16}, 24)});
+        fill(cr, puff, hex(0xffffff, 0.75));
     }
     stroke(cr, circle(window, 226), kOutline, 2.5);
-    // A shelf with candles and towel rolls at the top left, a plant at the right.
-    paint(cr, roundedRect({170, 190}, 300, 18, 8), {.fill = kWood, .highlight = false});
+    // A shelf with candles and towel rolls at the top left, clear of the hint arrow over the
+    // tray slot; a plant at the right.
+    paint(cr, roundedRect({140, 190}, 250, 18, 8), {.fill = kWood, .highlight = false});
     for (int i = 0; i < 3; ++i) {
-        const Pt candle{70 + i * 50.0, 160};
+        const Pt candle{50 + i * 44.0, 160};
         paint(cr, roundedRect(candle, 30, 44, 8), {.fill = hex(0xfff6e8)});
         softFill(cr, {candle.x, candle.y - 38}, 14, 18, hex(0xffe08a, 0.6));
         paint(cr, ellipse({candle.x, candle.y - 32}, 6, 10), {.fill = hex(0xffc34f), .outlineWidth = 1.5, .shade = false});
     }
     for (int i = 0; i < 3; ++i) {
-        const Pt roll{240 + i * 40.0, 162};
+        const Pt roll{186 + i * 38.0, 162};
         paint(cr, circle(roll, 19), {.fill = i == 1 ? hex(0xffc4d8) : hex(0xb8eedc)});
         stroke(cr, circle(roll, 9), withAlpha(kOutline, 0.5), 2);
     }

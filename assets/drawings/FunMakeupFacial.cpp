@@ -116,9 +116,9 @@ struct RegionShape {
 constexpr std::array<RegionShape, 5> kRegionShapes{{
     {0, 2, 84, 28},   // forehead
     {4, -4, 24, 44},  // down the nose
-    {4, -6, 40, 38},  // right cheek
+    {0, -4, 36, 34},  // right cheek
     {-2, -2, 46, 16}, // chin, clear of the nose region's rest point
-    {-2, -6, 40, 38}, // left cheek
+    {0, -4, 32, 34},  // left cheek
 }};
 
 // Cream stays off the eyes and the mouth, like a real mask, and tucks under her fringe.

@@ -66,9 +66,9 @@ inline constexpr Size kBrowHair{22, 22};       // a stray hair and the brow tip
 inline constexpr std::array<Size, 5> kRegions{{
     {180, 70},   // 1 forehead
     {70, 100},   // 2 between the eyes and down the nose
-    {90, 90},    // 3 right cheek
+    {80, 80},    // 3 right cheek: clear of a tip on the chin
     {110, 40},   // 4 chin: stays under the nose region's rest point (678, 377)
-    {90, 90},    // 5 left cheek
+    {70, 80},    // 5 left cheek: clear of a tip between the eyes
 }};
 inline constexpr Size kWholeCream{260, 300};
 inline constexpr Size kMist{180, 180};

@@ -1,0 +1,70 @@
+// The FunMakeup stages play as intended with these pictures: a brush tip treats one region at a
+// time and its rest point after a hit meets no other region, a product picked up in the tray
+// slot cannot reach the face, and every page of the dress-up panel keeps its thumbnails apart
+// from each other, inside the panel and clear of its buttons.
+#include "TestSupport.h"
+#include "drawings/FunMakeupLayout.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace assettest;
+using namespace art::funmakeup;
+
+art::Size sizeOfRow(int row) { return sizeOf(facial::kSprites[row].file); }
+
+TEST(FunMakeupRegions, ATipOnOneRegionMissesTheOthersAndSoDoesItsRestPoint)
+{
+    const art::Size tip = sizeOfRow(facial::kBrushTip);
+    for (int a = 0; a < 5; ++a) {
+        const Box atCentre = boxOf(pt(facial::kRegionPoints[a]), tip);
+        const Box atRest = boxOf(pt(facial::kTipRests[a]), tip);
+        for (int b = 0; b < 5; ++b) {
+            const Box region = boxOf(pt(facial::kRegionPoints[b]), sizeOfRow(facial::kGreenRegion1 + b));
+            if (a == b) continue;
+            EXPECT_FALSE(atCentre.intersects(region)) << "a tip on region " << a + 1 << " also meets region " << b + 1;
+            EXPECT_FALSE(atRest.intersects(region)) << "after region " << a + 1 << " the resting tip paints region " << b + 1;
+        }
+    }
+}
+
+TEST(FunMakeupTray, AProductInTheSlotIsClearOfTheFaceAndTheMenu)
+{
+    const Box face = boxOf(pt(facial::kWholeCreamPoint), sizeOfRow(facial::kGreenLayer));
+    const Box menu = boxOf(pt(facial::kTopBar.menuPoint), sizeOfRow(facial::kMenu), game::kMenuScaleX);
+    for (const auto& step : facial::kSlideIns) {
+        const Box item = boxOf(pt(step.slot), sizeOfRow(step.tray));
+        EXPECT_FALSE(item.intersects(menu)) << facial::kSprites[step.tray].file;
+        // The towel comes out where the finger picks it up: it must not wipe at once.
+        if (step.tray == facial::kTowelItem) {
+            EXPECT_FALSE(boxOf(pt(step.slot), sizeOfRow(facial::kTowel)).intersects(face)) << "the towel wipes as it is picked up";
+        }
+    }
+}
+
+TEST(FunMakeupPanel, EveryPageKeepsItsThumbnailsApartInsideThePanelAndClearOfItsButtons)
+{
+    const Box panel = boxOf(pt(dressup::kPanelPoint), sizeOf(dressup::kLayers[dressup::kPanel].image));
+    const Box buttons[] = {
+        boxOf(pt(dressup::kNextPagePoint), sizeOf(dressup::kLayers[dressup::kNextPage].image)),
+        boxOf(pt(dressup::kPreviousPagePoint), sizeOf(dressup::kLayers[dressup::kPreviousPage].image)),
+        boxOf(pt(dressup::kClosePoint), sizeOf(dressup::kLayers[dressup::kClose].image)),
+    };
+    for (const game::CategoryDef& c : dressup::kCategories) {
+        const double scale = c.thumbnailScale == 0 ? 1.0 : c.thumbnailScale;
+        std::vector<Box> page;
+        for (engine::Vec2 p : c.pager.pagePoints) page.push_back(boxOf(pt(p), sizeOf(c.thumbnails.image(0)), scale, scale));
+        for (engine::Vec2 p : c.pager.openPoints) page.push_back(boxOf(pt(p), sizeOf(c.thumbnails.image(0)), scale, scale));
+        const std::string name = c.thumbnails.image(0);
+        for (size_t i = 0; i < page.size(); ++i) {
+            EXPECT_TRUE(page[i].inside(panel)) << name << " " << page[i] << " leaves the panel " << panel;
+            for (const Box& b : buttons) EXPECT_FALSE(page[i].intersects(b)) << name << " " << page[i] << " lies under a button " << b;
+            for (size_t j = i + 1; j < c.pager.pagePoints.size(); ++j)
+                EXPECT_FALSE(page[i].intersects(page[j])) << name << " thumbnails " << i + 1 << " and " << j + 1 << " overlap";
+        }
+    }
+}
+
+}  // namespace

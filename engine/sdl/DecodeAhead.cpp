@@ -11,7 +11,10 @@ namespace engine::sdl {
 DecodeAhead::DecodeAhead(unsigned workers) {
     // SDL_image sets up its PNG loader on first use; do it here, on one thread.
     IMG_Init(IMG_INIT_PNG);
-    for (unsigned i = 0; i < std::max(1u, workers); ++i) workers_.emplace_back([this] { work(); });
+    for (unsigned i = 0; i < std::max(1u, workers); ++i) workers_.emplace_back([this] {
+        work();
+        SDL_TLSCleanup();  // what SDL kept for this thread (an error text of a failed decode)
+    });
 }
 
 DecodeAhead::~DecodeAhead() {

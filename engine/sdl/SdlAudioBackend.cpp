@@ -86,7 +86,12 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::open() {
 }
 
 std::future<std::unique_ptr<SdlAudioBackend>> SdlAudioBackend::openInBackground() {
-    return std::async(std::launch::async, &SdlAudioBackend::open);
+    return std::async(std::launch::async, [] {
+        std::unique_ptr<SdlAudioBackend> backend = open();
+        // Not one of SDL's own threads: free what SDL keeps per thread (its error text) before it ends.
+        SDL_TLSCleanup();
+        return backend;
+    });
 }
 
 SdlAudioBackend::~SdlAudioBackend() {

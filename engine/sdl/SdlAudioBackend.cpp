@@ -5,7 +5,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#ifndef __EMSCRIPTEN__
 #include <dlfcn.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -34,6 +36,10 @@ struct SdlAudioBackend::Impl {
 
 namespace {
 
+#ifdef __EMSCRIPTEN__
+// A browser has no ALSA, and loading libraries at run time aborts a web build.
+void quietAlsa() {}
+#else
 extern "C" void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 // Without a sound card ALSA prints a page of its own errors on stderr before SDL
@@ -50,6 +56,7 @@ void quietAlsa() {
     }();
     (void)done;
 }
+#endif
 
 // False with SDL's error kept in `error` (quitting the subsystem clears it).
 bool openMixer(std::string& error) {

@@ -4,6 +4,7 @@
 // dress-up category. The same touches are kept as the desktop host's replay of
 // the whole story (tests/scenarios/lastminute_story.replay).
 
+#include "support/SavedReplay.h"
 #include "LastMinute_Play.h"
 
 #include "game/dressup/LastMinute_2.h"
@@ -67,15 +68,7 @@ void checkReplayFile(std::vector<std::string> script, double endTime) {
     script.emplace_back(tail);
     std::snprintf(tail, sizeof tail, "%.4f quit", endTime + 0.1);
     script.emplace_back(tail);
-    const std::string text = replayText(script);
-    if (std::getenv("ZV_UPDATE_REPLAYS")) {
-        std::ofstream(kReplayFile) << text;
-        return;
-    }
-    std::ifstream in(kReplayFile);
-    std::stringstream saved;
-    saved << in.rdbuf();
-    EXPECT_EQ(saved.str(), text) << kReplayFile << " is out of date: rerun with ZV_UPDATE_REPLAYS=1";
+    testing_support::expectSavedReplay(kReplayFile, replayText(script));
 }
 
 // ZV_FACIAL_SHOTS=FOLDER draws every frame and saves a picture of each step there.

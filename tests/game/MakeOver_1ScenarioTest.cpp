@@ -2,6 +2,7 @@
 // as a player does it, with what the player sees checked at every step. The
 // same touches are kept as the desktop host's replay of the stage.
 
+#include "support/SavedReplay.h"
 #include "MakeOver_1Stage.h"
 
 #include "game/facial/MakeOver_1.h"
@@ -38,15 +39,7 @@ void checkReplayFile(std::vector<std::string> script, double endTime) {
     script.emplace_back(tail);
     std::snprintf(tail, sizeof tail, "%.4f quit", endTime);
     script.emplace_back(tail);
-    const std::string text = replayText(script);
-    if (std::getenv("ZV_UPDATE_REPLAYS")) {
-        std::ofstream(kReplayFile) << text;
-        return;
-    }
-    std::ifstream in(kReplayFile);
-    std::stringstream saved;
-    saved << in.rdbuf();
-    EXPECT_EQ(saved.str(), text) << kReplayFile << " is out of date: rerun with ZV_UPDATE_REPLAYS=1";
+    testing_support::expectSavedReplay(kReplayFile, replayText(script));
 }
 
 // ZV_FACIAL_SHOTS=FOLDER draws every frame and saves a picture of each step there.

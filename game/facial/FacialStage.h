@@ -36,6 +36,8 @@ public:
     void keyBackClicked() override;
     // Reads the touch (GL coordinates, not logged) and shows the menu sprite again.
     void ccTouchesEnded(const engine::TouchSet& touches) override;
+    // The sprite of a row of the stage's sheet (its Row enum), for tests and dumps.
+    engine::Sprite* rowSprite(int r) const { return row(r); }
 
 protected:
     // Creation up to the stage's own sprites: screen name, home-screen pop-up flag

@@ -62,9 +62,6 @@ public:
     // Drags whichever tools are out.
     void ccTouchesMoved(const engine::TouchSet& touches) override;
 
-    // The sprite of a sheet row (FunMakeup_2Sheet::Row), for tests and dumps.
-    engine::Sprite* rowSprite(int r) const { return row(r); }
-
 private:
     using Starter = void (FunMakeup_2::*)();
 

@@ -1,6 +1,7 @@
-// Random play: a seeded monkey taps, drags, presses back and sends host calls
-// for twenty thousand events per seed, and every invariant holds after every frame.
-// A failure names its seed and leaves the session as a replay file.
+// Random play: a seeded monkey taps, drags, presses back and sends host calls,
+// on some visits of a facial stage follows the hint to the stage's end, and opens
+// every scene of every story; every invariant holds after every frame. A failure
+// names its seed and leaves the session as a replay file.
 //
 // By hand: ZV_MONKEY_SEED=N (one seed), ZV_MONKEY_EVENTS=N (events per seed),
 // ZV_MONKEY_OUT=DIR (keep every replay there).
@@ -16,11 +17,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -32,8 +35,16 @@ using testing_support::MonkeyInvariants;
 
 namespace {
 
-// Long enough for these seeds to play the MakeOver facial stage to its end.
+// Long enough for these seeds to open every scene of every story.
 constexpr long kEventsPerSeed = 30000;
+
+// The screens around the stories.
+constexpr const char* kShellScenes[] = {"SplashActivity", "HelloWorld", "LevelScreen"};
+// The stage each story's first stage leads to once it is played to its end.
+const std::map<std::string, std::string> kNextStages{{"MakeOver_1", "MakeOver_2"},
+                                                     {"LastMinute_1", "LastMinute_2"},
+                                                     {"BabySitterFacial_1", "BabySitterFacial_2"},
+                                                     {"FunMakeup_2", "FunMakeup_3"}};
 
 long eventsPerSeed() {
     const char* env = std::getenv("ZV_MONKEY_EVENTS");
@@ -65,6 +76,13 @@ std::string coverage(const Monkey& monkey) {
     return text;
 }
 
+// The event by which the monkey had seen every scene it saw.
+long lastFirstEvent(const Monkey& monkey) {
+    long last = 0;
+    for (const auto& [scene, event] : monkey.firstEvents()) last = std::max(last, event);
+    return last;
+}
+
 class MonkeyTest : public ::testing::TestWithParam<std::uint64_t> {};
 
 TEST_P(MonkeyTest, EveryInvariantHoldsAfterEveryFrame) {
@@ -89,15 +107,32 @@ TEST_P(MonkeyTest, EveryInvariantHoldsAfterEveryFrame) {
     } else if (!keep) {
         std::filesystem::remove(path);
     }
-    EXPECT_GT(monkey.scenesSeen().size(), 2u) << "the monkey never got past the home screen";
-    // Every story the build carries was opened (the stories come from story selection's table).
+    std::cout << "monkey: seed " << seed << " played to their end:";
+    for (const auto& [first, next] : monkey.dressupStages()) std::cout << " " << first << " -> " << next;
+    std::cout << "; guided visits " << monkey.guidedVisits() << ", given up " << monkey.guidesGivenUp()
+              << "; every scene seen by event " << lastFirstEvent(monkey) << std::endl;
+
+    // Every scene of every story the build carries was opened (the stories come from story
+    // selection's table): its first stage and the stage that one leads to, and the shell around them.
+    for (const char* shell : kShellScenes)
+        EXPECT_TRUE(monkey.sceneFrames().count(shell)) << "seed " << seed << " never opened " << shell;
     EXPECT_FALSE(monkey.stories().empty()) << "story selection offers no story in this build";
     for (const game::LevelScreen::Story& story : monkey.stories()) {
         EXPECT_TRUE(monkey.sceneFrames().count(story.firstStage)) << "seed " << seed << " never opened " << story.firstStage;
+        const auto next = kNextStages.find(story.firstStage);
+        ASSERT_NE(next, kNextStages.end()) << "no next stage known for " << story.firstStage;
+        EXPECT_TRUE(monkey.sceneFrames().count(next->second)) << "seed " << seed << " never opened " << next->second;
+        if (monkey.dressupStages().count(story.firstStage)) {
+            EXPECT_EQ(monkey.dressupStages().at(story.firstStage), next->second)
+                << story.firstStage << " played to its end led elsewhere";
+        }
     }
-    std::cout << "monkey: seed " << seed << " played to their end:";
-    for (const auto& [first, next] : monkey.dressupStages()) std::cout << " " << first << " -> " << next;
-    std::cout << std::endl;
+    // No scene takes the monkey's time from the others.
+    for (const auto& [scene, frames] : monkey.sceneFrames()) {
+        EXPECT_LE(frames, monkey.frames() / 2) << "seed " << seed << " spent " << frames << " of " << monkey.frames()
+                                               << " frames in " << scene;
+    }
+    EXPECT_EQ(monkey.guidesGivenUp(), 0) << "seed " << seed << ": a facial stage followed by the hint never ended";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::Values(9u, 16u, 21u));

@@ -1,5 +1,5 @@
-// Sections: playing | touches | the rest of the host's inputs | the clock and the
-// checks | where to touch
+// Sections: playing | following the hint | touches | the rest of the host's inputs |
+// the clock and the checks | where to touch
 
 #include "Monkey.h"
 
@@ -27,12 +27,6 @@ constexpr float kDesignWidth = 1024.0f, kDesignHeight = 768.0f;
 constexpr float kSurfaceWidth = 1024.0f, kSurfaceHeight = 768.0f;
 
 enum Phase { kBegin, kMove, kEnd, kCancel };
-
-// How often each kind of event comes, out of the sum.
-struct Weight {
-    int weight;
-    void (Monkey::*play)();
-};
 
 bool isFinite(const engine::Rect& r) {
     return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) && std::isfinite(r.height);
@@ -67,12 +61,18 @@ bool isShellScreen(const std::string& scene) {
     return scene.empty() || scene == "SplashActivity" || scene == "HelloWorld" || scene == "LevelScreen";
 }
 
-// How long a child stays in a stage before it leaves by itself, in events: long
-// enough in a facial stage to play its chain of steps to the end.
-constexpr long kFacialStay = 2000;
-constexpr double kFacialStayMore = 2000;  // mean of an exponential on top
+// How long a child stays in a stage before it leaves by itself, in events (an
+// exponential with that mean on top of the least).
+constexpr long kFacialStay = 300;
+constexpr double kFacialStayMore = 500;
 constexpr long kStageStay = 300;
 constexpr double kStageStayMore = 500;
+// The chance that a visit of a facial stage follows the hint: higher while the
+// story's next stage was never reached. A guided visit lasts until the stage is
+// over, or at most this many events (then the guide gives up and says so).
+constexpr double kGuideChance = 0.7;
+constexpr double kGuideAgainChance = 0.25;
+constexpr long kGuidedStayLimit = 5000;
 // Once its stay is over, the chance per event that the child leaves the stage, and
 // on story selection the chance per event that it takes the story it played least.
 constexpr double kLeaveChance = 0.2;
@@ -119,6 +119,12 @@ Monkey::Monkey(GameHarness& harness, MonkeyConfig config)
         if (story.inBuild) stories_.push_back(story);
 }
 
+// How often each kind of event comes, out of the sum.
+struct Monkey::Weight {
+    int weight;
+    void (Monkey::*play)();
+};
+
 // [SECTION] playing
 
 std::optional<MonkeyFailure> Monkey::play(long count) {
@@ -133,6 +139,11 @@ std::optional<MonkeyFailure> Monkey::play(long count) {
 void Monkey::playOne() {
     noticeScene();
     if (patience_ > 0) --patience_;
+    if (guide_ && patience_ == 0) {
+        replay_.comment("the guide gave up: " + scene_ + " never ended");
+        ++guidesGivenUp_;
+        guide_.reset();
+    }
     if (inStage() && patience_ == 0 && chance(kLeaveChance)) {
         leaveStage();
         return;
@@ -141,7 +152,24 @@ void Monkey::playOne() {
         chooseStory();
         return;
     }
-    static constexpr std::array<Weight, 12> kWeights{{
+    if (guide_) {
+        // Mostly the right move, with a child's stray taps, pauses and the host's calls
+        // in between; never the back key (back() waits while the child is absorbed).
+        static constexpr std::array<Weight, 9> kGuided{{
+            {55, &Monkey::followGuide},
+            {10, &Monkey::tap},
+            {2, &Monkey::strayTouch},
+            {20, &Monkey::wait},
+            {2, &Monkey::backgroundAndForeground},
+            {1, &Monkey::foregroundAlone},
+            {1, &Monkey::surface},
+            {3, &Monkey::hostCallback},
+            {2, &Monkey::scaleMyView},
+        }};
+        playOneOf(kGuided.data(), kGuided.size());
+        return;
+    }
+    static constexpr std::array<Weight, 12> kRandom{{
         {24, &Monkey::tap},
         {14, &Monkey::drag},
         {14, &Monkey::fingerStep},
@@ -155,16 +183,68 @@ void Monkey::playOne() {
         {3, &Monkey::hostCallback},
         {2, &Monkey::scaleMyView},
     }};
+    playOneOf(kRandom.data(), kRandom.size());
+}
+
+void Monkey::playOneOf(const Weight* weights, std::size_t count) {
     int total = 0;
-    for (const Weight& w : kWeights) total += w.weight;
+    for (std::size_t i = 0; i < count; ++i) total += weights[i].weight;
     int roll = pick(total);
-    for (const Weight& w : kWeights) {
-        if (roll < w.weight) {
-            (this->*w.play)();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (roll < weights[i].weight) {
+            (this->*weights[i].play)();
             return;
         }
-        roll -= w.weight;
+        roll -= weights[i].weight;
     }
+}
+
+// [SECTION] following the hint
+
+// The child follows the hint in this visit of the stage, until the stage is over.
+void Monkey::startGuide() {
+    guide_.emplace(harness_, *guideStageFor(scene_));
+    ++guidedVisits_;
+    patience_ = kGuidedStayLimit;
+    replay_.comment("from here a child follows the hint in " + scene_);
+}
+
+void Monkey::followGuide() {
+    const GuideMove move = guide_->next();
+    switch (move.kind) {
+        case GuideMove::Wait:
+            frames(1 + pick(6));
+            break;
+        case GuideMove::Tap:
+            replay_.comment("guided: " + move.what);
+            tapAt(move.to);
+            break;
+        case GuideMove::Treat:
+            replay_.comment("guided: " + move.what);
+            carry(move.from, move.to);
+            tapAt(move.to);
+            break;
+    }
+}
+
+// A tool taken from where it lies to `to`: the last move ends there exactly, so what the
+// tool's tip follows lands where the guide aimed.
+void Monkey::carry(engine::Vec2 from, engine::Vec2 to) {
+    Finger finger{newFingerId(), MonkeyReplayLog::representable(from)};
+    const engine::Vec2 end = MonkeyReplayLog::representable(to);
+    send(kBegin, {finger});
+    frames(1);
+    const int steps = 4 + pick(8);
+    for (int i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        finger.at = i == steps ? end
+                               : MonkeyReplayLog::representable(finger.at + (end - finger.at) * t +
+                                                                engine::Vec2{between(-4, 4), between(-4, 4)});
+        send(kMove, {finger});
+        frames(1);
+    }
+    send(kEnd, {finger});
+    frames(1);
 }
 
 // [SECTION] touches
@@ -411,7 +491,10 @@ void Monkey::frame() {
     harness_.frame();
     ++frames_;
     const std::string scene = harness_.sceneName();
-    if (sceneFrames_[scene]++ == 0) scenesSeen_.push_back(scene);
+    if (sceneFrames_[scene]++ == 0) {
+        scenesSeen_.push_back(scene);
+        firstEvents_[scene] = events_;
+    }
     if (config_.checkEveryFrame) checkNow();
 }
 
@@ -432,7 +515,17 @@ void Monkey::checkNow() {
 engine::Vec2 Monkey::target() {
     const int roll = pick(100);
     const engine::Vec2 p = roll < 70 ? nearNode() : roll < 96 ? anywhere() : wild();
-    return MonkeyReplayLog::representable(p);
+    return MonkeyReplayLog::representable(guide_ ? clearOfMenu(p) : p);
+}
+
+// A child following the hint touches no menu button, not even by chance.
+engine::Vec2 Monkey::clearOfMenu(engine::Vec2 p) {
+    const engine::Scene* scene = harness_.engine().director().getRunningScene();
+    const engine::Node* menu = scene ? findMenuButton(*scene) : nullptr;
+    if (!menu) return p;
+    const engine::Rect box = harness_.worldBox(*menu);
+    const engine::Rect around{box.x - 10, box.y - 10, box.width + 20, box.height + 20};
+    return around.containsPoint(p) ? engine::Vec2{p.x, box.y - 20} : p;
 }
 
 // Near the centre of a sprite or menu item on the screen, where a child aims.
@@ -484,9 +577,10 @@ std::string Monkey::scaleText() {
 }
 
 // Half the time a child gets absorbed in a new screen: for a while it presses no
-// back key and no menu button, so it can play a stage to its end.
-// In a stage it always is, for a stay of its own; a facial stage left for a scene
-// other than story selection was played to its end, and that scene is the story's next.
+// back key and no menu button. In a stage it always is, for a stay of its own, or,
+// in a facial stage, sometimes for as long as it follows the hint. A facial stage
+// left for a scene other than story selection was played to its end, and that
+// scene is the story's next.
 void Monkey::noticeScene() {
     const engine::Node* layer = harness_.layer();
     if (layer == layer_) return;
@@ -499,10 +593,13 @@ void Monkey::noticeScene() {
     if (isFirstStage(scene_) && now != scene_ && !isShellScreen(now)) nextStage_[scene_] = now;
     if (isFirstStage(now)) ++storyVisits_[now];
     scene_ = now;
+    guide_.reset();
     const auto stay = [this](long least, double more) {
         return least + static_cast<long>(std::exponential_distribution<double>(1.0 / more)(rng_));
     };
-    if (isFirstStage(now)) patience_ = stay(kFacialStay, kFacialStayMore);
+    const bool guidable = isFirstStage(now) && guideStageFor(now);
+    if (guidable && chance(nextStage_.count(now) ? kGuideAgainChance : kGuideChance)) startGuide();
+    else if (isFirstStage(now)) patience_ = stay(kFacialStay, kFacialStayMore);
     else if (inStage()) patience_ = stay(kStageStay, kStageStayMore);
     else patience_ = chance(0.5) ? stay(500, 4000) : 0;
 }

@@ -8,9 +8,13 @@
 // It visits every scene of every story the build carries: on story selection it
 // mostly takes the story it has played least (the stories come from the game's
 // own table), it stays in a stage for a while, then leaves by the menu button or
-// the back key. A facial stage played to its end leads to the story's next stage,
-// which the monkey learns from the game (dressupStages()).
+// the back key. On some visits to a facial stage it is a child who follows the
+// hint (MonkeyGuide), still with stray taps, waits and host calls in between, and
+// without back key or menu button until the stage is over. A facial stage played
+// to its end leads to the story's next stage, which the monkey learns from the
+// game (dressupStages()) and plays at random.
 
+#include "MonkeyGuide.h"
 #include "MonkeyInvariants.h"
 
 #include "game/screens/LevelScreen.h"
@@ -18,6 +22,7 @@
 
 #include <engine/Geometry.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -63,12 +68,17 @@ public:
     long frames() const { return frames_; }
     // Frames spent in each scene (the running layer's class), for coverage.
     const std::map<std::string, long>& sceneFrames() const { return sceneFrames_; }
-    // Scenes in the order the monkey first saw them.
+    // Scenes in the order the monkey first saw them, and the event it first saw each in.
     const std::vector<std::string>& scenesSeen() const { return scenesSeen_; }
+    const std::map<std::string, long>& firstEvents() const { return firstEvents_; }
     // The stories the build carries, from story selection's own table.
     const std::vector<game::LevelScreen::Story>& stories() const { return stories_; }
     // The stage each story's first stage led to when it was played to its end.
     const std::map<std::string, std::string>& dressupStages() const { return nextStage_; }
+    // Visits of a facial stage played with the guide, and those it gave up on (the stage
+    // never ended within the guided stay).
+    long guidedVisits() const { return guidedVisits_; }
+    long guidesGivenUp() const { return guidesGivenUp_; }
     // Where the replay goes (empty: none).
     const std::string& replayPath() const { return replay_.path(); }
 
@@ -78,7 +88,13 @@ private:
         engine::Vec2 at;
     };
 
+    struct Weight;
     void playOne();
+    void playOneOf(const Weight* weights, std::size_t count);
+    // [SECTION] following the hint
+    void startGuide();
+    void followGuide();
+    void carry(engine::Vec2 from, engine::Vec2 to);
     // [SECTION] touches
     void tap();
     void tapAt(engine::Vec2 at);
@@ -108,6 +124,7 @@ private:
     engine::Vec2 nearNode();
     engine::Vec2 anywhere();
     engine::Vec2 wild();
+    engine::Vec2 clearOfMenu(engine::Vec2 p);
     std::string scaleText();
     void noticeScene();
     using Centres = std::vector<std::pair<const engine::Node*, engine::Vec2>>;
@@ -132,10 +149,14 @@ private:
     long frames_ = 0;
     std::map<std::string, long> sceneFrames_;
     std::vector<std::string> scenesSeen_;
+    std::map<std::string, long> firstEvents_;
     std::vector<game::LevelScreen::Story> stories_;
     std::map<std::string, long> storyVisits_;  // visits of each story's first stage
     std::map<std::string, std::string> nextStage_;
     std::string scene_;  // the scene noticeScene saw last
+    std::optional<MonkeyGuide> guide_;  // set while the child follows the hint
+    long guidedVisits_ = 0;
+    long guidesGivenUp_ = 0;
 };
 
 }  // namespace testing_support

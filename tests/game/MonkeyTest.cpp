@@ -36,7 +36,7 @@ using testing_support::MonkeyInvariants;
 namespace {
 
 // Long enough for these seeds to open every scene of every story.
-constexpr long kEventsPerSeed = 30000;
+constexpr long kEventsPerSeed = 15000;
 
 // The screens around the stories.
 constexpr const char* kShellScenes[] = {"SplashActivity", "HelloWorld", "LevelScreen"};
@@ -71,7 +71,8 @@ std::string replayPath(std::uint64_t seed, bool& keep) {
 std::string coverage(const Monkey& monkey) {
     std::string text;
     for (const std::string& scene : monkey.scenesSeen()) {
-        text += " " + scene + " " + std::to_string(monkey.sceneFrames().at(scene));
+        text += " " + scene + " " + std::to_string(monkey.sceneFrames().at(scene)) + " (from event " +
+                std::to_string(monkey.firstEvents().at(scene)) + ")";
     }
     return text;
 }

@@ -70,7 +70,7 @@ constexpr double kStageStayMore = 500;
 // The chance that a visit of a facial stage follows the hint: higher while the
 // story's next stage was never reached. A guided visit lasts until the stage is
 // over, or at most this many events (then the guide gives up and says so).
-constexpr double kGuideChance = 0.7;
+constexpr double kGuideChance = 0.8;
 constexpr double kGuideAgainChance = 0.25;
 constexpr long kGuidedStayLimit = 5000;
 // Once its stay is over, the chance per event that the child leaves the stage, and

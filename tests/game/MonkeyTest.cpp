@@ -8,6 +8,7 @@
 
 #include "support/GameHarness.h"
 #include "support/Monkey.h"
+#include "support/MonkeyGuide.h"
 #include "support/MonkeyInvariants.h"
 
 #include <engine/Actions.h>
@@ -137,6 +138,31 @@ TEST_P(MonkeyTest, EveryInvariantHoldsAfterEveryFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::Values(9u, 16u, 21u));
+
+// The guide alone, with nothing random in between, plays each story's facial stage from
+// story selection to the stage it leads to: every stage's table names what its steps need.
+TEST(MonkeyGuideTest, PlaysEveryFacialStageToTheStageItLeadsTo) {
+    for (const game::LevelScreen::Story& story : game::LevelScreen::stories()) {
+        if (!story.inBuild) continue;
+        SCOPED_TRACE(story.firstStage);
+        const testing_support::GuideStage* table = testing_support::guideStageFor(story.firstStage);
+        ASSERT_NE(table, nullptr) << "the guide has no table for " << story.firstStage;
+        GameHarness harness(testing_support::HarnessOptions{.renderer = false});
+        harness.goToLevelScreen();
+        ASSERT_TRUE(harness.tapImage(story.button));
+        harness.advance(1.1);
+        ASSERT_EQ(harness.sceneName(), story.firstStage);
+        const testing_support::MonkeyGuide guide(harness, *table);
+        // Three minutes of game time at most; each stage takes one to two.
+        for (int moves = 0; moves < 5000 && harness.sceneName() == story.firstStage && harness.time() < 300; ++moves) {
+            const testing_support::GuideMove move = guide.next();
+            if (move.kind == testing_support::GuideMove::Wait) harness.advance(0.1);
+            if (move.kind == testing_support::GuideMove::Treat) harness.drag(move.from, move.to, 8);
+            if (move.kind != testing_support::GuideMove::Wait) harness.tap(move.to);
+        }
+        EXPECT_EQ(harness.sceneName(), kNextStages.at(story.firstStage)) << "after " << harness.time() << " s";
+    }
+}
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -36,7 +36,8 @@ using testing_support::MonkeyInvariants;
 
 namespace {
 
-// Long enough for these seeds to open every scene of every story.
+// Long enough to open every scene of every story: seeds 1 to 60 had all of them by
+// event 9100 (these three by event 5600).
 constexpr long kEventsPerSeed = 15000;
 
 // The screens around the stories.

@@ -67,10 +67,9 @@ constexpr long kFacialStay = 300;
 constexpr double kFacialStayMore = 500;
 constexpr long kStageStay = 300;
 constexpr double kStageStayMore = 500;
-// The chance that a visit of a facial stage follows the hint: higher while the
-// story's next stage was never reached. A guided visit lasts until the stage is
+// A visit of a facial stage follows the hint while the story's next stage was never
+// reached, and after that with this chance. A guided visit lasts until the stage is
 // over, or at most this many events (then the guide gives up and says so).
-constexpr double kGuideChance = 0.8;
 constexpr double kGuideAgainChance = 0.25;
 constexpr long kGuidedStayLimit = 5000;
 // Once its stay is over, the chance per event that the child leaves the stage, and
@@ -117,6 +116,9 @@ Monkey::Monkey(GameHarness& harness, MonkeyConfig config)
     if (!config_.replayPath.empty()) replay_.open(config_.replayPath, config_.seed);
     for (const game::LevelScreen::Story& story : game::LevelScreen::stories())
         if (story.inBuild) stories_.push_back(story);
+    // The screen the game shows when the monkey comes (the splash, at launch) counts as
+    // seen, even when the first tap leaves it before a frame.
+    seen(harness_.sceneName());
 }
 
 // How often each kind of event comes, out of the sum.
@@ -491,11 +493,15 @@ void Monkey::frame() {
     harness_.frame();
     ++frames_;
     const std::string scene = harness_.sceneName();
-    if (sceneFrames_[scene]++ == 0) {
-        scenesSeen_.push_back(scene);
-        firstEvents_[scene] = events_;
-    }
+    seen(scene);
+    ++sceneFrames_[scene];
     if (config_.checkEveryFrame) checkNow();
+}
+
+void Monkey::seen(const std::string& scene) {
+    if (!firstEvents_.emplace(scene, events_).second) return;
+    scenesSeen_.push_back(scene);
+    sceneFrames_.emplace(scene, 0);
 }
 
 void Monkey::checkNow() {
@@ -598,7 +604,7 @@ void Monkey::noticeScene() {
         return least + static_cast<long>(std::exponential_distribution<double>(1.0 / more)(rng_));
     };
     const bool guidable = isFirstStage(now) && guideStageFor(now);
-    if (guidable && chance(nextStage_.count(now) ? kGuideAgainChance : kGuideChance)) startGuide();
+    if (guidable && (!nextStage_.count(now) || chance(kGuideAgainChance))) startGuide();
     else if (isFirstStage(now)) patience_ = stay(kFacialStay, kFacialStayMore);
     else if (inStage()) patience_ = stay(kStageStay, kStageStayMore);
     else patience_ = chance(0.5) ? stay(500, 4000) : 0;

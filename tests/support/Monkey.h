@@ -118,6 +118,7 @@ private:
     // [SECTION] the clock and the checks
     void frames(int count);
     void frame();
+    void seen(const std::string& scene);
     void checkNow();
     // [SECTION] where to touch
     engine::Vec2 target();

@@ -93,6 +93,7 @@ def main():
     parser.add_argument("--build", default=os.path.join(ROOT, "build"))
     parser.add_argument("--runs", type=int, default=5, help="cold starts of each program")
     args = parser.parse_args()
+    args.build = os.path.abspath(args.build)  # the replays play in a scratch folder
     game = os.path.join(args.build, "hosts/desktop/makeover")
     bare = os.path.join(args.build, "bench/BareWindow")
     floor_tool = os.path.join(args.build, "bench/DecodeFloor")

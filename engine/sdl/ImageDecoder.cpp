@@ -5,6 +5,8 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+
 namespace engine::sdl {
 
 namespace {
@@ -46,7 +48,9 @@ DecodedImage ImageDecoder::decode(const ImageSource& source) {
         const int h = source.height > 0 ? source.height : Texture::kPlaceholderSize;
         image.pixels.reset(makeCheckerSurface(w, h));
     }
-    image.opaque = image.pixels && isOpaque(image.pixels.get());
+    if (!image.pixels) return image;
+    image.opaque = isOpaque(image.pixels.get());
+    image.visible = image.opaque ? SDL_Rect{0, 0, image.pixels->w, image.pixels->h} : visibleBox(image.pixels.get());
     return image;
 }
 
@@ -68,6 +72,29 @@ bool ImageDecoder::isOpaque(SDL_Surface* surface) {
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     return opaque;
+}
+
+SDL_Rect ImageDecoder::visibleBox(SDL_Surface* surface) {
+    const SDL_Rect whole{0, 0, surface->w, surface->h};
+    const SDL_PixelFormat* format = surface->format;
+    if (SDL_HasColorKey(surface) || !format->Amask || format->BytesPerPixel != 4) return whole;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return whole;
+    int x0 = surface->w, y0 = surface->h, x1 = -1, y1 = -1;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        int first = 0;
+        while (first < surface->w && (row[first] & format->Amask) == 0) ++first;
+        if (first == surface->w) continue;
+        int last = surface->w - 1;
+        while ((row[last] & format->Amask) == 0) --last;
+        x0 = std::min(x0, first);
+        x1 = std::max(x1, last);
+        y0 = std::min(y0, y);
+        y1 = y;
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    if (x1 < 0) return SDL_Rect{0, 0, 0, 0};
+    return SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
 }  // namespace engine::sdl

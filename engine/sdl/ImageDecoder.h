@@ -30,6 +30,7 @@ struct ImageSource {
 struct DecodedImage {
     SurfacePtr pixels;    // null: nothing to draw
     bool opaque = false;  // every pixel fully opaque: drawn at full opacity it needs no blending
+    SDL_Rect visible{};   // the box of the pixels that are not fully transparent (empty: none)
 };
 
 class ImageDecoder {
@@ -39,6 +40,9 @@ public:
     static DecodedImage decode(const ImageSource& source);
     // True when every pixel of `surface` has full alpha.
     static bool isOpaque(SDL_Surface* surface);
+    // The box of the pixels of `surface` whose alpha is not zero; the whole surface
+    // when its transparency is not a plain alpha channel (palette, colour key).
+    static SDL_Rect visibleBox(SDL_Surface* surface);
 };
 
 }  // namespace engine::sdl

@@ -7,9 +7,11 @@
 #include "DecodeAhead.h"
 #include "ImageDecoder.h"
 #include "SdlLog.h"
+#include "ShaderSharingPixels.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <unordered_set>
 
 namespace engine::sdl {
@@ -26,10 +28,15 @@ struct SdlRenderer::Textures {
 };
 
 struct TextureHandle {
-    SDL_Texture* texture;
+    SDL_Texture* texture = nullptr;  // null: nothing of the picture can be seen
     std::shared_ptr<SdlRenderer::Textures> owner;
     bool opaque = false;  // every pixel has full alpha
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    // The part of the picture the texture holds (its uv, 0..1), when margins were cut off,
+    // and that part's share of the texture.
+    bool cut = false;
+    float u0 = 0.0f, v0 = 0.0f, u1 = 1.0f, v1 = 1.0f;
+    float uScale = 1.0f, vScale = 1.0f;
 };
 
 namespace {
@@ -60,19 +67,31 @@ Color premultiplied(Color c) {
 
 Uint8 toByte(float unit) { return static_cast<Uint8>(std::lround(std::clamp(unit, 0.0f, 1.0f) * 255.0f)); }
 
+// The corners (bl, br, tl, tr) of the part [u0, u1] x [v0, v1] of a quad (v = 0 at its top).
+void partOf(const Vec2 corners[4], float u0, float v0, float u1, float v1, Vec2 out[4]) {
+    const Vec2 tl = corners[2], across = corners[3] - corners[2], down = corners[0] - corners[2];
+    const auto at = [&](float u, float v) { return tl + across * u + down * v; };
+    out[0] = at(u0, v1);
+    out[1] = at(u1, v1);
+    out[2] = at(u0, v0);
+    out[3] = at(u1, v0);
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool owns, SDL_Surface* surface)
     : renderer_(renderer), owns_(owns), surface_(surface), textures_(std::make_shared<Textures>()) {
     textures_->renderer = renderer_;
+    shareShaders_ = !surface_ && std::strcmp(name(), "software") != 0;
     applyViewport();
 }
 
 SdlRenderer::~SdlRenderer() {
     decodeAhead_.reset();
     if (target_) SDL_DestroyTexture(target_);
+    if (fillTexture_) SDL_DestroyTexture(fillTexture_);
     for (TextureHandle* handle : textures_->live) {
-        SDL_DestroyTexture(handle->texture);
+        if (handle->texture) SDL_DestroyTexture(handle->texture);
         handle->texture = nullptr;
     }
     textures_->live.clear();
@@ -101,11 +120,17 @@ void SdlRenderer::drawTexture(Texture& texture, const Vec2 corners[4], float alp
     if (a == 0 || texture.isRefused()) return;
     const Rect area = target_ ? Rect{0, 0, static_cast<float>(targetW_), static_cast<float>(targetH_)}
                               : Rect{0, 0, design_.width, design_.height};
-    const ClippedQuad quad = QuadClipper::clip(corners, area);
+    ClippedQuad quad = QuadClipper::clip(corners, area);
     if (quad.empty()) return;
-    SDL_Texture* sdlTexture = textureFor(texture);
-    if (!sdlTexture) return;
-    auto* handle = static_cast<TextureHandle*>(texture.handle());
+    TextureHandle* handle = textureFor(texture);
+    if (!handle || !handle->texture) return;
+    SDL_Texture* sdlTexture = handle->texture;
+    if (handle->cut) {
+        Vec2 part[4];
+        partOf(corners, handle->u0, handle->v0, handle->u1, handle->v1, part);
+        quad = QuadClipper::clip(part, area);
+        if (quad.empty()) return;
+    }
     const SDL_BlendMode blend = handle->opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     if (blend != handle->blend) {
         SDL_SetTextureBlendMode(sdlTexture, blend);
@@ -114,7 +139,8 @@ void SdlRenderer::drawTexture(Texture& texture, const Vec2 corners[4], float alp
     SDL_Vertex vertices[ClippedQuad::kMaxPoints];
     for (size_t i = 0; i < quad.count; ++i) {
         const TexturedPoint& p = quad.points[i];
-        vertices[i] = {toOutput(p.position), SDL_Color{255, 255, 255, a}, SDL_FPoint{p.uv.x, p.uv.y}};
+        vertices[i] = {toOutput(p.position), SDL_Color{255, 255, 255, a},
+                       SDL_FPoint{p.uv.x * handle->uScale, p.uv.y * handle->vScale}};
     }
     if (quad.whole) {
         static constexpr int kQuad[6] = {0, 1, 2, 2, 1, 3};
@@ -133,9 +159,36 @@ void SdlRenderer::drawTexture(Texture& texture, const Vec2 corners[4], float alp
 
 void SdlRenderer::fillOutput(Color color) {
     if (color.a == 0) return;
+    if (shareShaders_) {
+        fillWithTexture(color);
+        return;
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     SDL_RenderFillRect(renderer_, nullptr);
+}
+
+void SdlRenderer::fillWithTexture(Color color) {
+    if (!fillTexture_) {
+        DecodedImage white;
+        white.pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, 3, 3, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (!white.pixels) return;
+        SDL_FillRect(white.pixels.get(), nullptr, 0xFFFFFFFFu);
+        white.visible = {0, 0, 3, 3};
+        TextureHandle shape;
+        bool blank = false;
+        fillTexture_ = makeTexture(white, shape, blank);
+        if (!fillTexture_) return;
+        SDL_SetTextureBlendMode(fillTexture_, SDL_BLENDMODE_BLEND);
+    }
+    SDL_Rect area{0, 0, targetW_, targetH_};
+    if (!target_) SDL_RenderGetViewport(renderer_, &area);
+    const float w = static_cast<float>(area.w), h = static_cast<float>(area.h);
+    const SDL_Color c{color.r, color.g, color.b, color.a};
+    const SDL_FPoint middle{0.5f, 0.5f};  // every texel is white
+    const SDL_Vertex vertices[4] = {{{0, 0}, c, middle}, {{w, 0}, c, middle}, {{0, h}, c, middle}, {{w, h}, c, middle}};
+    static constexpr int kQuad[6] = {0, 1, 2, 2, 1, 3};
+    SDL_RenderGeometry(renderer_, fillTexture_, vertices, 4, kQuad, 6);
 }
 
 void SdlRenderer::endFrame() {
@@ -160,10 +213,10 @@ const char* SdlRenderer::name() const {
 }
 
 // [SECTION] textures
-SDL_Texture* SdlRenderer::textureFor(Texture& texture) {
+TextureHandle* SdlRenderer::textureFor(Texture& texture) {
     if (void* raw = texture.handle()) {
         auto* handle = static_cast<TextureHandle*>(raw);
-        if (handle->owner == textures_) return handle->texture;
+        if (handle->owner == textures_) return handle;
         texture.releaseHandle();  // made by another renderer: decode again for this one
     }
     DecodedImage image;
@@ -178,20 +231,49 @@ SDL_Texture* SdlRenderer::textureFor(Texture& texture) {
     return upload(texture, std::move(image));
 }
 
-SDL_Texture* SdlRenderer::upload(Texture& texture, DecodedImage image) {
+SDL_Texture* SdlRenderer::makeTexture(const DecodedImage& image, TextureHandle& shape, bool& blank) const {
+    if (!shareShaders_) return SDL_CreateTextureFromSurface(renderer_, image.pixels.get());
+    const ShaderSharingPixels laid = ShaderSharingPixels::of(image.pixels.get(), image.visible);
+    blank = image.visible.w <= 0 || image.visible.h <= 0;
+    if (!laid.pixels) return nullptr;
+    SDL_Surface* pixels = laid.pixels.get();
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h);
+    if (!texture) return nullptr;
+    if (SDL_UpdateTexture(texture, nullptr, pixels->pixels, pixels->pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    const float w = static_cast<float>(image.pixels->w), h = static_cast<float>(image.pixels->h);
+    shape.cut = laid.kept.w < image.pixels->w || laid.kept.h < image.pixels->h;
+    shape.u0 = static_cast<float>(laid.kept.x) / w;
+    shape.v0 = static_cast<float>(laid.kept.y) / h;
+    shape.u1 = static_cast<float>(laid.kept.x + laid.kept.w) / w;
+    shape.v1 = static_cast<float>(laid.kept.y + laid.kept.h) / h;
+    shape.uScale = laid.uScale;
+    shape.vScale = laid.vScale;
+    return texture;
+}
+
+TextureHandle* SdlRenderer::upload(Texture& texture, DecodedImage image) {
     if (!image.pixels) return nullptr;
-    SDL_Texture* sdlTexture = SDL_CreateTextureFromSurface(renderer_, image.pixels.get());
+    auto handle = std::make_unique<TextureHandle>();
+    bool blank = false;
+    handle->texture = makeTexture(image, *handle, blank);
     image.pixels.reset();
-    if (!sdlTexture) {
+    if (!handle->texture && !blank) {
         sdlLog("image '%s' could not be uploaded: %s", texture.file().c_str(), SDL_GetError());
         return nullptr;
     }
-    SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(sdlTexture, SDL_ScaleModeLinear);
-    auto* handle = new TextureHandle{sdlTexture, textures_, image.opaque, SDL_BLENDMODE_BLEND};
-    textures_->live.insert(handle);
-    texture.setHandle(handle, releaseTextureHandle);
-    return sdlTexture;
+    if (handle->texture) {
+        SDL_SetTextureBlendMode(handle->texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(handle->texture, SDL_ScaleModeLinear);
+    }
+    handle->owner = textures_;
+    handle->opaque = image.opaque;
+    TextureHandle* raw = handle.release();
+    textures_->live.insert(raw);
+    texture.setHandle(raw, releaseTextureHandle);
+    return raw;
 }
 
 void SdlRenderer::decodeAhead(unsigned workers) {

@@ -9,6 +9,9 @@
 // image drawn before it was uploaded is taken (or waited for) right then, so
 // every frame shows exactly what it would without decoding ahead. An image whose
 // pixels are all opaque is drawn without blending when drawn at full opacity.
+// On GL every texture and the fade share one shader, so a new scene never waits
+// for a shader compile, and a texture holds only what can be seen of its picture,
+// so transparent margins cost no fill (ShaderSharingPixels).
 //
 // Render targets: SDL's blend on a target cleared to transparent accumulates
 // premultiplied colour; endTarget divides it back out, so the image holds straight
@@ -26,6 +29,7 @@ namespace engine::sdl {
 
 class DecodeAhead;
 struct DecodedImage;
+struct TextureHandle;
 
 class SdlRenderer : public Renderer {
 public:
@@ -74,14 +78,22 @@ public:
     SDL_Renderer* sdl() const { return renderer_; }
     // SDL's name of the renderer driver ("software", "opengl", ...).
     const char* name() const;
+    // Textures made from now on are laid out for one shared shader (ShaderSharingPixels):
+    // on by default on GL renderers, off on the software one. Off, SDL lays them out.
+    void shareShaders(bool on) { shareShaders_ = on; }
 
     // Live SDL textures of this renderer, shared with their handles so that a texture
     // outliving the renderer is released safely. Defined in SdlRenderer.cpp.
     struct Textures;
 
 private:
-    SDL_Texture* textureFor(Texture& texture);
-    SDL_Texture* upload(Texture& texture, DecodedImage image);
+    TextureHandle* textureFor(Texture& texture);
+    TextureHandle* upload(Texture& texture, DecodedImage image);
+    // The SDL texture of decoded pixels; on GL laid out by ShaderSharingPixels, which
+    // may find nothing to draw (then `blank` is set and no texture is made).
+    SDL_Texture* makeTexture(const DecodedImage& image, TextureHandle& shape, bool& blank) const;
+    // The fill as a textured quad, so that it shares the textures' shader.
+    void fillWithTexture(Color color);
     void applyViewport();
     SDL_FPoint toOutput(Vec2 designPoint) const;
 
@@ -97,6 +109,8 @@ private:
     SDL_Texture* previousTarget_ = nullptr;
     int targetW_ = 0, targetH_ = 0;
     bool present_ = true;
+    bool shareShaders_ = false;          // a GL renderer: see ShaderSharingPixels
+    SDL_Texture* fillTexture_ = nullptr;  // white, for fills while shaders are shared
     std::unique_ptr<DecodeAhead> decodeAhead_;
     FrameCounts counts_;
 };

@@ -1,0 +1,169 @@
+// Texture layout for one shared GL shader: what is kept of a picture, the column or
+// row that takes a power-of-two side off, and, on a real GL renderer, that a scene
+// drawn so looks as it does with SDL's own texture layout.
+
+#include "SdlDrawFixture.h"
+
+#include "engine/sdl/ImageDecoder.h"
+#include "engine/sdl/ShaderSharingPixels.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+using engine::sdl::ImageDecoder;
+using engine::sdl::ShaderSharingPixels;
+using engine::sdl::SurfacePtr;
+using namespace sdltest;
+
+SurfacePtr surfaceOf(int w, int h, SDL_Rect opaquePart) {
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+    SDL_FillRect(s.get(), nullptr, 0);
+    // Colours that change along x and y, so a copied column or row is told apart.
+    for (int y = opaquePart.y; y < opaquePart.y + opaquePart.h; ++y)
+        for (int x = opaquePart.x; x < opaquePart.x + opaquePart.w; ++x) {
+            auto* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
+            p[0] = static_cast<Uint8>(x * 3), p[1] = static_cast<Uint8>(y * 5), p[2] = 77, p[3] = 255;
+        }
+    return s;
+}
+
+Uint32 pixel(SDL_Surface* s, int x, int y) {
+    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x];
+}
+
+struct LayoutCase {
+    const char* name;
+    int w, h;
+    SDL_Rect opaquePart;
+    SDL_Rect kept;           // the visible box and one texel around it, inside the picture
+    int textureW, textureH;  // no side a power of two
+};
+
+const LayoutCase kLayouts[] = {
+    {"whole picture, power-of-two width", 64, 50, {0, 0, 64, 50}, {0, 0, 64, 50}, 65, 50},
+    {"both sides powers of two", 32, 16, {0, 0, 32, 16}, {0, 0, 32, 16}, 33, 17},
+    {"neither side a power of two", 30, 20, {0, 0, 30, 20}, {0, 0, 30, 20}, 30, 20},
+    {"transparent margins cut to one texel", 100, 100, {10, 20, 30, 40}, {9, 19, 32, 42}, 33, 42},
+    {"visible part at the picture's corner", 50, 50, {0, 0, 10, 10}, {0, 0, 11, 11}, 11, 11},
+    {"a single texel kept with its border", 10, 10, {4, 4, 1, 1}, {3, 3, 3, 3}, 3, 3},
+};
+
+TEST(ShaderSharingPixels, KeepsTheVisibleBoxAndNoPowerOfTwoSide) {
+    for (const LayoutCase& c : kLayouts) {
+        SCOPED_TRACE(c.name);
+        SurfacePtr picture = surfaceOf(c.w, c.h, c.opaquePart);
+        const SDL_Rect visible = ImageDecoder::visibleBox(picture.get());
+        EXPECT_TRUE(SDL_RectEquals(&visible, &c.opaquePart));
+        const ShaderSharingPixels laid = ShaderSharingPixels::of(picture.get(), visible);
+        ASSERT_NE(laid.pixels, nullptr);
+        EXPECT_TRUE(SDL_RectEquals(&laid.kept, &c.kept))
+            << laid.kept.x << "," << laid.kept.y << " " << laid.kept.w << "x" << laid.kept.h;
+        EXPECT_EQ(laid.pixels->w, c.textureW);
+        EXPECT_EQ(laid.pixels->h, c.textureH);
+        EXPECT_EQ(laid.pixels->format->format, SDL_PIXELFORMAT_ARGB8888);
+        EXPECT_FLOAT_EQ(laid.uScale, static_cast<float>(c.kept.w) / c.textureW);
+        EXPECT_FLOAT_EQ(laid.vScale, static_cast<float>(c.kept.h) / c.textureH);
+        // The kept part comes over texel for texel; an added column or row repeats the last one.
+        SurfacePtr expected(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        for (int y = 0; y < laid.pixels->h; ++y)
+            for (int x = 0; x < laid.pixels->w; ++x) {
+                const int sx = c.kept.x + std::min(x, c.kept.w - 1), sy = c.kept.y + std::min(y, c.kept.h - 1);
+                ASSERT_EQ(pixel(laid.pixels.get(), x, y), pixel(expected.get(), sx, sy)) << "texel " << x << "," << y;
+            }
+    }
+}
+
+TEST(ShaderSharingPixels, APictureWithNothingVisibleMakesNoTexture) {
+    SurfacePtr clear = surfaceOf(16, 16, {0, 0, 0, 0});
+    const SDL_Rect visible = ImageDecoder::visibleBox(clear.get());
+    EXPECT_TRUE(SDL_RectEmpty(&visible));
+    EXPECT_EQ(ShaderSharingPixels::of(clear.get(), visible).pixels, nullptr);
+}
+
+TEST(ShaderSharingPixels, PicturesWithoutAnAlphaChannelAreVisibleWhole) {
+    SurfacePtr rgb(SDL_CreateRGBSurfaceWithFormat(0, 12, 7, 24, SDL_PIXELFORMAT_RGB24));
+    SDL_FillRect(rgb.get(), nullptr, 0);
+    const SDL_Rect visible = ImageDecoder::visibleBox(rgb.get());
+    const SDL_Rect whole{0, 0, 12, 7};
+    EXPECT_TRUE(SDL_RectEquals(&visible, &whole));
+}
+
+// [SECTION] on a real GL renderer
+
+// The same scene on two hidden GL windows, one laying textures out for the shared
+// shader and one leaving it to SDL: what a player sees must not change.
+class SharedShaderDrawing : public SdlDrawFixture {
+protected:
+    static constexpr int kSide = 256;
+
+    void SetUp() override {
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        shared_ = engine::sdl::SdlWindow::create({.width = kSide, .height = kSide, .hidden = true});
+        own_ = engine::sdl::SdlWindow::create({.width = kSide, .height = kSide, .hidden = true});
+        if (!shared_ || !own_ || std::string(shared_->renderer().name()) == "software")
+            GTEST_SKIP() << "no GL renderer here";
+        own_->renderer().shareShaders(false);
+        for (auto* window : {shared_.get(), own_.get()}) {
+            window->renderer().present(false);
+            window->renderer().setDesignSize({kWidth, kHeight});
+        }
+    }
+    void TearDown() override { director().setRenderer(renderer_.get()); }
+
+    Image drawOn(engine::sdl::SdlWindow& window) {
+        director().setRenderer(&window.renderer());
+        director().drawScene();
+        window.renderer().fillOutput({0, 0, 0, 90});  // a fade over it all
+        return window.renderer().readOutput();
+    }
+
+    std::unique_ptr<engine::sdl::SdlWindow> shared_, own_;
+};
+
+TEST_F(SharedShaderDrawing, LooksAsWithSdlsOwnTextureLayout) {
+    // Power-of-two sides, transparent margins, soft edges, opaque and fully clear pictures.
+    writePng("margins.png", 64, 64, [](int x, int y) {
+        const bool inside = x >= 12 && x < 50 && y >= 8 && y < 40;
+        return inside ? Color{static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 6), 90, 255}
+                      : Color{0, 0, 0, 0};
+    });
+    writePng("soft.png", 128, 30, [](int x, int y) {
+        return Color{200, static_cast<std::uint8_t>(y * 8), 40, static_cast<std::uint8_t>(x * 2)};
+    });
+    writePng("opaque.png", 1024, 300, [](int x, int y) {
+        return Color{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 128, 255};
+    });
+    writeFlatPng("clear.png", 16, 16, {255, 0, 0, 0});
+    addSprite("opaque.png", {512, 150});
+    addSprite("margins.png", {300, 400})->setRotation(30);
+    addSprite("margins.png", {600, 500})->setScale(0.3f);
+    engine::Sprite* big = addSprite("margins.png", {800, 300});
+    big->setScale(2.5f);
+    big->setRotation(-12);
+    addSprite("soft.png", {400, 650})->setOpacity(128);
+    addSprite("soft.png", {560, 330})->setScale(7.0f);  // its last column and row magnified
+    addSprite("clear.png", {100, 100});
+    addSprite("margins.png", {1000, 40})->setScaleX(-1.5f);  // mirrored and cut by the edge
+
+    const Image a = drawOn(*shared_);
+    const Image b = drawOn(*own_);
+    ASSERT_EQ(a.width, b.width);
+    ASSERT_EQ(a.height, b.height);
+    ASSERT_EQ(a.rgba.size(), b.rgba.size());
+    int differing = 0, largest = 0;
+    for (size_t i = 0; i < a.rgba.size(); ++i) {
+        const int d = std::abs(static_cast<int>(a.rgba[i]) - static_cast<int>(b.rgba[i]));
+        differing += d != 0;
+        largest = std::max(largest, d);
+    }
+    // Texture coordinates of a cut quad may round one way or the other in the last bit.
+    EXPECT_LE(largest, 1);
+    EXPECT_LE(differing, static_cast<int>(a.rgba.size() / 1000));
+}
+
+}  // namespace

@@ -112,12 +112,13 @@ bool DecodeAhead::take(const Texture& texture, DecodedImage& out) {
     return true;
 }
 
-std::vector<DecodeAhead::Ready> DecodeAhead::takeReady(size_t count) {
+std::vector<DecodeAhead::Ready> DecodeAhead::takeReady(size_t count, long pixels) {
     std::vector<Ready> ready;
+    long taken = 0;
     std::lock_guard lock(mutex_);
     // Oldest first; one still decoding holds the ones behind it back, so images
     // arrive in the order asked (the first frame's before the rest).
-    while (!finished_.empty() && ready.size() < count) {
+    while (!finished_.empty() && ready.size() < count && taken < pixels) {
         auto it = entries_.find(finished_.front());
         if (it == entries_.end()) {
             finished_.pop_front();  // taken when drawn
@@ -126,7 +127,10 @@ std::vector<DecodeAhead::Ready> DecodeAhead::takeReady(size_t count) {
         Entry& entry = *it->second;
         if (entry.state != State::Done) break;
         finished_.pop_front();
-        if (std::shared_ptr<Texture> texture = entry.texture.lock()) ready.push_back({std::move(texture), std::move(entry.image)});
+        if (std::shared_ptr<Texture> texture = entry.texture.lock()) {
+            taken += static_cast<long>(entry.image.visible.w) * entry.image.visible.h;
+            ready.push_back({std::move(texture), std::move(entry.image)});
+        }
         entries_.erase(it);
     }
     return ready;

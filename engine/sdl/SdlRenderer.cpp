@@ -104,7 +104,7 @@ SdlRenderer::~SdlRenderer() {
 void SdlRenderer::beginFrame(Color clear) {
     counts_ = {};
     if (decodeAhead_) {
-        for (DecodeAhead::Ready& ready : decodeAhead_->takeReady(kUploadsPerFrame)) {
+        for (DecodeAhead::Ready& ready : decodeAhead_->takeReady(kUploadsPerFrame, kUploadPixelsPerFrame)) {
             if (ready.texture->handle()) continue;  // drawn meanwhile by another way
             if (upload(*ready.texture, std::move(ready.image))) ++counts_.uploads;
         }

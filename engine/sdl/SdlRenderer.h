@@ -59,8 +59,11 @@ public:
 
     // Decodes prepared images on `workers` threads from now on (0: stops doing so).
     void decodeAhead(unsigned workers);
-    // Images decoded ahead are uploaded at most this many a frame (in beginFrame).
+    // Images decoded ahead are uploaded at most this many a frame (in beginFrame), and
+    // none more once their visible pixels reach about one full-window picture: each
+    // pixel is copied to lay it out and again to upload it.
     static constexpr size_t kUploadsPerFrame = 4;
+    static constexpr long kUploadPixelsPerFrame = 800'000;
 
     // What the last frame (since beginFrame) cost besides drawing.
     struct FrameCounts {

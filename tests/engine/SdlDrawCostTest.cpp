@@ -5,6 +5,7 @@
 
 #include "SdlDrawFixture.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -125,6 +126,35 @@ TEST_F(SdlDrawCostTest, AFadedInSceneIsDecodedAheadAndUploadedAFewAFrame) {
     director().step(0.6);  // past half the fade: the new scene shows
     EXPECT_EQ(renderer_->frameCounts().decodes, 0u);
     EXPECT_EQ(renderer_->frameCounts().waits, 0u);
+}
+
+// Laying out and uploading a full-window picture takes milliseconds: big ones come a
+// couple a frame, however many are ready.
+TEST_F(SdlDrawCostTest, BigPicturesDecodedAheadAreUploadedFewerAFrame) {
+    renderer_->decodeAhead(2);
+    auto next = engine::Scene::create();
+    std::vector<Sprite*> shown;
+    for (int i = 0; i < 4; ++i) {
+        const std::string file = "big" + std::to_string(i) + ".png";
+        writeFlatPng(file, 1000, 700, Color{static_cast<std::uint8_t>(40 * i), 90, 160, 255});
+        Sprite* s = next->addChild(Sprite::create(file));
+        s->setPosition({512, 384});
+        shown.push_back(s);
+    }
+    director().replaceScene(std::move(next), 1.0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // time to decode them all
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    size_t most = 0;
+    int frames = 0;
+    while (!allUploaded(shown) && std::chrono::steady_clock::now() < until) {
+        director().step(0.0);
+        most = std::max<size_t>(most, renderer_->frameCounts().uploads);
+        ++frames;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(allUploaded(shown));
+    EXPECT_LE(most, 2u) << "the first big one always, the next while under the frame's pixels, then no more";
+    EXPECT_GE(frames, 2);
 }
 
 TEST_F(SdlDrawCostTest, FramesShowTheSameWithOrWithoutDecodingAhead) {

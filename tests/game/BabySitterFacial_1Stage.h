@@ -37,17 +37,7 @@ inline const std::string kNextImage = sheet::kSprites[sheet::kNext].file;
 inline const std::string kArrowImage = sheet::kSprites[sheet::kArrow].file;
 
 // Splash, home, story selection, then the BabySitter button and its fade.
-inline void openBabySitter(Player& p) {
-    p.wait(0.5);
-    p.tap(makeover_test::kSplashPlay);
-    p.wait(1.5);
-    p.down(makeover_test::kHomePlay);
-    p.frame();
-    p.up(makeover_test::kHomePlay);
-    p.wait(1.5);
-    p.tap(kBabySitterButton);
-    p.wait(1.5);
-}
+inline void openBabySitter(Player& p) { p.openStory(kBabySitterButton); }
 
 struct CreamSprites {
     std::string name;  // "yellow", "green"

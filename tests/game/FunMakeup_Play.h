@@ -30,17 +30,7 @@ public:
     FacialPlay(GameHarness& h, Player& p) : h_(h), p_(p) {}
 
     // Splash, home, story selection, the FunMakeup button and its fade.
-    void open() {
-        p_.wait(0.5);
-        p_.tap(makeover_test::kSplashPlay);
-        p_.wait(1.5);
-        p_.down(makeover_test::kHomePlay);
-        p_.frame();
-        p_.up(makeover_test::kHomePlay);
-        p_.wait(1.5);
-        p_.tap(kFunMakeupButton);
-        p_.wait(1.5);
-    }
+    void open() { p_.openStory(kFunMakeupButton); }
 
     game::FunMakeup_2* stage() const { return dynamic_cast<game::FunMakeup_2*>(h_.layer()); }
     engine::Sprite* sprite(int row) const { return stage()->rowSprite(row); }

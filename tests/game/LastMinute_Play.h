@@ -130,17 +130,7 @@ public:
     FacialPlay(Player& p, GameHarness& h, Stage& s) : p_(p), h_(h), s_(s) {}
 
     // Splash, home, story selection, then the LastMinute button and its fade.
-    void open() {
-        p_.wait(0.5);
-        p_.tap(makeover_test::kSplashPlay);
-        p_.wait(1.5);
-        p_.down(makeover_test::kHomePlay);
-        p_.frame();
-        p_.up(makeover_test::kHomePlay);
-        p_.wait(1.5);
-        p_.tap(kLastMinuteButton);
-        p_.wait(1.0 + kAfterSlideIn);
-    }
+    void open() { p_.openStory(kLastMinuteButton, 1.0 + kAfterSlideIn); }
 
     // Tap the bottle in the slot, then paint regions 1 to 5: the finger goes where the brush's tip
     // lands on the region, and a touch there paints it.

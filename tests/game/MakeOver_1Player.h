@@ -101,8 +101,9 @@ public:
     }
     void comment(const std::string& text) { script_.push_back("# " + text); }
 
-    // Splash, home, story selection, then the MakeOver button and its fade.
-    void openMakeOver() {
+    // Splash, home, story selection, then a story's button and `settle` seconds for
+    // its fade (and whatever its stage does first).
+    void openStory(Vec2 storyButton, double settle = 1.5) {
         wait(0.5);
         tap(kSplashPlay);
         wait(1.5);
@@ -110,9 +111,10 @@ public:
         frame();
         up(kHomePlay);
         wait(1.5);
-        tap(kMakeOverButton);
-        wait(1.5);
+        tap(storyButton);
+        wait(settle);
     }
+    void openMakeOver() { openStory(kMakeOverButton); }
 
     // [SECTION] what the player sees
     engine::Sprite* sprite(const std::string& image) const {

@@ -8,7 +8,7 @@
 
 namespace engine::sdl {
 
-DecodeAhead::DecodeAhead(unsigned workers) {
+DecodeAhead::DecodeAhead(unsigned workers, Finish finish) : finish_(finish) {
     // SDL_image sets up its PNG loader on first use; do it here, on one thread.
     IMG_Init(IMG_INIT_PNG);
     for (unsigned i = 0; i < std::max(1u, workers); ++i) workers_.emplace_back([this] {
@@ -65,6 +65,12 @@ DecodeAhead::Entry* DecodeAhead::nextQueued() {
     return nullptr;
 }
 
+DecodedImage DecodeAhead::decode(const ImageSource& source) const {
+    DecodedImage image = ImageDecoder::decode(source);
+    if (finish_) finish_(image);
+    return image;
+}
+
 void DecodeAhead::work() {
     std::unique_lock lock(mutex_);
     while (true) {
@@ -75,7 +81,7 @@ void DecodeAhead::work() {
         entry->state = State::Decoding;
         const ImageSource source = entry->source;
         lock.unlock();
-        DecodedImage image = ImageDecoder::decode(source);
+        DecodedImage image = decode(source);
         lock.lock();
         // The entry stays while it is Decoding: only this worker removes or finishes it.
         entry->image = std::move(image);
@@ -101,7 +107,7 @@ bool DecodeAhead::take(const Texture& texture, DecodedImage& out) {
         const ImageSource source = entry->source;
         ++stalls_.decodes;
         lock.unlock();
-        out = ImageDecoder::decode(source);
+        out = decode(source);
         lock.lock();
     } else {
         if (entry->state == State::Decoding) ++stalls_.waits;

@@ -24,8 +24,11 @@ namespace engine::sdl {
 
 class DecodeAhead {
 public:
-    // `workers` threads (at least one).
-    explicit DecodeAhead(unsigned workers);
+    // What is done to a decoded image on the thread that decoded it.
+    using Finish = void (*)(DecodedImage&);
+
+    // `workers` threads (at least one); `finish`, when given, runs after each decode.
+    explicit DecodeAhead(unsigned workers, Finish finish = nullptr);
     ~DecodeAhead();
     DecodeAhead(const DecodeAhead&) = delete;
     DecodeAhead& operator=(const DecodeAhead&) = delete;
@@ -52,6 +55,7 @@ public:
         unsigned waits = 0;
     };
     Stalls takeStalls();
+    unsigned workers() const { return static_cast<unsigned>(workers_.size()); }
 
 private:
     enum class State { Queued, Decoding, Done };
@@ -62,6 +66,7 @@ private:
         DecodedImage image;
     };
     void work();
+    DecodedImage decode(const ImageSource& source) const;
     // The next queued entry; null when none. Called with the lock held.
     Entry* nextQueued();
 
@@ -72,6 +77,7 @@ private:
     std::deque<const Texture*> queue_;
     std::deque<const Texture*> finished_;  // in the order they were asked for
     Stalls stalls_;
+    Finish finish_;
     bool stopping_ = false;
     std::vector<std::thread> workers_;
 };

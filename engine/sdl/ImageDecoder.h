@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine { class Texture; }
@@ -27,10 +28,23 @@ struct ImageSource {
     static ImageSource of(const Texture& texture);
 };
 
+// Where the pixels of a texture laid out for the shared GL shader (ShaderSharingPixels)
+// lie in the picture they came from.
+struct TextureLayout {
+    SDL_Rect kept{};      // the part of the picture the pixels hold, in the picture's pixels
+    int pictureWidth = 0;
+    int pictureHeight = 0;
+    float uScale = 1.0f;  // the kept part's share of the pixels' width
+    float vScale = 1.0f;  // and of their height
+};
+
 struct DecodedImage {
     SurfacePtr pixels;    // null: nothing to draw
     bool opaque = false;  // every pixel fully opaque: drawn at full opacity it needs no blending
     SDL_Rect visible{};   // the box of the pixels that are not fully transparent (empty: none)
+    // Set once `pixels` are laid out for the shared shader, which the decoding thread
+    // does so that the game thread only uploads them.
+    std::optional<TextureLayout> layout;
 };
 
 class ImageDecoder {

@@ -231,20 +231,22 @@ TextureHandle* SdlRenderer::textureFor(Texture& texture) {
     return upload(texture, std::move(image));
 }
 
-SDL_Texture* SdlRenderer::makeTexture(const DecodedImage& image, TextureHandle& shape, bool& blank) const {
+SDL_Texture* SdlRenderer::makeTexture(DecodedImage& image, TextureHandle& shape, bool& blank) const {
     if (!shareShaders_) return SDL_CreateTextureFromSurface(renderer_, image.pixels.get());
-    const ShaderSharingPixels laid = ShaderSharingPixels::of(image.pixels.get(), image.visible);
+    ShaderSharingPixels::layOut(image);
+    if (!image.layout) return nullptr;
+    const TextureLayout& laid = *image.layout;
     blank = image.visible.w <= 0 || image.visible.h <= 0;
-    if (!laid.pixels) return nullptr;
-    SDL_Surface* pixels = laid.pixels.get();
+    if (!image.pixels) return nullptr;
+    SDL_Surface* pixels = image.pixels.get();
     SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h);
     if (!texture) return nullptr;
     if (SDL_UpdateTexture(texture, nullptr, pixels->pixels, pixels->pitch) != 0) {
         SDL_DestroyTexture(texture);
         return nullptr;
     }
-    const float w = static_cast<float>(image.pixels->w), h = static_cast<float>(image.pixels->h);
-    shape.cut = laid.kept.w < image.pixels->w || laid.kept.h < image.pixels->h;
+    const float w = static_cast<float>(laid.pictureWidth), h = static_cast<float>(laid.pictureHeight);
+    shape.cut = laid.kept.w < laid.pictureWidth || laid.kept.h < laid.pictureHeight;
     shape.u0 = static_cast<float>(laid.kept.x) / w;
     shape.v0 = static_cast<float>(laid.kept.y) / h;
     shape.u1 = static_cast<float>(laid.kept.x + laid.kept.w) / w;
@@ -255,7 +257,7 @@ SDL_Texture* SdlRenderer::makeTexture(const DecodedImage& image, TextureHandle& 
 }
 
 TextureHandle* SdlRenderer::upload(Texture& texture, DecodedImage image) {
-    if (!image.pixels) return nullptr;
+    if (!image.pixels && !image.layout) return nullptr;
     auto handle = std::make_unique<TextureHandle>();
     bool blank = false;
     handle->texture = makeTexture(image, *handle, blank);
@@ -278,7 +280,16 @@ TextureHandle* SdlRenderer::upload(Texture& texture, DecodedImage image) {
 
 void SdlRenderer::decodeAhead(unsigned workers) {
     decodeAhead_.reset();
-    if (workers > 0) decodeAhead_ = std::make_unique<DecodeAhead>(workers);
+    // The workers lay the pixels out too, leaving the game thread only the upload.
+    if (workers > 0)
+        decodeAhead_ = std::make_unique<DecodeAhead>(workers, shareShaders_ ? &ShaderSharingPixels::layOut : nullptr);
+}
+
+void SdlRenderer::shareShaders(bool on) {
+    if (on == shareShaders_) return;
+    shareShaders_ = on;
+    // Images decoded ahead were laid out for the other way.
+    if (decodeAhead_) decodeAhead(decodeAhead_->workers());
 }
 
 void SdlRenderer::prepare(const std::shared_ptr<Texture>& texture) {

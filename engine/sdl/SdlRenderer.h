@@ -83,7 +83,7 @@ public:
     const char* name() const;
     // Textures made from now on are laid out for one shared shader (ShaderSharingPixels):
     // on by default on GL renderers, off on the software one. Off, SDL lays them out.
-    void shareShaders(bool on) { shareShaders_ = on; }
+    void shareShaders(bool on);
 
     // Live SDL textures of this renderer, shared with their handles so that a texture
     // outliving the renderer is released safely. Defined in SdlRenderer.cpp.
@@ -92,9 +92,10 @@ public:
 private:
     TextureHandle* textureFor(Texture& texture);
     TextureHandle* upload(Texture& texture, DecodedImage image);
-    // The SDL texture of decoded pixels; on GL laid out by ShaderSharingPixels, which
-    // may find nothing to draw (then `blank` is set and no texture is made).
-    SDL_Texture* makeTexture(const DecodedImage& image, TextureHandle& shape, bool& blank) const;
+    // The SDL texture of decoded pixels; on GL laid out by ShaderSharingPixels (here
+    // unless the decoding thread did), which may find nothing to draw (then `blank`
+    // is set and no texture is made).
+    SDL_Texture* makeTexture(DecodedImage& image, TextureHandle& shape, bool& blank) const;
     // The fill as a textured quad, so that it shares the textures' shader.
     void fillWithTexture(Color color);
     void applyViewport();

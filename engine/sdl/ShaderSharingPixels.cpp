@@ -5,6 +5,48 @@
 
 namespace engine::sdl {
 
+namespace {
+
+// The pixels of `from` in `source` into `dst` at (0, 0), unchanged: no blending, colour
+// key or surface alpha applied. Decoded pictures come as RGB24 or RGBA32 (ABGR8888),
+// which SDL's blitter converts several times slower than these loops.
+bool copyConverted(SDL_Surface* source, const SDL_Rect& from, SDL_Surface* dst) {
+    const Uint32 format = source->format->format;
+    const bool direct = !SDL_MUSTLOCK(source) && !SDL_HasColorKey(source) &&
+                        (format == SDL_PIXELFORMAT_RGB24 || format == SDL_PIXELFORMAT_ABGR8888 ||
+                         format == SDL_PIXELFORMAT_ARGB8888);
+    if (!direct) {
+        SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+        SDL_GetSurfaceBlendMode(source, &mode);
+        SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+        SDL_Rect part = from, to{0, 0, from.w, from.h};
+        const bool copied = SDL_BlitSurface(source, &part, dst, &to) == 0;
+        SDL_SetSurfaceBlendMode(source, mode);
+        return copied;
+    }
+    const int bytesPerPixel = source->format->BytesPerPixel;
+    for (int y = 0; y < from.h; ++y) {
+        const Uint8* in = static_cast<const Uint8*>(source->pixels) + static_cast<size_t>(from.y + y) * source->pitch +
+                          static_cast<size_t>(from.x) * bytesPerPixel;
+        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + static_cast<size_t>(y) * dst->pitch);
+        if (format == SDL_PIXELFORMAT_ARGB8888) {
+            std::memcpy(out, in, static_cast<size_t>(from.w) * 4);
+        } else if (format == SDL_PIXELFORMAT_ABGR8888) {
+            for (int x = 0; x < from.w; ++x) {
+                Uint32 v;
+                std::memcpy(&v, in + static_cast<size_t>(x) * 4, 4);
+                out[x] = (v & 0xFF00FF00u) | ((v & 0xFFu) << 16) | ((v >> 16) & 0xFFu);
+            }
+        } else {  // RGB24: red, green, blue bytes
+            for (int x = 0; x < from.w; ++x, in += 3)
+                out[x] = 0xFF000000u | (Uint32{in[0]} << 16) | (Uint32{in[1]} << 8) | Uint32{in[2]};
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 int ShaderSharingPixels::sideFor(int side) { return side > 0 && (side & (side - 1)) == 0 ? side + 1 : side; }
 
 ShaderSharingPixels ShaderSharingPixels::of(SDL_Surface* source, const SDL_Rect& visible) {
@@ -19,14 +61,7 @@ ShaderSharingPixels ShaderSharingPixels::of(SDL_Surface* source, const SDL_Rect&
     out.pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, paddedW, paddedH, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!out.pixels) return out;
     SDL_Surface* dst = out.pixels.get();
-    // A plain copy: no blending, colour key or surface alpha applied on the way.
-    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
-    SDL_GetSurfaceBlendMode(source, &mode);
-    SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
-    SDL_Rect from = out.kept, to{0, 0, w, h};
-    const bool copied = SDL_BlitSurface(source, &from, dst, &to) == 0;
-    SDL_SetSurfaceBlendMode(source, mode);
-    if (!copied) {
+    if (!copyConverted(source, out.kept, dst)) {
         out.pixels.reset();
         return out;
     }
@@ -44,6 +79,13 @@ ShaderSharingPixels ShaderSharingPixels::of(SDL_Surface* source, const SDL_Rect&
     out.uScale = static_cast<float>(w) / static_cast<float>(paddedW);
     out.vScale = static_cast<float>(h) / static_cast<float>(paddedH);
     return out;
+}
+
+void ShaderSharingPixels::layOut(DecodedImage& image) {
+    if (image.layout || !image.pixels) return;
+    ShaderSharingPixels laid = of(image.pixels.get(), image.visible);
+    image.layout = TextureLayout{laid.kept, image.pixels->w, image.pixels->h, laid.uScale, laid.vScale};
+    image.pixels = std::move(laid.pixels);
 }
 
 }  // namespace engine::sdl

@@ -29,6 +29,10 @@ struct ShaderSharingPixels {
 
     // `visible`: the box of the pixels of `source` that are not fully transparent.
     static ShaderSharingPixels of(SDL_Surface* source, const SDL_Rect& visible);
+    // Replaces a decoded image's pixels by their layout and records it in `image.layout`;
+    // its pixels are then null when nothing is visible or the layout failed. An image
+    // without pixels is left as it is. Any thread.
+    static void layOut(DecodedImage& image);
     // One more than a side that is a power of two.
     static int sideFor(int side);
 };

@@ -8,6 +8,7 @@
 #include "engine/sdl/ShaderSharingPixels.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -77,6 +78,33 @@ TEST(ShaderSharingPixels, KeepsTheVisibleBoxAndNoPowerOfTwoSide) {
     }
 }
 
+// Pictures come from the decoder as RGBA32 or RGB24 (copied by the layout's own
+// loops) or, rarely, in other formats (left to SDL's blitter): all come over as SDL
+// itself converts them.
+TEST(ShaderSharingPixels, EverySourceFormatComesOverAsSdlConvertsIt) {
+    const Uint32 kFormats[] = {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB24, SDL_PIXELFORMAT_ARGB8888,
+                               SDL_PIXELFORMAT_BGRA32, SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_RGB565};
+    SurfacePtr painted(SDL_CreateRGBSurfaceWithFormat(0, 37, 23, 32, SDL_PIXELFORMAT_RGBA32));
+    for (int y = 0; y < painted->h; ++y)
+        for (int x = 0; x < painted->w; ++x) {
+            auto* p = static_cast<Uint8*>(painted->pixels) + y * painted->pitch + x * 4;
+            p[0] = static_cast<Uint8>(x * 7), p[1] = static_cast<Uint8>(y * 11), p[2] = static_cast<Uint8>(x * y);
+            p[3] = static_cast<Uint8>(255 - x - y);
+        }
+    for (const Uint32 format : kFormats) {
+        SCOPED_TRACE(SDL_GetPixelFormatName(format));
+        SurfacePtr source(SDL_ConvertSurfaceFormat(painted.get(), format, 0));
+        ASSERT_NE(source, nullptr);
+        const SDL_Rect whole{0, 0, source->w, source->h};
+        const ShaderSharingPixels laid = ShaderSharingPixels::of(source.get(), whole);
+        ASSERT_NE(laid.pixels, nullptr);
+        SurfacePtr expected(SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        for (int y = 0; y < source->h; ++y)
+            for (int x = 0; x < source->w; ++x)
+                ASSERT_EQ(pixel(laid.pixels.get(), x, y), pixel(expected.get(), x, y)) << "texel " << x << "," << y;
+    }
+}
+
 TEST(ShaderSharingPixels, APictureWithNothingVisibleMakesNoTexture) {
     SurfacePtr clear = surfaceOf(16, 16, {0, 0, 0, 0});
     const SDL_Rect visible = ImageDecoder::visibleBox(clear.get());
@@ -128,48 +156,78 @@ protected:
         return window.renderer().readOutput();
     }
 
+    void buildScene() {
+        // Power-of-two sides, transparent margins, soft edges, opaque and fully clear pictures.
+        writePng("margins.png", 64, 64, [](int x, int y) {
+            const bool inside = x >= 12 && x < 50 && y >= 8 && y < 40;
+            return inside ? Color{static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 6), 90, 255}
+                          : Color{0, 0, 0, 0};
+        });
+        writePng("soft.png", 128, 30, [](int x, int y) {
+            return Color{200, static_cast<std::uint8_t>(y * 8), 40, static_cast<std::uint8_t>(x * 2)};
+        });
+        writePng("opaque.png", 1024, 300, [](int x, int y) {
+            return Color{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 128, 255};
+        });
+        writeFlatPng("clear.png", 16, 16, {255, 0, 0, 0});
+        writeRgbPng("rgb.png", 200, 120);
+        addSprite("opaque.png", {512, 150});
+        addSprite("rgb.png", {150, 250})->setRotation(8);
+        addSprite("margins.png", {300, 400})->setRotation(30);
+        addSprite("margins.png", {600, 500})->setScale(0.3f);
+        engine::Sprite* big = addSprite("margins.png", {800, 300});
+        big->setScale(2.5f);
+        big->setRotation(-12);
+        addSprite("soft.png", {400, 650})->setOpacity(128);
+        addSprite("soft.png", {560, 330})->setScale(7.0f);  // its last column and row magnified
+        addSprite("clear.png", {100, 100});
+        addSprite("margins.png", {1000, 40})->setScaleX(-1.5f);  // mirrored and cut by the edge
+    }
+
+    // A PNG without an alpha channel, as the game's backgrounds are.
+    void writeRgbPng(const std::string& file, int w, int h) {
+        SurfacePtr rgb(SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24));
+        ASSERT_NE(rgb, nullptr);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                auto* p = static_cast<Uint8*>(rgb->pixels) + y * rgb->pitch + x * 3;
+                p[0] = static_cast<Uint8>(x), p[1] = 40, p[2] = static_cast<Uint8>(y * 2);
+            }
+        ASSERT_EQ(IMG_SavePNG(rgb.get(), path(file).c_str()), 0) << IMG_GetError();
+    }
+
+    static void expectAlike(const Image& a, const Image& b) {
+        ASSERT_EQ(a.width, b.width);
+        ASSERT_EQ(a.height, b.height);
+        ASSERT_EQ(a.rgba.size(), b.rgba.size());
+        int differing = 0, largest = 0;
+        for (size_t i = 0; i < a.rgba.size(); ++i) {
+            const int d = std::abs(static_cast<int>(a.rgba[i]) - static_cast<int>(b.rgba[i]));
+            differing += d != 0;
+            largest = std::max(largest, d);
+        }
+        // Texture coordinates of a cut quad may round one way or the other in the last bit.
+        EXPECT_LE(largest, 1);
+        EXPECT_LE(differing, static_cast<int>(a.rgba.size() / 1000));
+    }
+
     std::unique_ptr<engine::sdl::SdlWindow> shared_, own_;
 };
 
 TEST_F(SharedShaderDrawing, LooksAsWithSdlsOwnTextureLayout) {
-    // Power-of-two sides, transparent margins, soft edges, opaque and fully clear pictures.
-    writePng("margins.png", 64, 64, [](int x, int y) {
-        const bool inside = x >= 12 && x < 50 && y >= 8 && y < 40;
-        return inside ? Color{static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 6), 90, 255}
-                      : Color{0, 0, 0, 0};
-    });
-    writePng("soft.png", 128, 30, [](int x, int y) {
-        return Color{200, static_cast<std::uint8_t>(y * 8), 40, static_cast<std::uint8_t>(x * 2)};
-    });
-    writePng("opaque.png", 1024, 300, [](int x, int y) {
-        return Color{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 128, 255};
-    });
-    writeFlatPng("clear.png", 16, 16, {255, 0, 0, 0});
-    addSprite("opaque.png", {512, 150});
-    addSprite("margins.png", {300, 400})->setRotation(30);
-    addSprite("margins.png", {600, 500})->setScale(0.3f);
-    engine::Sprite* big = addSprite("margins.png", {800, 300});
-    big->setScale(2.5f);
-    big->setRotation(-12);
-    addSprite("soft.png", {400, 650})->setOpacity(128);
-    addSprite("soft.png", {560, 330})->setScale(7.0f);  // its last column and row magnified
-    addSprite("clear.png", {100, 100});
-    addSprite("margins.png", {1000, 40})->setScaleX(-1.5f);  // mirrored and cut by the edge
+    buildScene();
+    expectAlike(drawOn(*shared_), drawOn(*own_));
+}
 
-    const Image a = drawOn(*shared_);
-    const Image b = drawOn(*own_);
-    ASSERT_EQ(a.width, b.width);
-    ASSERT_EQ(a.height, b.height);
-    ASSERT_EQ(a.rgba.size(), b.rgba.size());
-    int differing = 0, largest = 0;
-    for (size_t i = 0; i < a.rgba.size(); ++i) {
-        const int d = std::abs(static_cast<int>(a.rgba[i]) - static_cast<int>(b.rgba[i]));
-        differing += d != 0;
-        largest = std::max(largest, d);
-    }
-    // Texture coordinates of a cut quad may round one way or the other in the last bit.
-    EXPECT_LE(largest, 1);
-    EXPECT_LE(differing, static_cast<int>(a.rgba.size() / 1000));
+// Decoding ahead, the workers lay the pixels out, and the game thread only uploads them.
+TEST_F(SharedShaderDrawing, LooksTheSameWhenTheWorkersLayThePicturesOut) {
+    buildScene();
+    engine::sdl::SdlRenderer& ahead = shared_->renderer();
+    ahead.decodeAhead(2);
+    for (const auto& child : scene_->getChildren())
+        if (auto* sprite = dynamic_cast<engine::Sprite*>(child.get())) ahead.prepare(sprite->getTexture());
+    expectAlike(drawOn(*shared_), drawOn(*own_));
+    ahead.decodeAhead(0);
 }
 
 }  // namespace

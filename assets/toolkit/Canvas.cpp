@@ -1,5 +1,6 @@
 #include "Canvas.h"
 #include "Catalog.h"
+#include "toolkit/PngFile.h"
 #include "toolkit/Stamps.h"
 
 #include <cstdio>
@@ -38,11 +39,10 @@ Canvas::~Canvas()
 
 bool Canvas::savePng(const std::string& path)
 {
-    cairo_surface_flush(surface_);
-    const cairo_status_t status = cairo_surface_write_to_png(surface_, path.c_str());
-    if (status != CAIRO_STATUS_SUCCESS) {
-        std::fprintf(stderr, "asset_generator: cannot write %s: %s (is the output folder writable?)\n",
-            path.c_str(), cairo_status_to_string(status));
+    std::string error;
+    if (!writePng(surface_, path, error)) {
+        std::fprintf(stderr, "asset_generator: cannot write %s: %s (is the output folder writable?)\n", path.c_str(),
+            error.c_str());
         return false;
     }
     return true;

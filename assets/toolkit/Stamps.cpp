@@ -6,7 +6,7 @@ namespace art {
 std::string toolkitStamp()
 {
     std::string all;
-    for (const char* s : {stamps::kCanvas, stamps::kShapes, stamps::kProps, stamps::kBadges, stamps::kCreams, stamps::kGirl, stamps::kHair, stamps::kArms, stamps::kMakeup,
+    for (const char* s : {stamps::kCanvas, stamps::kPngFile, stamps::kShapes, stamps::kProps, stamps::kBadges, stamps::kCreams, stamps::kGirl, stamps::kHair, stamps::kArms, stamps::kMakeup,
              stamps::kOutfit, stamps::kCreamBed}) {
         all += s;
         all += '\n';

@@ -3,6 +3,7 @@
 
 namespace art::stamps {
 extern const char* const kCanvas;
+extern const char* const kPngFile;
 extern const char* const kShapes;
 extern const char* const kProps;
 extern const char* const kBadges;

@@ -134,7 +134,7 @@ std::vector<DecodeAhead::Ready> DecodeAhead::takeReady(size_t count, long pixels
         if (entry.state != State::Done) break;
         finished_.pop_front();
         if (std::shared_ptr<Texture> texture = entry.texture.lock()) {
-            taken += static_cast<long>(entry.image.visible.w) * entry.image.visible.h;
+            if (const SDL_Surface* pixels = entry.image.pixels.get()) taken += static_cast<long>(pixels->w) * pixels->h;
             ready.push_back({std::move(texture), std::move(entry.image)});
         }
         entries_.erase(it);

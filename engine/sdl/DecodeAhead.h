@@ -46,7 +46,7 @@ public:
         DecodedImage image;
     };
     // Up to `count` finished images whose textures still live, in the order asked,
-    // and no more once their visible pixels reach `pixels` (the first is always taken).
+    // and no more once their pixels reach `pixels` (the first is always taken).
     std::vector<Ready> takeReady(size_t count, long pixels);
     // Decodes on the game thread since the last call (images no worker had begun
     // when they were needed), and waits for a worker.

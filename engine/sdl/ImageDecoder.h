@@ -28,13 +28,13 @@ struct ImageSource {
     static ImageSource of(const Texture& texture);
 };
 
-// Where the pixels of a texture laid out for the shared GL shader (ShaderSharingPixels)
-// lie in the picture they came from.
+// How the pixels of a texture laid out for the shared GL shader (ShaderSharingPixels)
+// hold the picture they came from.
 struct TextureLayout {
-    SDL_Rect kept{};      // the part of the picture the pixels hold, in the picture's pixels
+    SDL_Rect drawn{};     // the part of the picture that needs drawing, in the picture's pixels
     int pictureWidth = 0;
     int pictureHeight = 0;
-    float uScale = 1.0f;  // the kept part's share of the pixels' width
+    float uScale = 1.0f;  // the picture's share of the pixels' width
     float vScale = 1.0f;  // and of their height
 };
 

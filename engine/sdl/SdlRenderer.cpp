@@ -32,9 +32,9 @@ struct TextureHandle {
     std::shared_ptr<SdlRenderer::Textures> owner;
     bool opaque = false;  // every pixel has full alpha
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    // The part of the picture the texture holds (its uv, 0..1), when margins were cut off,
-    // and that part's share of the texture.
-    bool cut = false;
+    // The part of the picture that needs drawing (its uv, 0..1), when it has fully
+    // transparent margins, and the picture's share of the texture.
+    bool clipped = false;
     float u0 = 0.0f, v0 = 0.0f, u1 = 1.0f, v1 = 1.0f;
     float uScale = 1.0f, vScale = 1.0f;
 };
@@ -110,6 +110,7 @@ void SdlRenderer::beginFrame(Color clear) {
         }
     }
     applyViewport();
+    setClip(nullptr);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer_);
 }
@@ -125,12 +126,7 @@ void SdlRenderer::drawTexture(Texture& texture, const Vec2 corners[4], float alp
     TextureHandle* handle = textureFor(texture);
     if (!handle || !handle->texture) return;
     SDL_Texture* sdlTexture = handle->texture;
-    if (handle->cut) {
-        Vec2 part[4];
-        partOf(corners, handle->u0, handle->v0, handle->u1, handle->v1, part);
-        quad = QuadClipper::clip(part, area);
-        if (quad.empty()) return;
-    }
+    if (!clipTo(*handle, corners)) return;  // its visible part falls outside the output
     const SDL_BlendMode blend = handle->opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     if (blend != handle->blend) {
         SDL_SetTextureBlendMode(sdlTexture, blend);
@@ -157,8 +153,44 @@ void SdlRenderer::drawTexture(Texture& texture, const Vec2 corners[4], float alp
     SDL_RenderGeometry(renderer_, sdlTexture, vertices, static_cast<int>(quad.count), fan, n);
 }
 
+bool SdlRenderer::clipTo(const TextureHandle& handle, const Vec2 corners[4]) {
+    if (!handle.clipped) {
+        setClip(nullptr);
+        return true;
+    }
+    Vec2 part[4];
+    partOf(corners, handle.u0, handle.v0, handle.u1, handle.v1, part);
+    float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+    for (const Vec2& corner : part) {
+        const SDL_FPoint p = toOutput(corner);
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    }
+    // Whole pixels around it and one more, inside the output (in floats first: a
+    // sprite may reach millions of pixels past it).
+    const float w = static_cast<float>(areaW_), h = static_cast<float>(areaH_);
+    const int x0 = static_cast<int>(std::floor(std::clamp(minX, 0.0f, w))) - 1;
+    const int y0 = static_cast<int>(std::floor(std::clamp(minY, 0.0f, h))) - 1;
+    const int x1 = static_cast<int>(std::ceil(std::clamp(maxX, 0.0f, w))) + 1;
+    const int y1 = static_cast<int>(std::ceil(std::clamp(maxY, 0.0f, h))) + 1;
+    const SDL_Rect box{x0, y0, x1 - x0, y1 - y0}, output{0, 0, areaW_, areaH_};
+    SDL_Rect inside;
+    if (!(maxX >= 0.0f && minX <= w && maxY >= 0.0f && minY <= h) || !SDL_IntersectRect(&box, &output, &inside))
+        return false;
+    setClip(&inside);
+    return true;
+}
+
+void SdlRenderer::setClip(const SDL_Rect* rect) {
+    if (!rect && !clip_) return;
+    if (rect && clip_ && SDL_RectEquals(rect, &*clip_)) return;
+    SDL_RenderSetClipRect(renderer_, rect);
+    clip_ = rect ? std::optional<SDL_Rect>(*rect) : std::nullopt;
+}
+
 void SdlRenderer::fillOutput(Color color) {
     if (color.a == 0) return;
+    setClip(nullptr);
     if (shareShaders_) {
         fillWithTexture(color);
         return;
@@ -192,6 +224,7 @@ void SdlRenderer::fillWithTexture(Color color) {
 }
 
 void SdlRenderer::endFrame() {
+    setClip(nullptr);  // whatever draws on the output next (the host's overlay) draws all of it
     if (surface_) SDL_RenderFlush(renderer_);
     else if (present_) SDL_RenderPresent(renderer_);
 }
@@ -246,11 +279,11 @@ SDL_Texture* SdlRenderer::makeTexture(DecodedImage& image, TextureHandle& shape,
         return nullptr;
     }
     const float w = static_cast<float>(laid.pictureWidth), h = static_cast<float>(laid.pictureHeight);
-    shape.cut = laid.kept.w < laid.pictureWidth || laid.kept.h < laid.pictureHeight;
-    shape.u0 = static_cast<float>(laid.kept.x) / w;
-    shape.v0 = static_cast<float>(laid.kept.y) / h;
-    shape.u1 = static_cast<float>(laid.kept.x + laid.kept.w) / w;
-    shape.v1 = static_cast<float>(laid.kept.y + laid.kept.h) / h;
+    shape.clipped = laid.drawn.w < laid.pictureWidth || laid.drawn.h < laid.pictureHeight;
+    shape.u0 = static_cast<float>(laid.drawn.x) / w;
+    shape.v0 = static_cast<float>(laid.drawn.y) / h;
+    shape.u1 = static_cast<float>(laid.drawn.x + laid.drawn.w) / w;
+    shape.v1 = static_cast<float>(laid.drawn.y + laid.drawn.h) / h;
     shape.uScale = laid.uScale;
     shape.vScale = laid.vScale;
     return texture;
@@ -374,10 +407,12 @@ void SdlRenderer::setViewport(int x, int y, int w, int h) {
 // the bound target (1:1, design (0, 0) on the bottom-left pixel).
 void SdlRenderer::applyViewport() {
     if (!renderer_) return;
+    setClip(nullptr);
     if (target_) {
         SDL_RenderSetViewport(renderer_, nullptr);
         scaleX_ = scaleY_ = 1.0f;
         flipY_ = static_cast<float>(targetH_);
+        areaW_ = targetW_, areaH_ = targetH_;
         return;
     }
     SDL_Rect area{0, 0, 0, 0};
@@ -388,6 +423,7 @@ void SdlRenderer::applyViewport() {
     scaleX_ = design_.width > 0 ? area.w / design_.width : 1.0f;
     scaleY_ = design_.height > 0 ? area.h / design_.height : 1.0f;
     flipY_ = static_cast<float>(area.h);
+    areaW_ = area.w, areaH_ = area.h;
 }
 
 SDL_FPoint SdlRenderer::toOutput(Vec2 p) const { return {p.x * scaleX_, flipY_ - p.y * scaleY_}; }

@@ -10,8 +10,8 @@
 // every frame shows exactly what it would without decoding ahead. An image whose
 // pixels are all opaque is drawn without blending when drawn at full opacity.
 // On GL every texture and the fade share one shader, so a new scene never waits
-// for a shader compile, and a texture holds only what can be seen of its picture,
-// so transparent margins cost no fill (ShaderSharingPixels).
+// for a shader compile, and a quad fills only the pixels where its picture is not
+// fully transparent, so transparent margins cost no fill (ShaderSharingPixels).
 //
 // Render targets: SDL's blend on a target cleared to transparent accumulates
 // premultiplied colour; endTarget divides it back out, so the image holds straight
@@ -24,6 +24,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 
 namespace engine::sdl {
 
@@ -60,8 +61,8 @@ public:
     // Decodes prepared images on `workers` threads from now on (0: stops doing so).
     void decodeAhead(unsigned workers);
     // Images decoded ahead are uploaded at most this many a frame (in beginFrame), and
-    // none more once their visible pixels reach about one full-window picture: each
-    // pixel is copied to lay it out and again to upload it.
+    // none more once their pixels reach about one full-window picture: each texel
+    // uploaded costs the GL driver an allocation and a copy.
     static constexpr size_t kUploadsPerFrame = 4;
     static constexpr long kUploadPixelsPerFrame = 800'000;
 
@@ -96,6 +97,11 @@ private:
     // unless the decoding thread did), which may find nothing to draw (then `blank`
     // is set and no texture is made).
     SDL_Texture* makeTexture(DecodedImage& image, TextureHandle& shape, bool& blank) const;
+    // Clips the next quad's pixels to where the part of its picture that is not fully
+    // transparent lands (no clip for a picture without such margins); false when
+    // that part lies wholly outside the output.
+    bool clipTo(const TextureHandle& handle, const Vec2 corners[4]);
+    void setClip(const SDL_Rect* rect);  // null: none
     // The fill as a textured quad, so that it shares the textures' shader.
     void fillWithTexture(Color color);
     void applyViewport();
@@ -109,6 +115,8 @@ private:
     SDL_Rect viewport_{0, 0, 0, 0};
     // Design point to output pixel: x * scaleX_, flipY_ - y * scaleY_ (viewport-relative).
     float scaleX_ = 1.0f, scaleY_ = 1.0f, flipY_ = 768.0f;
+    int areaW_ = 0, areaH_ = 0;           // the viewport's (or the bound target's) pixels
+    std::optional<SDL_Rect> clip_;        // the clip set on SDL's renderer
     SDL_Texture* target_ = nullptr;
     SDL_Texture* previousTarget_ = nullptr;
     int targetW_ = 0, targetH_ = 0;

@@ -52,16 +52,15 @@ int ShaderSharingPixels::sideFor(int side) { return side > 0 && (side & (side - 
 ShaderSharingPixels ShaderSharingPixels::of(SDL_Surface* source, const SDL_Rect& visible) {
     ShaderSharingPixels out;
     if (!source || visible.w <= 0 || visible.h <= 0) return out;
-    // One transparent texel around what is visible, inside the picture.
     const int x0 = std::max(0, visible.x - 1), y0 = std::max(0, visible.y - 1);
     const int x1 = std::min(source->w, visible.x + visible.w + 1), y1 = std::min(source->h, visible.y + visible.h + 1);
-    out.kept = {x0, y0, x1 - x0, y1 - y0};
-    const int w = out.kept.w, h = out.kept.h;
+    out.drawn = {x0, y0, x1 - x0, y1 - y0};
+    const int w = source->w, h = source->h;
     const int paddedW = sideFor(w), paddedH = sideFor(h);
     out.pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, paddedW, paddedH, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!out.pixels) return out;
     SDL_Surface* dst = out.pixels.get();
-    if (!copyConverted(source, out.kept, dst)) {
+    if (!copyConverted(source, SDL_Rect{0, 0, w, h}, dst)) {
         out.pixels.reset();
         return out;
     }
@@ -84,7 +83,7 @@ ShaderSharingPixels ShaderSharingPixels::of(SDL_Surface* source, const SDL_Rect&
 void ShaderSharingPixels::layOut(DecodedImage& image) {
     if (image.layout || !image.pixels) return;
     ShaderSharingPixels laid = of(image.pixels.get(), image.visible);
-    image.layout = TextureLayout{laid.kept, image.pixels->w, image.pixels->h, laid.uScale, laid.vScale};
+    image.layout = TextureLayout{laid.drawn, image.pixels->w, image.pixels->h, laid.uScale, laid.vScale};
     image.pixels = std::move(laid.pixels);
 }
 

@@ -10,10 +10,12 @@
 // only the picture's own part, so that the edge reads the colours the edge clamp
 // would.
 //
-// Its time goes into filling pixels, so fully transparent margins are cut off: the
-// picture keeps the box of its pixels that are not fully transparent, plus one
-// transparent texel around it, so that linear filtering at the cut reads what it
-// read before and nothing drawn changes.
+// Its time goes into filling pixels, so fully transparent margins are not filled:
+// `drawn` is the box of the picture's pixels that are not fully transparent, plus
+// one texel around it, and the renderer clips the quad's pixels to where that box
+// lands. Outside it every sample is fully transparent and blends to nothing, and
+// inside it the quad, its texture coordinates and its picture are the ones it would
+// have without the clip, so every pixel drawn is the same to the bit.
 
 #include "ImageDecoder.h"
 
@@ -23,8 +25,8 @@ namespace engine::sdl {
 
 struct ShaderSharingPixels {
     SurfacePtr pixels;   // ARGB8888, no side a power of two; null when nothing is visible or on failure
-    SDL_Rect kept{};     // the part of the picture in the texture, in the picture's pixels
-    float uScale = 1.0f;  // the kept part's share of the texture's width
+    SDL_Rect drawn{};    // the visible box and one texel around it, inside the picture
+    float uScale = 1.0f;  // the picture's share of the texture's width
     float vScale = 1.0f;  // and of its height
 
     // `visible`: the box of the pixels of `source` that are not fully transparent.

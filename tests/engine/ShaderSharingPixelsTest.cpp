@@ -1,6 +1,6 @@
-// Texture layout for one shared GL shader: what is kept of a picture, the column or
-// row that takes a power-of-two side off, and, on a real GL renderer, that a scene
-// drawn so looks as it does with SDL's own texture layout.
+// Texture layout for one shared GL shader: the part of a picture that needs filling,
+// the column or row that takes a power-of-two side off, and, on a real GL renderer,
+// that a scene drawn so is the same to the bit as with SDL's own texture layout.
 
 #include "SdlDrawFixture.h"
 
@@ -40,7 +40,7 @@ struct LayoutCase {
     const char* name;
     int w, h;
     SDL_Rect opaquePart;
-    SDL_Rect kept;           // the visible box and one texel around it, inside the picture
+    SDL_Rect drawn;          // the visible box and one texel around it, inside the picture
     int textureW, textureH;  // no side a power of two
 };
 
@@ -48,12 +48,12 @@ const LayoutCase kLayouts[] = {
     {"whole picture, power-of-two width", 64, 50, {0, 0, 64, 50}, {0, 0, 64, 50}, 65, 50},
     {"both sides powers of two", 32, 16, {0, 0, 32, 16}, {0, 0, 32, 16}, 33, 17},
     {"neither side a power of two", 30, 20, {0, 0, 30, 20}, {0, 0, 30, 20}, 30, 20},
-    {"transparent margins cut to one texel", 100, 100, {10, 20, 30, 40}, {9, 19, 32, 42}, 33, 42},
-    {"visible part at the picture's corner", 50, 50, {0, 0, 10, 10}, {0, 0, 11, 11}, 11, 11},
-    {"a single texel kept with its border", 10, 10, {4, 4, 1, 1}, {3, 3, 3, 3}, 3, 3},
+    {"transparent margins, one texel kept around", 100, 100, {10, 20, 30, 40}, {9, 19, 32, 42}, 100, 100},
+    {"visible part at the picture's corner", 50, 50, {0, 0, 10, 10}, {0, 0, 11, 11}, 50, 50},
+    {"a single texel with its border", 10, 10, {4, 4, 1, 1}, {3, 3, 3, 3}, 10, 10},
 };
 
-TEST(ShaderSharingPixels, KeepsTheVisibleBoxAndNoPowerOfTwoSide) {
+TEST(ShaderSharingPixels, FindsThePartToFillAndLeavesNoPowerOfTwoSide) {
     for (const LayoutCase& c : kLayouts) {
         SCOPED_TRACE(c.name);
         SurfacePtr picture = surfaceOf(c.w, c.h, c.opaquePart);
@@ -61,18 +61,18 @@ TEST(ShaderSharingPixels, KeepsTheVisibleBoxAndNoPowerOfTwoSide) {
         EXPECT_TRUE(SDL_RectEquals(&visible, &c.opaquePart));
         const ShaderSharingPixels laid = ShaderSharingPixels::of(picture.get(), visible);
         ASSERT_NE(laid.pixels, nullptr);
-        EXPECT_TRUE(SDL_RectEquals(&laid.kept, &c.kept))
-            << laid.kept.x << "," << laid.kept.y << " " << laid.kept.w << "x" << laid.kept.h;
+        EXPECT_TRUE(SDL_RectEquals(&laid.drawn, &c.drawn))
+            << laid.drawn.x << "," << laid.drawn.y << " " << laid.drawn.w << "x" << laid.drawn.h;
         EXPECT_EQ(laid.pixels->w, c.textureW);
         EXPECT_EQ(laid.pixels->h, c.textureH);
         EXPECT_EQ(laid.pixels->format->format, SDL_PIXELFORMAT_ARGB8888);
-        EXPECT_FLOAT_EQ(laid.uScale, static_cast<float>(c.kept.w) / c.textureW);
-        EXPECT_FLOAT_EQ(laid.vScale, static_cast<float>(c.kept.h) / c.textureH);
-        // The kept part comes over texel for texel; an added column or row repeats the last one.
+        EXPECT_FLOAT_EQ(laid.uScale, static_cast<float>(c.w) / c.textureW);
+        EXPECT_FLOAT_EQ(laid.vScale, static_cast<float>(c.h) / c.textureH);
+        // The picture comes over texel for texel; an added column or row repeats the last one.
         SurfacePtr expected(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_ARGB8888, 0));
         for (int y = 0; y < laid.pixels->h; ++y)
             for (int x = 0; x < laid.pixels->w; ++x) {
-                const int sx = c.kept.x + std::min(x, c.kept.w - 1), sy = c.kept.y + std::min(y, c.kept.h - 1);
+                const int sx = std::min(x, c.w - 1), sy = std::min(y, c.h - 1);
                 ASSERT_EQ(pixel(laid.pixels.get(), x, y), pixel(expected.get(), sx, sy)) << "texel " << x << "," << y;
             }
     }
@@ -206,9 +206,7 @@ protected:
             differing += d != 0;
             largest = std::max(largest, d);
         }
-        // Texture coordinates of a cut quad may round one way or the other in the last bit.
-        EXPECT_LE(largest, 1);
-        EXPECT_LE(differing, static_cast<int>(a.rgba.size() / 1000));
+        EXPECT_EQ(differing, 0) << "largest difference " << largest;
     }
 
     std::unique_ptr<engine::sdl::SdlWindow> shared_, own_;
@@ -228,6 +226,23 @@ TEST_F(SharedShaderDrawing, LooksTheSameWhenTheWorkersLayThePicturesOut) {
         if (auto* sprite = dynamic_cast<engine::Sprite*>(child.get())) ahead.prepare(sprite->getTexture());
     expectAlike(drawOn(*shared_), drawOn(*own_));
     ahead.decodeAhead(0);
+}
+
+// The host draws its overlay with SDL itself once the frame is done: no clip of the
+// last sprite may be left on the renderer.
+TEST_F(SharedShaderDrawing, WhatTheHostDrawsAfterTheFrameIsNotClipped) {
+    buildScene();  // its last sprite has transparent margins, so it is drawn clipped
+    engine::sdl::SdlRenderer& renderer = shared_->renderer();
+    director().setRenderer(&renderer);
+    director().drawScene();
+    SDL_SetRenderDrawBlendMode(renderer.sdl(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer.sdl(), 10, 200, 30, 255);
+    SDL_RenderFillRect(renderer.sdl(), nullptr);
+    const Image out = renderer.readOutput();
+    int other = 0;
+    for (size_t i = 0; i + 3 < out.rgba.size(); i += 4)
+        other += out.rgba[i] != 10 || out.rgba[i + 1] != 200 || out.rgba[i + 2] != 30;
+    EXPECT_EQ(other, 0);
 }
 
 }  // namespace

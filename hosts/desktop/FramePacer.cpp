@@ -10,7 +10,8 @@ FramePacer::Clock::duration toDuration(double seconds) {
 }
 }  // namespace
 
-FramePacer::FramePacer(double intervalSeconds) : interval_(toDuration(intervalSeconds)), deadline_(Clock::now()) {}
+FramePacer::FramePacer(double intervalSeconds)
+    : interval_(toDuration(intervalSeconds)), deadline_(Clock::now() - interval_) {}
 
 void FramePacer::setInterval(double seconds) { interval_ = toDuration(seconds); }
 

@@ -37,7 +37,10 @@ bool FrameStats::open(const std::string& path, std::string& error) {
     return static_cast<bool>(out_);
 }
 
-void FrameStats::frameStarts() { start_ = Clock::now(); }
+void FrameStats::frameStarts() {
+    start_ = Clock::now();
+    waited_ = {};
+}
 
 void FrameStats::presented(double gameTime, const engine::Director& director,
                            const engine::sdl::SdlRenderer& renderer) {
@@ -45,7 +48,7 @@ void FrameStats::presented(double gameTime, const engine::Director& director,
     const Clock::time_point now = Clock::now();
     const engine::sdl::SdlRenderer::FrameCounts counts = renderer.frameCounts();
     nlohmann::ordered_json record{{"t", gameTime},
-                                  {"ms", millis(now - start_)},
+                                  {"ms", millis(now - start_ - waited_)},
                                   {"presentGapMs", presentedOnce_ ? millis(now - lastPresent_) : 0.0},
                                   {"decodes", counts.decodes},
                                   {"waits", counts.waits},

@@ -28,13 +28,17 @@ public:
     bool open(const std::string& path, std::string& error);
     bool isOpen() const { return out_.is_open(); }
     // Around one frame: before its inputs and game frame, and right after its present.
+    // `ms` is the frame's work: the wait for its deadline between drawing and
+    // presenting (`waited`) is not counted.
     void frameStarts();
+    void waited(Clock::duration wait) { waited_ += wait; }
     void presented(double gameTime, const engine::Director& director, const engine::sdl::SdlRenderer& renderer);
     bool good() const { return out_.good(); }
 
 private:
     std::ofstream out_;
     Clock::time_point start_{}, lastPresent_{};
+    Clock::duration waited_{};
     bool presentedOnce_ = false;
     const void* lastScene_ = nullptr;
 };

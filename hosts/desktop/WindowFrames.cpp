@@ -11,6 +11,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 namespace desktop {
@@ -32,6 +33,8 @@ WindowFrames::WindowFrames(engine::sdl::SdlWindow& window, HostSession& session)
       pacer_(session.game().engine().director().getAnimationInterval()),
       audio_(engine::sdl::SdlAudioBackend::openInBackground()) {
     window_.renderer().decodeAhead(decodeWorkers());
+    if (std::strcmp(window_.renderer().name(), "software") != 0)
+        glFinish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
 }
 
 WindowFrames::~WindowFrames() {
@@ -46,13 +49,23 @@ void WindowFrames::frameStarts() { stats_.frameStarts(); }
 
 void WindowFrames::frameDone() {
     engine::Director& director = session_.game().engine().director();
+    pacer_.setInterval(director.getAnimationInterval());
     if (director.isAnimating()) {
+        finishDrawing();
+        const FrameStats::Clock::time_point drawn = FrameStats::Clock::now();
+        pacer_.waitForNextFrame();
+        stats_.waited(FrameStats::Clock::now() - drawn);
         SDL_RenderPresent(window_.renderer().sdl());
         stats_.presented(session_.time(), director, window_.renderer());
+    } else {
+        pacer_.waitForNextFrame();
     }
     takeAudioWhenReady();
-    pacer_.setInterval(director.getAnimationInterval());
-    pacer_.waitForNextFrame();
+}
+
+void WindowFrames::finishDrawing() {
+    SDL_RenderFlush(window_.renderer().sdl());
+    if (glFinish_) glFinish_();
 }
 
 void WindowFrames::beforeRead() { session_.redraw(); }

@@ -1,7 +1,9 @@
 #pragma once
-// The end of every frame in a window, live or replayed: the present, the frame
-// statistics, the sound device once it has opened, and the wait for the next
-// frame's deadline. The sound device opens on a thread of its own from the start,
+// The end of every frame in a window, live or replayed: the frame drawn to its
+// end, the wait for its deadline, the present, the frame statistics and the sound
+// device once it has opened. Presenting at the deadline, not as soon as drawn,
+// keeps presents one interval apart however the work varies from frame to frame;
+// a frame shows at most one interval after its inputs. The sound device opens on a thread of its own from the start,
 // so the first frame is presented without waiting for it; the game's audio facade
 // keeps what it was asked meanwhile and hands it to the device when it comes.
 
@@ -29,8 +31,9 @@ public:
     bool writeStats(const std::string& path, std::string& error);
     // Before the frame's inputs.
     void frameStarts();
-    // After the frame is drawn: presents it (unless the game's loop is stopped),
-    // notes it, takes the sound device if it is ready, waits for the next deadline.
+    // After the frame is drawn: finishes drawing it, waits for its deadline and
+    // presents it (unless the game's loop is stopped), notes it, and takes the sound
+    // device if it is ready. The next frame starts at once.
     void frameDone();
     // The frame was presented, which leaves the back buffer undefined: draw it
     // again before reading pixels.
@@ -39,12 +42,15 @@ public:
 
 private:
     void takeAudioWhenReady();
+    // Has the GL driver draw everything queued, so that the present only shows it.
+    void finishDrawing();
 
     engine::sdl::SdlWindow& window_;
     HostSession& session_;
     FrameStats stats_;
     FramePacer pacer_;
     std::future<std::unique_ptr<engine::sdl::SdlAudioBackend>> audio_;
+    void (*glFinish_)() = nullptr;  // null on the software renderer
 };
 
 }  // namespace desktop

@@ -31,5 +31,14 @@ TEST(FramePacer, DeadlinesStayOneIntervalApartWhateverAFrameCost) {
     }
 }
 
+// The window's first frame is presented as soon as it is drawn: a start-up has no
+// deadline to wait for.
+TEST(FramePacer, TheFirstFrameIsDueAtOnce) {
+    FramePacer pacer(60.0);  // an interval no test could sit through
+    const Clock::time_point before = Clock::now();
+    pacer.waitForNextFrame();
+    EXPECT_LT(Clock::now() - before, 30s);
+}
+
 }  // namespace
 }  // namespace desktop

@@ -109,8 +109,7 @@ void SdlRenderer::beginFrame(Color clear) {
             if (upload(*ready.texture, std::move(ready.image))) ++counts_.uploads;
         }
     }
-    applyViewport();
-    setClip(nullptr);
+    applyViewport();  // which lifts any clip, so the clear reaches every pixel
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer_);
 }

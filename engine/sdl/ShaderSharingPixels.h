@@ -24,10 +24,8 @@
 namespace engine::sdl {
 
 struct ShaderSharingPixels {
-    SurfacePtr pixels;   // ARGB8888, no side a power of two; null when nothing is visible or on failure
-    SDL_Rect drawn{};    // the visible box and one texel around it, inside the picture
-    float uScale = 1.0f;  // the picture's share of the texture's width
-    float vScale = 1.0f;  // and of its height
+    SurfacePtr pixels;     // ARGB8888, no side a power of two; null when nothing is visible or on failure
+    TextureLayout layout;  // `drawn`: the visible box and one texel around it, inside the picture
 
     // `visible`: the box of the pixels of `source` that are not fully transparent.
     static ShaderSharingPixels of(SDL_Surface* source, const SDL_Rect& visible);

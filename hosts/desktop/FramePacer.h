@@ -1,9 +1,9 @@
 #pragma once
 // Paces frames to fixed deadlines on the wall clock: frame n is due at start + n x
 // interval, whatever each frame cost, so a cheap frame and a dear one still present
-// one interval apart. The first frame is due at once. A host that falls more than an interval behind (a stall, a
-// dragged window) starts counting again from now instead of rushing frames out to
-// catch up.
+// one interval apart. The first frame is due at once. A host that falls more than
+// an interval behind (a stall, a dragged window) starts counting again from now
+// instead of rushing frames out to catch up.
 
 #include <chrono>
 

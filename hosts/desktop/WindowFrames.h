@@ -3,9 +3,10 @@
 // end, the wait for its deadline, the present, the frame statistics and the sound
 // device once it has opened. Presenting at the deadline, not as soon as drawn,
 // keeps presents one interval apart however the work varies from frame to frame;
-// a frame shows at most one interval after its inputs. The sound device opens on a thread of its own from the start,
-// so the first frame is presented without waiting for it; the game's audio facade
-// keeps what it was asked meanwhile and hands it to the device when it comes.
+// a frame shows at most one interval after its inputs. The sound device opens on a
+// thread of its own from the start, so the first frame is presented without
+// waiting for it; the game's audio facade keeps what it was asked meanwhile and
+// hands it to the device when it comes.
 
 #include "FramePacer.h"
 #include "FrameStats.h"

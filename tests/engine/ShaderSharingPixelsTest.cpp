@@ -61,13 +61,13 @@ TEST(ShaderSharingPixels, FindsThePartToFillAndLeavesNoPowerOfTwoSide) {
         EXPECT_TRUE(SDL_RectEquals(&visible, &c.opaquePart));
         const ShaderSharingPixels laid = ShaderSharingPixels::of(picture.get(), visible);
         ASSERT_NE(laid.pixels, nullptr);
-        EXPECT_TRUE(SDL_RectEquals(&laid.drawn, &c.drawn))
-            << laid.drawn.x << "," << laid.drawn.y << " " << laid.drawn.w << "x" << laid.drawn.h;
+        EXPECT_TRUE(SDL_RectEquals(&laid.layout.drawn, &c.drawn))
+            << laid.layout.drawn.x << "," << laid.layout.drawn.y << " " << laid.layout.drawn.w << "x" << laid.layout.drawn.h;
         EXPECT_EQ(laid.pixels->w, c.textureW);
         EXPECT_EQ(laid.pixels->h, c.textureH);
         EXPECT_EQ(laid.pixels->format->format, SDL_PIXELFORMAT_ARGB8888);
-        EXPECT_FLOAT_EQ(laid.uScale, static_cast<float>(c.w) / c.textureW);
-        EXPECT_FLOAT_EQ(laid.vScale, static_cast<float>(c.h) / c.textureH);
+        EXPECT_FLOAT_EQ(laid.layout.uScale, static_cast<float>(c.w) / c.textureW);
+        EXPECT_FLOAT_EQ(laid.layout.vScale, static_cast<float>(c.h) / c.textureH);
         // The picture comes over texel for texel; an added column or row repeats the last one.
         SurfacePtr expected(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_ARGB8888, 0));
         for (int y = 0; y < laid.pixels->h; ++y)

@@ -73,14 +73,24 @@ void drawCloseButton(cairo_t* cr)
 
 // [SECTION] panel: a soft board the thumbnails lie on, with a place for the close button
 
+// Three shelves across the panel, in design points (bottom, top): each holds one page point and
+// one row of the category grid, which stands on the panel from the first close on, so a thin
+// border or a soft blush has a tile to read on and the grid sits in the panel's rows.
+constexpr double kShelves[][2] = {{462, 598}, {336, 452}, {190, 326}};
+constexpr double kShelfInset = 24;  // from the board's sides
+
 void drawPanel(cairo_t* cr)
 {
     const Size s = sizes::kPanel;
     const double w = s.width - 6, h = s.height - 6;
     paint(cr, roundedRect({0, 0}, w, h, 40), {.fill = hex(0x9fd8d0), .highlight = false});
-    paint(cr, roundedRect({0, -8}, w - 26, h - 42, 30), {.fill = hex(0xfffaf2), .highlight = false});
+    paint(cr, roundedRect({0, -8}, w - 26, h - 42, 30), {.fill = hex(0xeaf6f2), .highlight = false});
     for (double y = -h / 2 + 40; y < h / 2 - 40; y += 46)
         for (double x = -w / 2 + 40; x < w / 2 - 20; x += 46) fill(cr, star({x, y}, 7, 3, 4), hex(0xbfe8e0, 0.6));
+    const double centreY = dressup::kPanelPoint.y;
+    for (const auto& shelf : kShelves)
+        paint(cr, roundedRect({0, centreY - (shelf[0] + shelf[1]) / 2}, w - 26 - 2 * kShelfInset, shelf[1] - shelf[0], 24),
+            {.fill = hex(0xfffdf8), .outlineWidth = 2.5, .highlight = false});
 }
 
 // [SECTION] effects: a lipstick with its tip up, a mascara wand with its brush up

@@ -48,20 +48,39 @@ Pt layerPoint(int layer) { return pt(kLayers[layer].point); }
 // transparent strip leaves the button in sight.
 constexpr double kBoxTopClearance = 12;
 
-// The frame the thumbnails appear in: a soft quilted board with a dotted border.
+// The six tiles of the box, in design points: one under each of the six thumbnail places that
+// earrings, lashes, shadows, blushes and necklaces share (the necklaces' places lie a little off
+// theirs, inside the same tiles), so that a stud or a soft blush has a tile to read on.
+constexpr Pt kBoxTiles[] = {{210, 507}, {368, 499}, {180, 376}, {376, 350}, {196, 228}, {349, 227}};
+constexpr double kTileWidth = 140, kTileHeight = 100;
+// A button sits on a round seat of the frame, a little wider than the button.
+constexpr double kSeatRadius = 33;
+
+Pt inBox(Pt design) { return {design.x - kBoxPoint.x, kBoxPoint.y - design.y}; }
+
+// The frame the thumbnails appear in: a quilted board in a wide pink frame, a round gold seat
+// under each category button, and the six tiles for small items.
 void drawBox(cairo_t* cr)
 {
     const Size s = sizes::kThumbnailBox;
     const double w = s.width - 6, h = s.height - 4 - kBoxTopClearance;
     const Pt c{0, kBoxTopClearance / 2};
     paint(cr, roundedRect(c, w, h, 46), {.fill = hex(0xff9cc2), .highlight = false});
-    paint(cr, roundedRect(c, w - 24, h - 24, 36), {.fill = hex(0xfff6f0), .highlight = false});
-    for (double y = c.y - h / 2 + 40; y < c.y + h / 2 - 20; y += 44)
-        for (double x = -w / 2 + 40; x < w / 2 - 20; x += 44) fill(cr, heart({x, y}, 10), hex(0xffc4d8, 0.45));
-    for (double x = -w / 2 + 34; x < w / 2 - 24; x += 28) {
-        fill(cr, circle({x, c.y - h / 2 + 6}, 3.5), hex(0xffffff, 0.85));
-        fill(cr, circle({x, c.y + h / 2 - 6}, 3.5), hex(0xffffff, 0.85));
-    }
+    paint(cr, roundedRect(c, w - 60, h - 60, 30), {.fill = hex(0xfff6f0), .highlight = false});
+    clipped(cr, roundedRect(c, w - 60, h - 60, 30), [&] {
+        for (double y = c.y - h / 2 + 50; y < c.y + h / 2 - 30; y += 44)
+            for (double x = -w / 2 + 50; x < w / 2 - 30; x += 44) fill(cr, heart({x, y}, 9), hex(0xffc4d8, 0.4));
+    });
+    for (const Pt& tile : kBoxTiles)
+        paint(cr, roundedRect(inBox(tile), kTileWidth, kTileHeight, 22), {.fill = hex(0xfffdf8), .outlineWidth = 2.5, .highlight = false});
+    // The seats, clipped to the frame so that a button at the box's edge sits on its rim.
+    clipped(cr, roundedRect(c, w, h, 46), [&] {
+        for (const Pt& button : kCategoryButtonPoints) {
+            paint(cr, circle(inBox(button), kSeatRadius), {.fill = hex(0xffd36e), .outlineWidth = 2.5, .highlight = false});
+            stroke(cr, circle(inBox(button), kSeatRadius - 6), hex(0xfff3c0), 2);
+        }
+    });
+    stroke(cr, roundedRect(c, w, h, 46), kOutline, 2.5);
 }
 
 std::vector<Placement> stageWithBox(bool dressed)

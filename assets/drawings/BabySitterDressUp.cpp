@@ -47,7 +47,7 @@ constexpr CategoryButton kCategoryButtons[sheet::kCategoryCount] = {
     {Icon::Dress, hex(0xff8fb8)},     // dress
     {Icon::Earring, hex(0xffa34f)},   // earrings
     {Icon::Eye, hex(0x6fb6ff)},       // eyes
-    {Icon::Eye, hex(0x6f7dd8)},       // eye border
+    {Icon::EyeBorder, hex(0x6f7dd8)}, // eye border
     {Icon::Eyelash, hex(0xb48cff)},   // eyelashes
     {Icon::EyeShadow, hex(0x7fcfa8)}, // eye shadow
     {Icon::Blush, hex(0xff7a9a)},     // glow

@@ -28,12 +28,11 @@ using namespace palette;
 struct CategoryButton {
     Icon icon;
     Rgba colour;
-    bool liner = false;  // the eye icon with a bold liner over it: the eye border
 };
 constexpr std::array<CategoryButton, dressup::kCategoryCount> kCategoryButtons{{
     {Icon::Dress, hex(0xff8fb8)},               // dress
     {Icon::Eye, hex(0x6fb6ff)},                 // eyes
-    {Icon::Eye, hex(0x8f9dff), true},           // eye border
+    {Icon::EyeBorder, hex(0x8f9dff)},           // eye border
     {Icon::Eyelash, hex(0xb48cff)},             // eyelashes
     {Icon::EyeShadow, hex(0x7fcfa8)},           // eye shadow
     {Icon::Blush, hex(0xff7a9a)},               // glow
@@ -46,11 +45,6 @@ void drawCategoryButton(cairo_t* cr, const CategoryButton& b)
 {
     const double r = sizes::kCategoryButton.height * 0.5 - 2;
     drawBadge(cr, {.centre = {0, 0}, .radius = r, .colour = b.colour, .icon = b.icon});
-    if (b.liner) {
-        const Shape wing = curve({{-r * 0.5, -r * 0.12}, {0, -r * 0.32}, {r * 0.5, -r * 0.14}, {r * 0.68, -r * 0.34}});
-        stroke(cr, wing, kOutline, 8);
-        stroke(cr, wing, hex(0x2a1810), 5);
-    }
 }
 
 void drawPageButton(cairo_t* cr, bool next)

@@ -84,15 +84,7 @@ void addItems(std::vector<PictureDef>& out)
 
 // [SECTION] bar and panel
 
-// Icons the toolkit has no badge for: the eye border and the brows.
-void iconBorder(cairo_t* cr, Pt c, double r)
-{
-    const Shape eye = blob({{c.x - r * 0.9, c.y}, {c.x, c.y - r * 0.55}, {c.x + r * 0.9, c.y}, {c.x, c.y + r * 0.5}});
-    paint(cr, eye, {.fill = kWhite, .outlineWidth = 2, .shade = false, .highlight = false});
-    fill(cr, circle(c, r * 0.3), kOutline);
-    stroke(cr, curve({{c.x - r * 0.95, c.y + 2}, {c.x, c.y - r * 0.6}, {c.x + r * 0.95, c.y - 2}, {c.x + r * 1.15, c.y - r * 0.3}}), kOutline, 5);
-}
-
+// The icon the toolkit has no badge for: the brows.
 void iconBrows(cairo_t* cr, Pt c, double r)
 {
     for (int side : {-1, 1})
@@ -113,7 +105,7 @@ ButtonArt buttonArt(int category)
     case sheet::kDress: return {hex(0xff8fb8), icon(Icon::Dress)};
     case sheet::kEarrings: return {hex(0xffb86f), icon(Icon::Earring)};
     case sheet::kEyes: return {hex(0x6fb8ff), icon(Icon::Eye)};
-    case sheet::kEyeBorder: return {hex(0x8fdcff), iconBorder};
+    case sheet::kEyeBorder: return {hex(0x8fdcff), icon(Icon::EyeBorder)};
     case sheet::kEyebrows: return {hex(0xb8865a), iconBrows};
     case sheet::kEyelashes: return {hex(0x8f9dff), icon(Icon::Eyelash)};
     case sheet::kEyeShadow: return {hex(0xb48cff), icon(Icon::EyeShadow)};

@@ -48,11 +48,18 @@ Pt layerPoint(int layer) { return pt(kLayers[layer].point); }
 // transparent strip leaves the button in sight.
 constexpr double kBoxTopClearance = 12;
 
-// The six tiles of the box, in design points: one under each of the six thumbnail places that
-// earrings, lashes, shadows, blushes and necklaces share (the necklaces' places lie a little off
-// theirs, inside the same tiles), so that a stud or a soft blush has a tile to read on.
-constexpr Pt kBoxTiles[] = {{210, 507}, {368, 499}, {180, 376}, {376, 350}, {196, 228}, {349, 227}};
-constexpr double kTileWidth = 140, kTileHeight = 100;
+// The six tiles of the box, in design points (left, right, bottom, top): each holds one of the
+// six places that earrings, lashes, shadows, blushes and necklaces share, and the eye and lip
+// places beside it, so that every category but the few top and bottom ones lies on the tiles and
+// a stud or a soft blush has a tile to read on. Clear of the category buttons.
+struct BoxTile {
+    double left, right, bottom, top;
+};
+constexpr BoxTile kBoxTiles[] = {
+    {140, 280, 440, 548}, {298, 438, 435, 535},  // top row
+    {110, 250, 318, 402}, {306, 446, 300, 398},  // middle row
+    {126, 266, 178, 278}, {280, 420, 175, 278},  // bottom row
+};
 // A button sits on a round seat of the frame, a little wider than the button.
 constexpr double kSeatRadius = 33;
 
@@ -71,8 +78,9 @@ void drawBox(cairo_t* cr)
         for (double y = c.y - h / 2 + 50; y < c.y + h / 2 - 30; y += 44)
             for (double x = -w / 2 + 50; x < w / 2 - 30; x += 44) fill(cr, heart({x, y}, 9), hex(0xffc4d8, 0.4));
     });
-    for (const Pt& tile : kBoxTiles)
-        paint(cr, roundedRect(inBox(tile), kTileWidth, kTileHeight, 22), {.fill = hex(0xfffdf8), .outlineWidth = 2.5, .highlight = false});
+    for (const BoxTile& t : kBoxTiles)
+        paint(cr, roundedRect(inBox({(t.left + t.right) / 2, (t.bottom + t.top) / 2}), t.right - t.left, t.top - t.bottom, 22),
+            {.fill = hex(0xfffdf8), .outlineWidth = 2.5, .highlight = false});
     // The seats, clipped to the frame so that a button at the box's edge sits on its rim.
     clipped(cr, roundedRect(c, w, h, 46), [&] {
         for (const Pt& button : kCategoryButtonPoints) {

@@ -61,11 +61,11 @@ void drawCategoryButton(cairo_t* cr, const CategoryButton& b)
     drawBadge(cr, {.centre = {0, 0}, .radius = sz::kCategoryButton.height * 0.5 - 1, .colour = b.colour, .icon = b.icon});
 }
 
-// The tiles of the panel, in design points: two columns of four under the list points, so that
-// every thumbnail stands on one (the earrings' column runs down the left tiles' right half) and
-// a small stud has a tile to read on.
-constexpr double kTileColumns[][2] = {{30, 197}, {207, 372}};   // left, right
-constexpr double kTileRows[] = {535, 430, 325, 220};            // centres
+// The tiles of the panel, in design points: four rows across the panel under the list points,
+// each holding two items of a two-column list, or one or two earring pairs (a pair spans the
+// panel), so that every thumbnail stands on one and a small stud has a tile to read on.
+constexpr double kTileLeft = 30, kTileRight = 372;
+constexpr double kTileRows[] = {535, 430, 325, 220};  // centres
 constexpr double kTileHeight = 96;
 
 // The board the thumbnails of an open category lie on, with its tiles.
@@ -75,12 +75,11 @@ void drawPanel(cairo_t* cr)
     paint(cr, roundedRect({0, 0}, w, h, 40), {.fill = hex(0x7fdcc0), .highlight = false});
     paint(cr, roundedRect({0, 0}, w - 22, h - 22, 32), {.fill = hex(0xe4f8f0), .highlight = false});
     const Pt centre = pt(sheet::kPanelPoint);
-    for (const auto& column : kTileColumns)
-        for (double row : kTileRows) {
-            const Pt c{(column[0] + column[1]) / 2 - centre.x, centre.y - row};
-            paint(cr, roundedRect(c, column[1] - column[0], kTileHeight, 18), {.fill = hex(0xfffdf6), .outlineWidth = 2.5, .highlight = false});
-            fill(cr, star({c.x + (column[1] - column[0]) / 2 - 14, c.y - kTileHeight / 2 + 14}, 6, 2.5), hex(0xbfeedd));
-        }
+    for (double row : kTileRows) {
+        const Pt c{(kTileLeft + kTileRight) / 2 - centre.x, centre.y - row};
+        paint(cr, roundedRect(c, kTileRight - kTileLeft, kTileHeight, 20), {.fill = hex(0xfffdf6), .outlineWidth = 2.5, .highlight = false});
+        for (int side : {-1, 1}) fill(cr, star({c.x + side * 14, c.y - kTileHeight / 2 + 12}, 5, 2.2), hex(0xbfeedd));
+    }
 }
 
 // A round badge with a cross, to close the panel.

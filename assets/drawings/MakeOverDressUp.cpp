@@ -48,17 +48,17 @@ Pt layerPoint(int layer) { return pt(kLayers[layer].point); }
 // transparent strip leaves the button in sight.
 constexpr double kBoxTopClearance = 12;
 
-// The six tiles of the box, in design points (left, right, bottom, top): each holds one of the
-// six places that earrings, lashes, shadows, blushes and necklaces share, and the eye and lip
-// places beside it, so that every category but the few top and bottom ones lies on the tiles and
-// a stud or a soft blush has a tile to read on. Clear of the category buttons.
+// The tiles of the box, in design points (left, right, bottom, top): they hold the six places
+// that earrings, lashes, shadows, blushes and necklaces share, and the eye and lip places beside
+// them, so that every category but its few top places lies on the tiles and a stud or a soft
+// blush has a tile to read on. Clear of the category buttons.
 struct BoxTile {
     double left, right, bottom, top;
 };
 constexpr BoxTile kBoxTiles[] = {
     {140, 280, 440, 548}, {298, 438, 435, 535},  // top row
     {110, 250, 318, 402}, {306, 446, 300, 398},  // middle row
-    {126, 266, 178, 278}, {280, 420, 175, 278},  // bottom row
+    {126, 420, 175, 278},                        // the bottom row, one long tile: the last lips sit between its places
 };
 // A button sits on a round seat of the frame, a little wider than the button.
 constexpr double kSeatRadius = 33;

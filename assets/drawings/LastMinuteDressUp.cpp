@@ -128,19 +128,14 @@ PictureDef categoryButton(int category)
     });
 }
 
-// The tiles of the panel, in design points: two columns of four, so that every list point of
-// every category (eight, nine or fifteen items) stands on one, and small items such as studs,
-// brows and thin borders have a tile to read on. The bottom left tile reaches under the middle
-// point that the last brow and the last lips take.
+// The tiles of the panel, in design points: one tall card per column of the lists, so that every
+// list point of every category (eight, nine or fifteen items, in rows 40 to 90 points apart) stands
+// on one, whatever its row, and small items such as studs, brows and thin borders have a card to
+// read on. The left card reaches under the middle point that the last brow and the last lips take.
 struct PanelTile {
     double left, right, bottom, top;
 };
-constexpr PanelTile kPanelTiles[] = {
-    {624, 750, 452, 532}, {770, 896, 452, 532},  // rows hold 485 and 500, and the brows at 510 and 470
-    {624, 750, 375, 448}, {770, 896, 375, 448},  // 395, 410; 430, 390
-    {624, 750, 300, 371}, {770, 896, 300, 371},  // 305, 320; 350, 310
-    {624, 768, 196, 296}, {776, 896, 196, 296},  // 215, 230; 270, 290 and the middle point at 763
-};
+constexpr PanelTile kPanelTiles[] = {{624, 768, 196, 545}, {776, 902, 196, 545}};
 
 // The panel the thumbnails lie on: a soft card with a dotted border, clear of the girl, and its
 // tiles.
@@ -152,7 +147,7 @@ void drawPanel(cairo_t* cr)
     const Pt centre = pt(sheet::kPanelDef.panelPoint);
     for (const PanelTile& t : kPanelTiles) {
         const Pt c{(t.left + t.right) / 2 - centre.x, centre.y - (t.bottom + t.top) / 2};
-        paint(cr, roundedRect(c, t.right - t.left, t.top - t.bottom, 16), {.fill = hex(0xfffbf4), .outlineWidth = 2.5, .highlight = false});
+        paint(cr, roundedRect(c, t.right - t.left, t.top - t.bottom, 22), {.fill = hex(0xfffbf4), .outlineWidth = 2.5, .highlight = false});
     }
     for (int i = 0; i < 5; ++i) fill(cr, heart({-w * 0.5 + 56 + i * 52.0, h * 0.5 - 16}, 7), hex(0xffb8d8, 0.8));
 }

@@ -47,7 +47,7 @@ constexpr CategoryButton kCategoryButtons[sheet::kCategoryCount] = {
     {Icon::Dress, hex(0xff8fb8)},     // dress
     {Icon::Earring, hex(0xffa34f)},   // earrings
     {Icon::Eye, hex(0x6fb6ff)},       // eyes
-    {Icon::Eye, hex(0x6f7dd8)},       // eye border
+    {Icon::EyeBorder, hex(0x6f7dd8)}, // eye border
     {Icon::Eyelash, hex(0xb48cff)},   // eyelashes
     {Icon::EyeShadow, hex(0x7fcfa8)}, // eye shadow
     {Icon::Blush, hex(0xff7a9a)},     // glow
@@ -61,14 +61,25 @@ void drawCategoryButton(cairo_t* cr, const CategoryButton& b)
     drawBadge(cr, {.centre = {0, 0}, .radius = sz::kCategoryButton.height * 0.5 - 1, .colour = b.colour, .icon = b.icon});
 }
 
-// The board the thumbnails of an open category lie on.
+// The tiles of the panel, in design points: four rows across the panel under the list points,
+// each holding two items of a two-column list, or one or two earring pairs (a pair spans the
+// panel), so that every thumbnail stands on one and a small stud has a tile to read on.
+constexpr double kTileLeft = 30, kTileRight = 372;
+constexpr double kTileRows[] = {535, 430, 325, 220};  // centres
+constexpr double kTileHeight = 96;
+
+// The board the thumbnails of an open category lie on, with its tiles.
 void drawPanel(cairo_t* cr)
 {
     const double w = sz::kPanel.width - 6, h = sz::kPanel.height - 6;
     paint(cr, roundedRect({0, 0}, w, h, 40), {.fill = hex(0x7fdcc0), .highlight = false});
-    paint(cr, roundedRect({0, 0}, w - 22, h - 22, 32), {.fill = hex(0xf6fffb), .highlight = false});
-    for (double y = -h / 2 + 40; y < h / 2 - 20; y += 48)
-        for (double x = -w / 2 + 40; x < w / 2 - 20; x += 48) fill(cr, star({x, y}, 7, 3), hex(0xbfeedd, 0.6));
+    paint(cr, roundedRect({0, 0}, w - 22, h - 22, 32), {.fill = hex(0xe4f8f0), .highlight = false});
+    const Pt centre = pt(sheet::kPanelPoint);
+    for (double row : kTileRows) {
+        const Pt c{(kTileLeft + kTileRight) / 2 - centre.x, centre.y - row};
+        paint(cr, roundedRect(c, kTileRight - kTileLeft, kTileHeight, 20), {.fill = hex(0xfffdf6), .outlineWidth = 2.5, .highlight = false});
+        for (int side : {-1, 1}) fill(cr, star({c.x + side * 14, c.y - kTileHeight / 2 + 12}, 5, 2.2), hex(0xbfeedd));
+    }
 }
 
 // A round badge with a cross, to close the panel.

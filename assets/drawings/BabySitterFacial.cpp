@@ -110,6 +110,15 @@ void drawNursery(cairo_t* cr)
     paint(cr, roundedRect({512, 700}, 1060, 170, 0), {.fill = hex(0xf3dcc0), .outlineWidth = 0, .highlight = false});
     stroke(cr, curve({{0, 615}, {1024, 615}}), hex(0x5a3422, 0.5), 2);
     paint(cr, ellipse({640, 700}, 380, 50), {.fill = hex(0xfff0d8), .highlight = false});
+    // A toy cupboard on the left with three shelves: the facial stage's products stand on it in
+    // rows, and so do the dress-up stage's category buttons, in the same four rows.
+    paint(cr, roundedRect({138, 498}, 264, 500, 26), {.fill = hex(0xf6d3ab), .highlight = false});
+    paint(cr, roundedRect({138, 492}, 236, 472, 18), {.fill = hex(0xfffaf0), .shade = false, .highlight = false});
+    for (double y : {345.0, 462.0, 600.0}) {
+        fill(cr, roundedRect({138, y + 8}, 232, 10, 4), hex(0x5a3422, 0.12));
+        paint(cr, roundedRect({138, y}, 244, 12, 5), {.fill = hex(0xf0c08e), .outlineWidth = 2, .highlight = false});
+    }
+    for (double x : {60.0, 216.0}) paint(cr, roundedRect({x, 752}, 26, 12, 4), {.fill = hex(0xe8b078), .outlineWidth = 2, .highlight = false});
 }
 
 // [SECTION] skin: what the treatment takes away, visible on the face from the start

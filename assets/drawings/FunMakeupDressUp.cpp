@@ -28,12 +28,11 @@ using namespace palette;
 struct CategoryButton {
     Icon icon;
     Rgba colour;
-    bool liner = false;  // the eye icon with a bold liner over it: the eye border
 };
 constexpr std::array<CategoryButton, dressup::kCategoryCount> kCategoryButtons{{
     {Icon::Dress, hex(0xff8fb8)},               // dress
     {Icon::Eye, hex(0x6fb6ff)},                 // eyes
-    {Icon::Eye, hex(0x8f9dff), true},           // eye border
+    {Icon::EyeBorder, hex(0x8f9dff)},           // eye border
     {Icon::Eyelash, hex(0xb48cff)},             // eyelashes
     {Icon::EyeShadow, hex(0x7fcfa8)},           // eye shadow
     {Icon::Blush, hex(0xff7a9a)},               // glow
@@ -46,11 +45,6 @@ void drawCategoryButton(cairo_t* cr, const CategoryButton& b)
 {
     const double r = sizes::kCategoryButton.height * 0.5 - 2;
     drawBadge(cr, {.centre = {0, 0}, .radius = r, .colour = b.colour, .icon = b.icon});
-    if (b.liner) {
-        const Shape wing = curve({{-r * 0.5, -r * 0.12}, {0, -r * 0.32}, {r * 0.5, -r * 0.14}, {r * 0.68, -r * 0.34}});
-        stroke(cr, wing, kOutline, 8);
-        stroke(cr, wing, hex(0x2a1810), 5);
-    }
 }
 
 void drawPageButton(cairo_t* cr, bool next)
@@ -73,14 +67,24 @@ void drawCloseButton(cairo_t* cr)
 
 // [SECTION] panel: a soft board the thumbnails lie on, with a place for the close button
 
+// Three shelves across the panel, in design points (bottom, top): each holds one page point and
+// one row of the category grid, which stands on the panel from the first close on, so a thin
+// border or a soft blush has a tile to read on and the grid sits in the panel's rows.
+constexpr double kShelves[][2] = {{462, 598}, {336, 452}, {190, 326}};
+constexpr double kShelfInset = 24;  // from the board's sides
+
 void drawPanel(cairo_t* cr)
 {
     const Size s = sizes::kPanel;
     const double w = s.width - 6, h = s.height - 6;
     paint(cr, roundedRect({0, 0}, w, h, 40), {.fill = hex(0x9fd8d0), .highlight = false});
-    paint(cr, roundedRect({0, -8}, w - 26, h - 42, 30), {.fill = hex(0xfffaf2), .highlight = false});
+    paint(cr, roundedRect({0, -8}, w - 26, h - 42, 30), {.fill = hex(0xeaf6f2), .highlight = false});
     for (double y = -h / 2 + 40; y < h / 2 - 40; y += 46)
         for (double x = -w / 2 + 40; x < w / 2 - 20; x += 46) fill(cr, star({x, y}, 7, 3, 4), hex(0xbfe8e0, 0.6));
+    const double centreY = dressup::kPanelPoint.y;
+    for (const auto& shelf : kShelves)
+        paint(cr, roundedRect({0, centreY - (shelf[0] + shelf[1]) / 2}, w - 26 - 2 * kShelfInset, shelf[1] - shelf[0], 24),
+            {.fill = hex(0xfffdf8), .outlineWidth = 2.5, .highlight = false});
 }
 
 // [SECTION] effects: a lipstick with its tip up, a mascara wand with its brush up

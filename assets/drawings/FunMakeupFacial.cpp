@@ -45,20 +45,18 @@ void drawSpa(cairo_t* cr)
         fill(cr, puff, hex(0xffffff, 0.75));
     }
     stroke(cr, circle(window, 226), kOutline, 2.5);
-    // A shelf with candles and towel rolls at the top left, clear of the hint arrow over the
-    // tray slot; a plant at the right.
-    paint(cr, roundedRect({140, 190}, 250, 18, 8), {.fill = kWood, .highlight = false});
-    for (int i = 0; i < 3; ++i) {
-        const Pt candle{50 + i * 44.0, 160};
-        paint(cr, roundedRect(candle, 30, 44, 8), {.fill = hex(0xfff6e8)});
-        softFill(cr, {candle.x, candle.y - 38}, 14, 18, hex(0xffe08a, 0.6));
-        paint(cr, ellipse({candle.x, candle.y - 32}, 6, 10), {.fill = hex(0xffc34f), .outlineWidth = 1.5, .shade = false});
+    // A little shelf with two candles and a towel roll high in the top right corner, clear of the
+    // window's frame and of everything either stage puts on the left; a plant at the right.
+    paint(cr, roundedRect({948, 112}, 132, 16, 7), {.fill = kWood, .highlight = false});
+    for (int i = 0; i < 2; ++i) {
+        const Pt candle{906 + i * 40.0, 82};
+        paint(cr, roundedRect(candle, 28, 42, 8), {.fill = hex(0xfff6e8)});
+        softFill(cr, {candle.x, candle.y - 36}, 13, 17, hex(0xffe08a, 0.6));
+        paint(cr, ellipse({candle.x, candle.y - 30}, 6, 10), {.fill = hex(0xffc34f), .outlineWidth = 1.5, .shade = false});
     }
-    for (int i = 0; i < 3; ++i) {
-        const Pt roll{186 + i * 38.0, 162};
-        paint(cr, circle(roll, 19), {.fill = i == 1 ? hex(0xffc4d8) : hex(0xb8eedc)});
-        stroke(cr, circle(roll, 9), withAlpha(kOutline, 0.5), 2);
-    }
+    const Pt roll{990, 86};
+    paint(cr, circle(roll, 18), {.fill = hex(0xb8eedc)});
+    stroke(cr, circle(roll, 8), withAlpha(kOutline, 0.5), 2);
     paint(cr, roundedRect({960, 700}, 90, 110, 20), {.fill = hex(0xffb08a)});
     for (int i = 0; i < 5; ++i) {
         const double a = kPi * (0.1 + i * 0.2);

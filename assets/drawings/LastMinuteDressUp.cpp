@@ -84,15 +84,7 @@ void addItems(std::vector<PictureDef>& out)
 
 // [SECTION] bar and panel
 
-// Icons the toolkit has no badge for: the eye border and the brows.
-void iconBorder(cairo_t* cr, Pt c, double r)
-{
-    const Shape eye = blob({{c.x - r * 0.9, c.y}, {c.x, c.y - r * 0.55}, {c.x + r * 0.9, c.y}, {c.x, c.y + r * 0.5}});
-    paint(cr, eye, {.fill = kWhite, .outlineWidth = 2, .shade = false, .highlight = false});
-    fill(cr, circle(c, r * 0.3), kOutline);
-    stroke(cr, curve({{c.x - r * 0.95, c.y + 2}, {c.x, c.y - r * 0.6}, {c.x + r * 0.95, c.y - 2}, {c.x + r * 1.15, c.y - r * 0.3}}), kOutline, 5);
-}
-
+// The icon the toolkit has no badge for: the brows.
 void iconBrows(cairo_t* cr, Pt c, double r)
 {
     for (int side : {-1, 1})
@@ -113,7 +105,7 @@ ButtonArt buttonArt(int category)
     case sheet::kDress: return {hex(0xff8fb8), icon(Icon::Dress)};
     case sheet::kEarrings: return {hex(0xffb86f), icon(Icon::Earring)};
     case sheet::kEyes: return {hex(0x6fb8ff), icon(Icon::Eye)};
-    case sheet::kEyeBorder: return {hex(0x8fdcff), iconBorder};
+    case sheet::kEyeBorder: return {hex(0x8fdcff), icon(Icon::EyeBorder)};
     case sheet::kEyebrows: return {hex(0xb8865a), iconBrows};
     case sheet::kEyelashes: return {hex(0x8f9dff), icon(Icon::Eyelash)};
     case sheet::kEyeShadow: return {hex(0xb48cff), icon(Icon::EyeShadow)};
@@ -136,13 +128,28 @@ PictureDef categoryButton(int category)
     });
 }
 
-// The panel the thumbnails lie on: a soft card with a dotted border, clear of the girl.
+// The tiles of the panel, in design points: one tall card per column of the lists, so that every
+// list point of every category (eight, nine or fifteen items, in rows 40 to 90 points apart) stands
+// on one, whatever its row, and small items such as studs, brows and thin borders have a card to
+// read on. The left card reaches under the middle point that the last brow and the last lips take.
+struct PanelTile {
+    double left, right, bottom, top;
+};
+constexpr PanelTile kPanelTiles[] = {{624, 768, 196, 545}, {776, 902, 196, 545}};
+
+// The panel the thumbnails lie on: a soft card with a dotted border, clear of the girl, and its
+// tiles.
 void drawPanel(cairo_t* cr)
 {
     const double w = sz::kPanel.width - 8, h = sz::kPanel.height - 8;
-    paint(cr, roundedRect({0, 0}, w, h, 34), {.fill = hex(0xfff6fb), .outlineWidth = 3});
-    stroke(cr, roundedRect({0, 0}, w - 22, h - 22, 26), hex(0xffb8d8), 2.5);
-    for (int i = 0; i < 6; ++i) fill(cr, heart({-w * 0.5 + 30 + i * 52.0, h * 0.5 - 18}, 8), hex(0xffb8d8, 0.7));
+    paint(cr, roundedRect({0, 0}, w, h, 34), {.fill = hex(0xffe6f1), .outlineWidth = 3});
+    stroke(cr, roundedRect({0, 0}, w - 12, h - 12, 30), hex(0xffb8d8), 2.5);
+    const Pt centre = pt(sheet::kPanelDef.panelPoint);
+    for (const PanelTile& t : kPanelTiles) {
+        const Pt c{(t.left + t.right) / 2 - centre.x, centre.y - (t.bottom + t.top) / 2};
+        paint(cr, roundedRect(c, t.right - t.left, t.top - t.bottom, 22), {.fill = hex(0xfffbf4), .outlineWidth = 2.5, .highlight = false});
+    }
+    for (int i = 0; i < 5; ++i) fill(cr, heart({-w * 0.5 + 56 + i * 52.0, h * 0.5 - 16}, 7), hex(0xffb8d8, 0.8));
 }
 
 void drawClose(cairo_t* cr)

@@ -45,16 +45,17 @@ void drawRoom(cairo_t* cr)
     gradientFill(cr, roundedRect({512, 384}, 1024, 768, 0), {0, 0}, {0, 768}, hex(0xf3e2ff), hex(0xffe2ec));
     for (int y = 30; y < 620; y += 70)
         for (int x = 30 + (y / 70 % 2) * 35; x < 1024; x += 70) fill(cr, star({double(x), double(y)}, 7, 3), hex(0xffffff, 0.45));
-    // A friendly clock between the mirror and the category buttons: nearly seven, party time.
-    const Pt clock{640, 62};
-    paint(cr, circle(clock, 40), {.fill = hex(0xffd34f)});
-    paint(cr, circle(clock, 31), {.fill = hex(0xffffff), .outlineWidth = 2, .shade = false});
+    // A friendly clock in the top right corner, clear of the dress-up buttons and panel: nearly
+    // seven, party time.
+    const Pt clock{972, 112};
+    paint(cr, circle(clock, 36), {.fill = hex(0xffd34f)});
+    paint(cr, circle(clock, 28), {.fill = hex(0xffffff), .outlineWidth = 2, .shade = false});
     for (int h = 0; h < 12; ++h) {
         const double a = h * kPi / 6;
-        fill(cr, circle({clock.x + std::sin(a) * 25, clock.y - std::cos(a) * 25}, h % 3 ? 1.6 : 2.6), kOutline);
+        fill(cr, circle({clock.x + std::sin(a) * 22, clock.y - std::cos(a) * 22}, h % 3 ? 1.6 : 2.6), kOutline);
     }
-    stroke(cr, curve({clock, {clock.x - 12, clock.y + 9}}), kOutline, 4);             // hour hand near seven
-    stroke(cr, curve({clock, {clock.x - 7, clock.y - 23}}), hex(0xff5a8a), 3);         // minute hand at five to
+    stroke(cr, curve({clock, {clock.x - 11, clock.y + 8}}), kOutline, 4);             // hour hand near seven
+    stroke(cr, curve({clock, {clock.x - 6, clock.y - 20}}), hex(0xff5a8a), 3);         // minute hand at five to
     fill(cr, circle(clock, 3.5), kOutline);
     // Fairy lights along the top.
     stroke(cr, curve({{0, 20}, {260, 46}, {520, 22}, {780, 44}, {1024, 20}}), kOutline, 2);
@@ -74,9 +75,10 @@ void drawMirrorFrame(cairo_t* cr)
 {
     useLocalFrame(cr, sizes::kScreen);
     cairo_translate(cr, -512, -384);
-    // Clear of the menu button in the top left corner.
-    const Pt c{345, 400};
-    const double rx = 252, ry = 400;
+    // Clear of the menu button in the top left corner, and ending left of the dress-up buttons
+    // and panel (from x 580 on).
+    const Pt c{332, 400};
+    const double rx = 218, ry = 400;
     const Shape outer = ellipse(c, rx + 20, ry + 20), inner = ellipse(c, rx, ry);
     cairo_save(cr);
     outer(cr);

@@ -48,20 +48,47 @@ Pt layerPoint(int layer) { return pt(kLayers[layer].point); }
 // transparent strip leaves the button in sight.
 constexpr double kBoxTopClearance = 12;
 
-// The frame the thumbnails appear in: a soft quilted board with a dotted border.
+// The tiles of the box, in design points (left, right, bottom, top): they hold the six places
+// that earrings, lashes, shadows, blushes and necklaces share, and the eye and lip places beside
+// them, so that every category but its few top places lies on the tiles and a stud or a soft
+// blush has a tile to read on. Clear of the category buttons.
+struct BoxTile {
+    double left, right, bottom, top;
+};
+constexpr BoxTile kBoxTiles[] = {
+    {140, 280, 440, 548}, {298, 438, 435, 535},  // top row
+    {110, 250, 318, 402}, {306, 446, 300, 398},  // middle row
+    {126, 420, 175, 278},                        // the bottom row, one long tile: the last lips sit between its places
+};
+// A button sits on a round seat of the frame, a little wider than the button.
+constexpr double kSeatRadius = 33;
+
+Pt inBox(Pt design) { return {design.x - kBoxPoint.x, kBoxPoint.y - design.y}; }
+
+// The frame the thumbnails appear in: a quilted board in a wide pink frame, a round gold seat
+// under each category button, and the six tiles for small items.
 void drawBox(cairo_t* cr)
 {
     const Size s = sizes::kThumbnailBox;
     const double w = s.width - 6, h = s.height - 4 - kBoxTopClearance;
     const Pt c{0, kBoxTopClearance / 2};
     paint(cr, roundedRect(c, w, h, 46), {.fill = hex(0xff9cc2), .highlight = false});
-    paint(cr, roundedRect(c, w - 24, h - 24, 36), {.fill = hex(0xfff6f0), .highlight = false});
-    for (double y = c.y - h / 2 + 40; y < c.y + h / 2 - 20; y += 44)
-        for (double x = -w / 2 + 40; x < w / 2 - 20; x += 44) fill(cr, heart({x, y}, 10), hex(0xffc4d8, 0.45));
-    for (double x = -w / 2 + 34; x < w / 2 - 24; x += 28) {
-        fill(cr, circle({x, c.y - h / 2 + 6}, 3.5), hex(0xffffff, 0.85));
-        fill(cr, circle({x, c.y + h / 2 - 6}, 3.5), hex(0xffffff, 0.85));
-    }
+    paint(cr, roundedRect(c, w - 60, h - 60, 30), {.fill = hex(0xfff6f0), .highlight = false});
+    clipped(cr, roundedRect(c, w - 60, h - 60, 30), [&] {
+        for (double y = c.y - h / 2 + 50; y < c.y + h / 2 - 30; y += 44)
+            for (double x = -w / 2 + 50; x < w / 2 - 30; x += 44) fill(cr, heart({x, y}, 9), hex(0xffc4d8, 0.4));
+    });
+    for (const BoxTile& t : kBoxTiles)
+        paint(cr, roundedRect(inBox({(t.left + t.right) / 2, (t.bottom + t.top) / 2}), t.right - t.left, t.top - t.bottom, 22),
+            {.fill = hex(0xfffdf8), .outlineWidth = 2.5, .highlight = false});
+    // The seats, clipped to the frame so that a button at the box's edge sits on its rim.
+    clipped(cr, roundedRect(c, w, h, 46), [&] {
+        for (const Pt& button : kCategoryButtonPoints) {
+            paint(cr, circle(inBox(button), kSeatRadius), {.fill = hex(0xffd36e), .outlineWidth = 2.5, .highlight = false});
+            stroke(cr, circle(inBox(button), kSeatRadius - 6), hex(0xfff3c0), 2);
+        }
+    });
+    stroke(cr, roundedRect(c, w, h, 46), kOutline, 2.5);
 }
 
 std::vector<Placement> stageWithBox(bool dressed)

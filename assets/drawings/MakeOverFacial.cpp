@@ -81,10 +81,10 @@ void drawSalon(cairo_t* cr)
         paint(cr, polygon({{x, 18 + i % 2 * 4.0}, {x + 40, 20 + (i + 1) % 2 * 4.0}, {x + 20, 62}}), {.fill = flag, .outlineWidth = 2, .shade = false, .highlight = false});
     }
     stroke(cr, curve({{10, 18}, {270, 26}, {540, 18}}), kOutline, 2);
-    // The counter the products stand on, and a soft mat for the tray.
+    // The vanity counter in front of her, which both stages show: the products stand on it, the
+    // dress-up box lies over it. Nothing on it belongs to one stage only.
     paint(cr, roundedRect({512, 660}, 1060, 230, 20), {.fill = hex(0xe7b98a), .highlight = false});
     fill(cr, roundedRect({512, 556}, 1060, 16, 8), hex(0xf6d3ab));
-    paint(cr, roundedRect({250, 650}, 480, 230, 40), {.fill = hex(0xd6f3e8), .shade = false, .highlight = false});
     for (int i = 0; i < 5; ++i) fill(cr, star({40.0 + i * 110, 120.0 + (i % 2) * 60}, 10, 4), hex(0xffffff, 0.7));
 }
 

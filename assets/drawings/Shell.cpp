@@ -9,7 +9,6 @@
 #include "drawings/Pictures.h"
 #include "girls/Looks.h"
 #include "toolkit/Badges.h"
-#include "toolkit/Props.h"
 #include "toolkit/Shapes.h"
 
 #include <cmath>
@@ -35,17 +34,21 @@ constexpr std::array<HomePose, 4> kHomePoses{{
     {.face = {.rightEyeOpen = 0.0, .smile = 1.0}, .handRaise = 1.0},      // girl4: wink and wave
 }};
 
+// What a story is about, drawn as a little scene in the card's corner.
+enum class StoryScene { PartyClock, SpaCandles, BedtimeMoon, SalonMirror };
+
 struct StoryButton {
     const char* file;
     const GirlLook* look;
     Rgba card;
-    Icon emblem;  // a badge in the corner that says what the story is about
+    StoryScene scene;  // a badge in the corner that shows where the story plays
+    const char* title; // on a ribbon across the card, for the parent beside the child
 };
 constexpr std::array<StoryButton, 4> kStoryButtons{{
-    {.file = "MAKEOVER1_IPAD.png", .look = &looks::kLastMinute, .card = hex(0xffd98a), .emblem = Icon::Dress},     // LastMinute
-    {.file = "MAKEOVER2_IPAD.png", .look = &looks::kFunMakeup, .card = hex(0xd9c4ff), .emblem = Icon::EyeShadow},  // FunMakeup
-    {.file = "MAKEOVER3_IPAD.png", .look = &looks::kBabySitter, .card = hex(0xb8eedc), .emblem = Icon::Blush},     // BabySitter
-    {.file = "MAKEOVER4_IPAD.png", .look = &looks::kMakeOver, .card = hex(0xffc4d8), .emblem = Icon::Lipstick},    // MakeOver
+    {.file = "MAKEOVER1_IPAD.png", .look = &looks::kLastMinute, .card = hex(0xffd98a), .scene = StoryScene::PartyClock, .title = "Party Rush"},   // LastMinute
+    {.file = "MAKEOVER2_IPAD.png", .look = &looks::kFunMakeup, .card = hex(0xd9c4ff), .scene = StoryScene::SpaCandles, .title = "Spa Day"},      // FunMakeup
+    {.file = "MAKEOVER3_IPAD.png", .look = &looks::kBabySitter, .card = hex(0xb8eedc), .scene = StoryScene::BedtimeMoon, .title = "Bedtime"},    // BabySitter
+    {.file = "MAKEOVER4_IPAD.png", .look = &looks::kMakeOver, .card = hex(0xffc4d8), .scene = StoryScene::SalonMirror, .title = "Salon"},        // MakeOver
 }};
 
 struct PanelButton {
@@ -79,6 +82,30 @@ void sparkles(cairo_t* cr, int count, double seed, Rgba colour)
         const double x = std::fmod(i * 173.3 + seed * 31, 1024), y = std::fmod(i * 97.7 + seed * 53, 768);
         fill(cr, star({x, y}, 7 + (i % 3) * 3, 3 + (i % 3)), colour);
     }
+}
+
+// Fat letters with the warm outline, filled from `top` to `bottom` colour: titles and names.
+void outlinedText(cairo_t* cr, const char* text, Pt centre, double size, double outline, Rgba top, Rgba bottom)
+{
+    cairo_save(cr);
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, text, &e);
+    const double x = centre.x - e.width / 2 - e.x_bearing, y = centre.y - e.height / 2 - e.y_bearing;
+    cairo_move_to(cr, x, y);
+    cairo_text_path(cr, text);
+    cairo_set_source_rgba(cr, kOutline.r, kOutline.g, kOutline.b, 1);
+    cairo_set_line_width(cr, outline);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke_preserve(cr);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, y + e.y_bearing, 0, y + e.y_bearing + e.height);
+    cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, bottom.r, bottom.g, bottom.b);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    cairo_restore(cr);
 }
 
 // [SECTION] splash
@@ -153,11 +180,13 @@ void drawHomeBackground(cairo_t* cr)
         softFill(cr, bulb, 20, 20, hex(0xfff6c0, 0.8));
         paint(cr, circle(bulb, 10), {.fill = hex(0xfffbe0), .outlineWidth = 2});
     }
-    // A little shelf on the left with jars and a bottle, high enough to clear the play button.
-    paint(cr, roundedRect({200, 200}, 300, 18, 8), {.fill = kWood});
-    drawJar(cr, {.centre = {110, 162}, .width = 56, .height = 56, .cream = hex(0xff9cc2), .lid = hex(0xff6f9a)});
-    drawSprayBottle(cr, {196, 150}, 84, hex(0x8fd3ff));
-    drawJar(cr, {.centre = {282, 162}, .width = 56, .height = 56, .cream = hex(0xb8f0a8), .lid = hex(0x6fcf6a)});
+    // The game's name at the top left, above the play button and clear of the mirror.
+    paint(cr, roundedRect({272, 232}, 470, 190, 60), {.fill = hex(0xffffff, 0.6), .outlineWidth = 0, .shade = false, .highlight = false});
+    outlinedText(cr, "Makeover", {272, 188}, 84, 14, hex(0xff9cc8), hex(0xf2557f));
+    outlinedText(cr, "Salon", {250, 282}, 84, 14, hex(0xffe07a), hex(0xffa32e));
+    paint(cr, heart({424, 276}, 40), {.fill = hex(0xff6f9a), .outlineWidth = 3});
+    for (const Pt& p : {Pt{70, 140}, Pt{480, 150}, Pt{96, 300}})
+        paint(cr, star(p, 18, 8), {.fill = hex(0xffd34f), .outlineWidth = 2, .shade = false, .highlight = false});
     // Floor and a round rug.
     paint(cr, roundedRect({512, 700}, 1060, 180, 0), {.fill = hex(0xf0c9a0), .outlineWidth = 0, .highlight = false});
     stroke(cr, curve({{0, 612}, {1024, 612}}), kOutline, 2);
@@ -231,6 +260,56 @@ void drawLevelBackground(cairo_t* cr)
     sparkles(cr, 30, 11, hex(0xffffff, 0.9));
 }
 
+// The corner scenes: a party clock nearly at seven, spa candles by a rolled towel, a moon with
+// stars over a teddy's ears, a vanity mirror with bulbs.
+void drawStoryScene(cairo_t* cr, StoryScene scene, Pt c, double r)
+{
+    paint(cr, circle(c, r), {.fill = hex(0xffd34f), .highlight = false});
+    switch (scene) {
+    case StoryScene::PartyClock:
+        paint(cr, circle(c, r * 0.8), {.fill = hex(0xffffff), .shade = false, .highlight = false});
+        for (int h = 0; h < 12; ++h) {
+            const double a = h * kPi / 6;
+            fill(cr, circle({c.x + std::sin(a) * r * 0.64, c.y - std::cos(a) * r * 0.64}, h % 3 ? 1.8 : 3), kOutline);
+        }
+        stroke(cr, curve({c, {c.x - r * 0.3, c.y + r * 0.22}}), kOutline, 5);
+        stroke(cr, curve({c, {c.x - r * 0.16, c.y - r * 0.56}}), hex(0xff5a8a), 4);
+        fill(cr, circle(c, 4), kOutline);
+        break;
+    case StoryScene::SpaCandles:
+        paint(cr, circle(c, r * 0.8), {.fill = hex(0xd8f1ee), .shade = false, .highlight = false});
+        for (int side : {-1, 1}) {
+            const Pt candle{c.x + side * r * 0.3, c.y + r * 0.2};
+            paint(cr, roundedRect(candle, r * 0.34, r * 0.56, 5), {.fill = hex(0xfff6e8), .highlight = false});
+            softFill(cr, {candle.x, candle.y - r * 0.46}, r * 0.16, r * 0.2, hex(0xffe08a, 0.7));
+            paint(cr, ellipse({candle.x, candle.y - r * 0.42}, r * 0.08, r * 0.13), {.fill = hex(0xffc34f), .outlineWidth = 1.5, .shade = false});
+        }
+        paint(cr, roundedRect({c.x, c.y + r * 0.52}, r * 1.1, r * 0.14, 4), {.fill = kWood, .outlineWidth = 2, .highlight = false});
+        break;
+    case StoryScene::BedtimeMoon:
+        paint(cr, circle(c, r * 0.8), {.fill = hex(0x9fb8ff), .shade = false, .highlight = false});
+        clipped(cr, circle(c, r * 0.8), [&] {
+            paint(cr, circle({c.x - r * 0.08, c.y - r * 0.05}, r * 0.42), {.fill = hex(0xfff07a), .outlineWidth = 2, .shade = false, .highlight = false});
+            fill(cr, circle({c.x + r * 0.12, c.y - r * 0.18}, r * 0.36), hex(0x9fb8ff));
+        });
+        for (const Pt& p : {Pt{c.x + r * 0.4, c.y + r * 0.3}, Pt{c.x - r * 0.45, c.y + r * 0.4}, Pt{c.x + r * 0.35, c.y - r * 0.45}})
+            paint(cr, star(p, r * 0.13, r * 0.06), {.fill = hex(0xffffff), .outlineWidth = 1.5, .shade = false, .highlight = false});
+        break;
+    case StoryScene::SalonMirror:
+        paint(cr, circle(c, r * 0.8), {.fill = hex(0xffc4d8), .shade = false, .highlight = false});
+        paint(cr, roundedRect({c.x, c.y + r * 0.02}, r * 0.84, r * 1.1, r * 0.4), {.fill = hex(0xffb52e), .highlight = false});
+        gradientFill(cr, roundedRect({c.x, c.y + r * 0.02}, r * 0.64, r * 0.9, r * 0.3), {0, c.y - r * 0.4}, {0, c.y + r * 0.4}, hex(0xeaf8ff), hex(0xbfe0f6));
+        stroke(cr, roundedRect({c.x, c.y + r * 0.02}, r * 0.64, r * 0.9, r * 0.3), kOutline, 2);
+        for (int i = 0; i < 5; ++i) {
+            const double a = kPi + (i + 0.5) * kPi / 5;
+            paint(cr, circle({c.x + std::cos(a) * r * 0.42, c.y - r * 0.12 + std::sin(a) * r * 0.5}, r * 0.08), {.fill = hex(0xfffbe0), .outlineWidth = 1.5, .shade = false, .highlight = false});
+        }
+        break;
+    }
+    stroke(cr, circle(c, r * 0.8), kOutline, 2.5);
+    stroke(cr, circle(c, r), kOutline, 2.5);
+}
+
 void drawStoryButton(cairo_t* cr, const StoryButton& b)
 {
     const Size s = sizes::kStoryButton;
@@ -241,15 +320,18 @@ void drawStoryButton(cairo_t* cr, const StoryButton& b)
         for (int i = 0; i < 8; ++i) fill(cr, circle({-150.0 + i * 44, 100.0 - (i % 2) * 30}, 26), hex(0xffffff, 0.35));
         // The girl from the chin up to her shoulders, on the left of the card.
         cairo_save(cr);
-        cairo_translate(cr, -50, 8);
+        cairo_translate(cr, -50, 0);
         cairo_scale(cr, 0.56, -0.56);
         cairo_translate(cr, -711, -400);
         drawGirl(cr, makeover::kGeometry, *b.look);
         drawBlush(cr, makeover::kGeometry, {.colour = hex(0xff8aa0, 0.7)});
         cairo_restore(cr);
+        // The story's name on a ribbon across the bottom of the card.
+        paint(cr, roundedRect({-36, 104}, 290, 50, 18), {.fill = hex(0xffffff), .highlight = false});
+        outlinedText(cr, b.title, {-36, 104}, 32, 7, hex(0xff8fb8), hex(0xf2557f));
     });
     stroke(cr, card, kOutline, 3);
-    drawBadge(cr, {.centre = {118, -70}, .radius = 42, .colour = hex(0xffffff), .rim = hex(0xffd34f), .icon = b.emblem});
+    drawStoryScene(cr, b.scene, {118, -62}, 48);
     // A play mark saying "tap to start".
     drawBadge(cr, {.centre = {118, 62}, .radius = 38, .colour = hex(0x6fcf6a), .icon = Icon::Play});
 }

@@ -96,12 +96,26 @@ void iconNext(cairo_t* cr, Pt c, double r)
         kIconPaint);
 }
 
+// A party dress: puffed sleeves, a fitted bodice with a sash and a bow, and a wide skirt with a
+// scalloped hem, so it reads as a dress and not as a bottle.
 void iconDress(cairo_t* cr, Pt c, double r)
 {
-    paint(cr, polygon({{c.x - r * 0.2, c.y - r * 0.55}, {c.x + r * 0.2, c.y - r * 0.55}, {c.x + r * 0.22, c.y - r * 0.1},
-                  {c.x + r * 0.55, c.y + r * 0.55}, {c.x - r * 0.55, c.y + r * 0.55}, {c.x - r * 0.22, c.y - r * 0.1}}),
-        {.fill = hex(0xfff07a), .outlineWidth = 2.5, .shade = false, .highlight = false});
-    stroke(cr, curve({{c.x - r * 0.24, c.y - r * 0.08}, {c.x + r * 0.24, c.y - r * 0.08}}), kOutline, 2.5);
+    const Paint dress{.fill = hex(0xfff07a), .outlineWidth = 2.5, .shade = false, .highlight = false};
+    for (int side : {-1, 1}) paint(cr, circle({c.x + side * r * 0.3, c.y - r * 0.42}, r * 0.15), dress);
+    std::vector<Pt> skirt{{c.x - r * 0.17, c.y - r * 0.02}, {c.x - r * 0.62, c.y + r * 0.5}};
+    for (int i = 0; i < 5; ++i) {
+        const double x = c.x - r * 0.62 + (i + 0.5) * r * 0.248;
+        skirt.push_back({x, c.y + r * (i % 2 ? 0.6 : 0.64)});
+    }
+    skirt.insert(skirt.end(), {{c.x + r * 0.62, c.y + r * 0.5}, {c.x + r * 0.17, c.y - r * 0.02}});
+    paint(cr, blob(skirt), dress);
+    paint(cr, polygon({{c.x - r * 0.24, c.y - r * 0.5}, {c.x - r * 0.08, c.y - r * 0.52}, {c.x, c.y - r * 0.42}, {c.x + r * 0.08, c.y - r * 0.52},
+                  {c.x + r * 0.24, c.y - r * 0.5}, {c.x + r * 0.18, c.y - r * 0.04}, {c.x - r * 0.18, c.y - r * 0.04}}),
+        dress);
+    paint(cr, roundedRect({c.x, c.y - r * 0.04}, r * 0.42, r * 0.12, r * 0.05), {.fill = hex(0xff6f9a), .outlineWidth = 2, .shade = false, .highlight = false});
+    for (int side : {-1, 1})
+        paint(cr, blob({{c.x, c.y - r * 0.04}, {c.x + side * r * 0.16, c.y - r * 0.14}, {c.x + side * r * 0.16, c.y + r * 0.06}}),
+            {.fill = hex(0xff6f9a), .outlineWidth = 2, .shade = false, .highlight = false});
 }
 
 void iconEarring(cairo_t* cr, Pt c, double r)
@@ -117,6 +131,22 @@ void iconEye(cairo_t* cr, Pt c, double r)
     paint(cr, circle(c, r * 0.26), {.fill = hex(0x4fa8ff), .outlineWidth = 2, .shade = false, .highlight = false});
     fill(cr, circle(c, r * 0.12), kOutline);
     fill(cr, circle({c.x - r * 0.08, c.y - r * 0.09}, r * 0.06), kWhite);
+}
+
+// The eye border: an eye half closed under a bold dark liner that ends in a wing, and the liner
+// pencil drawing it. Unlike the eye-colour icon it shows no coloured iris.
+void iconEyeBorder(cairo_t* cr, Pt c, double r)
+{
+    const Pt e{c.x - r * 0.08, c.y - r * 0.02};
+    paint(cr, blob({{e.x - r * 0.52, e.y}, {e.x, e.y - r * 0.24}, {e.x + r * 0.5, e.y - r * 0.02}, {e.x, e.y + r * 0.22}}), kIconPaint);
+    fill(cr, ellipse({e.x, e.y + r * 0.03}, r * 0.14, r * 0.14), kOutline);
+    const Shape liner = curve({{e.x - r * 0.56, e.y + r * 0.02}, {e.x - r * 0.1, e.y - r * 0.3}, {e.x + r * 0.44, e.y - r * 0.08}, {e.x + r * 0.66, e.y - r * 0.34}});
+    stroke(cr, liner, hex(0x2a1810), r * 0.16);
+    // The pencil, from the lower right up to the wing's tip.
+    const Pt tip{e.x + r * 0.5, e.y + r * 0.16}, end{e.x + r * 0.9, e.y + r * 0.62};
+    stroke(cr, curve({tip, end}), kOutline, r * 0.24);
+    stroke(cr, curve({{tip.x + r * 0.08, tip.y + r * 0.09}, end}), hex(0xff8fb8), r * 0.16);
+    fill(cr, circle(tip, r * 0.07), hex(0x2a1810));
 }
 
 void iconEyelash(cairo_t* cr, Pt c, double r)
@@ -190,6 +220,7 @@ void drawIcon(cairo_t* cr, Icon icon, Pt c, double r)
     case Icon::Dress: return iconDress(cr, c, r);
     case Icon::Earring: return iconEarring(cr, c, r);
     case Icon::Eye: return iconEye(cr, c, r);
+    case Icon::EyeBorder: return iconEyeBorder(cr, c, r);
     case Icon::Eyelash: return iconEyelash(cr, c, r);
     case Icon::EyeShadow: return iconEyeShadow(cr, c, r);
     case Icon::Blush: return iconBlush(cr, c, r);

@@ -21,6 +21,7 @@ enum class Icon {
     Dress,
     Earring,
     Eye,
+    EyeBorder,
     Eyelash,
     EyeShadow,
     Blush,

@@ -216,12 +216,19 @@ void BabySitterStory::playFacialStage() {
     ASSERT_EQ(h.sceneName(), "BabySitterFacial_2");
 }
 
+// A category's name as its button's file has it: "babysitterfacial_glow_ipad.png" gives "glow".
+std::string categoryName(int category) {
+    std::string name = dress::kButtons[category].image;
+    name = name.substr(name.find('_') + 1);
+    return name.substr(0, name.rfind("_ipad"));
+}
+
 void BabySitterStory::playDressUpStage() {
     DressUp d{h, p};
     shot("10_dressup");
     for (const Choice& c : kStoryChoices) {
         p.comment(c.what);
-        d.choose(c);
+        d.choose(c, [&] { shot("open_" + categoryName(c.category)); });
         if (c.shot) shot(c.shot);
     }
     for (const FinishedLook& item : kFinishedLook) {

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace babysitter_test {
@@ -107,11 +108,13 @@ public:
         ASSERT_NE(t, nullptr) << thumbnailOf(category, n) << " is not on the panel";
         p_.tap(h_.centreOf(*t));
     }
-    void choose(const Choice& c) {
+    // `whileOpen` runs with the category still open, after the choice (a screenshot, say).
+    void choose(const Choice& c, const std::function<void()>& whileOpen = {}) {
         open(c.category);
         for (int i = 0; i < c.pages; ++i) tapOnScreen(kNextPage);
         touchThumbnail(c.category, c.thumbnail);
         p_.wait(0.5);
+        if (whileOpen) whileOpen();
         close();
         p_.wait(0.3);
     }

@@ -69,7 +69,7 @@ protected:
     Player p{h};
     FacialPlay play{h, p};
 
-    void shot(const char* name) { p.screenshot(std::string("funmakeup_story_") + name + ".png"); }
+    void shot(const std::string& name) { p.screenshot("funmakeup_story_" + name + ".png"); }
 
     game::FunMakeup_3* dressUp() const { return dynamic_cast<game::FunMakeup_3*>(h.layer()); }
     engine::Node* thumbnail(const std::string& image) const {
@@ -133,6 +133,9 @@ protected:
             p.tap(p.centre(*thumb));
             p.wait(1.0);  // the lash flick and the lipstick stroke play out
             if (c.category == dressup::kHairItems) shot("13_panel");
+            // The open category, with the choice made: "facialyoga_eyeborder_ipad.png" gives "open_eyeborder".
+            const std::string button = dressup::kButtons[c.category].image;
+            shot("open_" + button.substr(button.find('_') + 1, button.rfind("_ipad") - button.find('_') - 1));
             p.tap(dressup::kClosePoint);
         }
         p.wait(0.5);

@@ -109,6 +109,9 @@ protected:
         if (row.mode == game::Presentation::Pager)
             for (int page = 1; page < c.item; ++page) p.tap(dressSheet::kNextPagePoint);
         p.tap(thumbnail(image));
+        // The open category, with the choice made: "lastminute_border_ipad.png" gives "open_border".
+        const std::string button = dressSheet::kButtons[c.category].image;
+        shot("open_" + button.substr(button.find('_') + 1, button.rfind("_ipad") - button.find('_') - 1));
         p.tap(dressSheet::kPanelDef.closePoint);
     }
 };

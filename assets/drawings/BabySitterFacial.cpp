@@ -165,12 +165,22 @@ CreamBed bed()
         .cover = hairCapShape()};
 }
 
+// The dots and the stray hairs: the whole creams lie over them, wherever they sit.
+std::vector<Pt> coveredTargets()
+{
+    std::vector<Pt> out;
+    for (const game::facial::RemovalRow& targets : {sheet::kDotTargets, sheet::kBrowTargets})
+        for (int i = 0; i < targets.count; ++i) out.push_back(at(targets.firstTarget + i));
+    return out;
+}
+
 WholeCream wholeCream()
 {
     const Pt l = g.leftEye, r = g.rightEye, m = g.mouth;
     return {.from = {g.nose.x, kHairline[4].y + 6}, .to = {g.nose.x, g.chin.y - 4}, .reach = 200,
         .swirls = {{l.x + 4, l.y + 52}, {r.x, r.y + 56}, {l.x - 10, l.y - 40}, {r.x + 14, r.y - 38}, {m.x, m.y - 24}, {g.nose.x, g.nose.y + 24}},
-        .glosses = {{l.x - 12, l.y + 44}, {g.nose.x - 8, l.y + 66}, {l.x - 20, l.y - 34}, {r.x, r.y - 30}, {m.x - 14, m.y - 18}}};
+        .glosses = {{l.x - 12, l.y + 44}, {g.nose.x - 8, l.y + 66}, {l.x - 20, l.y - 34}, {r.x, r.y - 30}, {m.x - 14, m.y - 18}},
+        .covered = coveredTargets(), .coverRadius = 8};
 }
 
 // Region k of a cream: its pictures are centred on the region's point; the cream spreads along
@@ -414,7 +424,8 @@ void addBabySitterFacialPictures(Catalog& catalog)
     out.push_back(localPicture("babysitterfacial_spray_ipad.png", sz::kSprayBottle, [](cairo_t* cr) { drawSprayBottle(cr, {3, 0}, 94, hex(0xb8ecff)); }));
     out.push_back(localPicture(sheet::kBrushImage, sz::kBrush, drawBrushUp));
     out.push_back(localPicture(sheet::kDotRemoverImage, sz::kDotRemover, drawDotRemoverUp));
-    out.push_back(localPicture(sheet::kBrowRemoverImage, sz::kBrowRemover, [](cairo_t* cr) { drawTweezers(cr, {0, -56}, 112, true); }));
+    // The tweezers' points reach the top of their canvas, where the tip rides (65 pt out at 45 degrees).
+    out.push_back(localPicture(sheet::kBrowRemoverImage, sz::kBrowRemover, [](cairo_t* cr) { drawTweezers(cr, {0, -60}, 116, false); }));
     for (int frame = 1; frame <= 2; ++frame)
         out.push_back(localPicture(sheet::kSprayFrames[frame - 1].file, sz::kSpray, [frame](cairo_t* cr) { drawSprayInHand(cr, frame); }));
     out.push_back(localPicture("babysitterfacial_arrow_ipad.png", sz::kArrow, drawArrowDown));

@@ -4,7 +4,9 @@
 
 #include "Shapes.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace art {
 
@@ -102,18 +104,37 @@ void drawTowel(cairo_t* cr, Pt c, double w, double h, Rgba colour)
 
 void drawTweezers(cairo_t* cr, Pt tip, double length, bool open)
 {
-    const double spread = open ? length * 0.16 : length * 0.035;
+    // Two flat steel arms sprung from one rounded end: they part towards the middle, then bend
+    // back in to two slanted points that meet (shut) or nearly meet (open) at `tip`.
     const double baseY = tip.y + length;
+    const double widest = std::min(length * 0.085, 11.0);
+    const double gap = open ? std::min(length * 0.035, 4.5) : 0.6;
+    const double arm = std::clamp(length * 0.03, 2.6, 4.2);  // half the width of one arm
+    struct Station { double t, centre, half; };               // t: 0 at the joint, 1 at the tip
+    const Station stations[] = {{0.0, arm * 0.9, arm}, {0.25, widest * 0.75, arm}, {0.55, widest, arm * 0.95},
+                                {0.8, widest * 0.55 + gap * 0.45, arm * 0.75}, {0.95, gap + arm * 0.4, arm * 0.5}};
     for (int side : {-1, 1}) {
-        const double tipX = tip.x + side * spread * 0.5;
-        paint(cr, polygon({{tip.x + side * 3, baseY}, {tip.x + side * 9, baseY - length * 0.35}, {tipX + side * 4, tip.y + 6},
-                      {tipX + side * 1, tip.y}, {tipX - side * 1.5, tip.y + 4}, {tip.x + side * 1, baseY - length * 0.35}, {tip.x, baseY}}),
-            {.fill = side < 0 ? hex(0xb9c6d6) : hex(0xd9e2ec), .outlineWidth = 2.2});
+        std::vector<Pt> outline;
+        auto y = [&](double t) { return baseY - t * length; };
+        for (const Station& s : stations) outline.push_back({tip.x + side * (s.centre + s.half), y(s.t)});
+        outline.push_back({tip.x + side * (gap + 0.4), tip.y});  // the point, slanted inwards
+        for (int i = std::size(stations) - 1; i >= 0; --i) {
+            const Station& s = stations[i];
+            outline.push_back({tip.x + side * std::max(gap * 0.5, s.centre - s.half), y(s.t) + (i == 4 ? -arm * 0.6 : 0)});
+        }
+        paint(cr, polygon(outline), {.fill = side < 0 ? hex(0xb9c6d6) : hex(0xdde6ef), .outlineWidth = 2, .shade = false, .highlight = false});
+        // A shine along the arm, the way polished steel catches the light.
+        stroke(cr, curve({{tip.x + side * (stations[1].centre), y(0.22)}, {tip.x + side * stations[2].centre, y(0.55)},
+                          {tip.x + side * stations[3].centre, y(0.78)}}),
+            hex(0xffffff, 0.85), std::max(1.0, arm * 0.35));
+        // A ridged pink grip where the fingers press.
+        const double gy = y(0.5), gx = tip.x + side * stations[2].centre;
+        paint(cr, roundedRect({gx, gy}, arm * 2 + 1.5, length * 0.2, arm + 0.75), {.fill = hex(0xff8fb8), .outlineWidth = 1.5, .shade = false, .highlight = false});
+        for (int r = -2; r <= 2; ++r)
+            stroke(cr, curve({{gx - arm * 0.7, gy + r * length * 0.035}, {gx + arm * 0.7, gy + r * length * 0.035}}), withAlpha(kOutline, 0.45), 1.1);
     }
-    // Pink grips so the tool reads as a friendly one, not a sharp one.
-    for (int side : {-1, 1})
-        paint(cr, roundedRect({tip.x + side * 6.5, baseY - length * 0.42}, 5, length * 0.22, 2.5), {.fill = hex(0xff8fb8), .outlineWidth = 1.5, .highlight = false});
-    paint(cr, roundedRect({tip.x, baseY - 2}, 12, 8, 4), {.fill = hex(0xb9c6d6), .outlineWidth = 2.2});
+    // The rounded joint that springs them apart.
+    paint(cr, roundedRect({tip.x, baseY - arm * 1.2}, arm * 4.2, arm * 3, arm * 1.5), {.fill = hex(0xc9d3de), .outlineWidth = 2, .shade = false, .highlight = false});
 }
 
 void drawDotCutter(cairo_t* cr, Pt ring, double length)

@@ -76,6 +76,62 @@ void drawDefaultEyes(cairo_t* cr)
 
 // [SECTION] nursery: soft, so that the girl and the tools stand out; nothing of one stage in it
 
+constexpr double kFloorY = 615;  // screen pixels, y down: the wall ends, the floor begins
+
+// Where a tray item's picture ends below, on screen (y down): its centre, bottom and width.
+struct Footing {
+    double x, bottom, width;
+};
+Footing footingOf(int row, Size size)
+{
+    const sheet::SpriteRow& r = sheet::kSprites[row];
+    const bool across = std::abs(std::abs(r.rotation) - 90) < 1;  // turned a quarter: lying down
+    const double w = across ? size.height : size.width, h = across ? size.width : size.height;
+    return {r.at.x, 768 - r.at.y + h / 2, w};
+}
+
+// A small wall shelf: a wooden board on two brackets, its top at `top`.
+void drawShelf(cairo_t* cr, double x, double top, double width)
+{
+    for (int side : {-1, 1})
+        paint(cr, polygon({{x + side * width * 0.3 - 4, top + 6}, {x + side * width * 0.3 + 4, top + 6}, {x + side * width * 0.3 + 4, top + 22}}),
+            {.fill = shadeOf(kWood), .outlineWidth = 1.8, .shade = false, .highlight = false});
+    paint(cr, roundedRect({x, top + 4}, width, 10, 4), {.fill = kWood, .outlineWidth = 2.2, .highlight = false});
+    fill(cr, roundedRect({x, top + 1.5}, width - 6, 2.5, 1), hex(0xffffff, 0.35));
+}
+
+// A soft shadow where something lies on the floor.
+void drawContactShadow(cairo_t* cr, double x, double y, double width)
+{
+    softFill(cr, {x, y}, width * 0.5, 8, hex(0x5a3422, 0.35));
+}
+
+// The products wait on shelves on the wall, and on the floor where they lie there, so none of
+// them floats on the wallpaper. Placed from the tray items' points and canvases.
+void drawTrayFurniture(cairo_t* cr)
+{
+    namespace sz = babysitter::sizes;
+    // Each stands on a board just under its drawing, which ends `inset` points inside its canvas.
+    struct OnShelf { int row; Size size; double inset; };
+    const OnShelf shelved[] = {{sheet::kYellowJar, sz::kJar, 3}, {sheet::kGreenJar, sz::kJar, 3}, {sheet::kBlueJar, sz::kJar, 3},
+                               {sheet::kBrushPicture, sz::kBrush, 7}, {sheet::kDotRemoverTray, sz::kDotRemover, 5}};
+    for (const OnShelf& item : shelved) {
+        const Footing f = footingOf(item.row, item.size);
+        drawShelf(cr, f.x, f.bottom - item.inset, f.width + 22);
+    }
+    const Footing spray = footingOf(sheet::kSprayBottle, sz::kSprayBottle);
+    drawContactShadow(cr, spray.x, std::max(spray.bottom - 3, kFloorY + 6), spray.width + 10);
+    const Footing tweezers = footingOf(sheet::kBrowRemoverTray, sz::kBrowRemover);
+    drawContactShadow(cr, tweezers.x, tweezers.bottom - 2, tweezers.width);
+    // The two slices of the chips lie turned on the rug: a shadow under each.
+    const sheet::SpriteRow& chips = sheet::kSprites[sheet::kChipsBowl];
+    const double turn = chips.rotation * kPi / 180, half = g.rightEye.x - pt(sheet::kChipsOnEyes[0].onEye).x;
+    for (int side : {-1, 1}) {
+        const Pt slice{chips.at.x + side * half * std::cos(turn), 768 - chips.at.y + side * half * std::sin(turn)};
+        drawContactShadow(cr, slice.x, slice.y + 24, 56);
+    }
+}
+
 void drawNursery(cairo_t* cr)
 {
     useLocalFrame(cr, ::art::sizes::kScreen);
@@ -108,8 +164,9 @@ void drawNursery(cairo_t* cr)
     }
     // The floor: a soft rug under everything.
     paint(cr, roundedRect({512, 700}, 1060, 170, 0), {.fill = hex(0xf3dcc0), .outlineWidth = 0, .highlight = false});
-    stroke(cr, curve({{0, 615}, {1024, 615}}), hex(0x5a3422, 0.5), 2);
+    stroke(cr, curve({{0, kFloorY}, {1024, kFloorY}}), hex(0x5a3422, 0.5), 2);
     paint(cr, ellipse({640, 700}, 380, 50), {.fill = hex(0xfff0d8), .highlight = false});
+    drawTrayFurniture(cr);
 }
 
 // [SECTION] skin: what the treatment takes away, visible on the face from the start
@@ -233,23 +290,19 @@ void addCream(std::vector<PictureDef>& out, const game::facial::CreamRow& cream,
 
 // [SECTION] blue cream and chips
 
-// Thick blue cream rings round both eyes.
+// A glossy half-moon of blue cream under each eye, following the lower lid like an eye patch,
+// with the eye itself left clear.
 void drawEyeCircles(cairo_t* cr)
 {
+    const Rgba rim = shadeOf(shadeOf(kCreamBlueBaby));
     for (Pt eye : {g.leftEye, g.rightEye}) {
-        const Shape outer = ellipse(eye, g.eyeRx + 15, g.eyeRy + 13);
-        const Shape inner = ellipse(eye, g.eyeRx + 5, g.eyeRy + 5);
-        cairo_save(cr);
-        cairo_new_path(cr);
-        outer(cr);
-        inner(cr);
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-        cairo_clip(cr);
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-        paint(cr, outer, {.fill = withAlpha(kCreamBlueBaby, 0.92), .outlineWidth = 2.2, .outline = shadeOf(shadeOf(kCreamBlueBaby)), .highlight = false});
-        cairo_restore(cr);
-        stroke(cr, inner, shadeOf(shadeOf(kCreamBlueBaby)), 2);
-        creamGloss(cr, {eye.x - g.eyeRx - 4, eye.y + 6}, 6);
+        const double rx = g.eyeRx, ry = g.eyeRy;
+        // The canvas ends 29 pt under the eyes' centres: the patch stays 3 pt inside it.
+        const Shape patch = blob({{eye.x - rx - 10, eye.y - 6}, {eye.x - rx + 3, eye.y - ry + 5}, {eye.x, eye.y - ry + 1},
+            {eye.x + rx - 3, eye.y - ry + 5}, {eye.x + rx + 10, eye.y - 6}, {eye.x + rx + 5, eye.y - ry - 6},
+            {eye.x, eye.y - ry - 10}, {eye.x - rx - 5, eye.y - ry - 6}});
+        paint(cr, patch, {.fill = withAlpha(kCreamBlueBaby, 0.92), .outlineWidth = 2.2, .outline = rim});
+        creamGloss(cr, {eye.x - rx * 0.4, eye.y - ry - 2}, 5);
     }
 }
 
@@ -270,7 +323,8 @@ void drawBlueEffect(cairo_t* cr, int phase)
 void drawChips(cairo_t* cr)
 {
     const Pt centre = pt(sheet::kChipsOnEyes[0].onEye);
-    for (Pt eye : {g.leftEye, g.rightEye}) drawCucumberSlice(cr, {eye.x - centre.x, -(eye.y - centre.y)}, 26);
+    // Slices of 24 pt end a few points inside the canvas, outline and all.
+    for (Pt eye : {g.leftEye, g.rightEye}) drawCucumberSlice(cr, {eye.x - centre.x, -(eye.y - centre.y)}, 24);
 }
 
 // [SECTION] targets: dots and stray brow hairs
@@ -308,12 +362,13 @@ void drawDotRemoverUp(cairo_t* cr)
 // LastMinute's facial stage shows the same two pictures.
 void drawSprayInHand(cairo_t* cr, int frame)
 {
-    drawSprayBottle(cr, {22, 4}, 96, hex(0xb8ecff));
+    // Bottle and mist end a few points inside the 110-point canvas: the nozzle is at (-1, -21).
+    drawSprayBottle(cr, {26, 4}, 86, hex(0xb8ecff));
     const double spread = frame == 1 ? 0.7 : 1.0;
     for (int i = 0; i < 7; ++i) {
         const double a = (i - 3) * 0.22 * spread;
-        const double d = 26 + (i % 3) * 12 * spread;
-        const Pt p{-18 - std::cos(a) * d, -26 + std::sin(a) * d};
+        const double d = 14 + (i % 3) * 10 * spread;
+        const Pt p{-8 - std::cos(a) * d, -21 + std::sin(a) * d};
         paint(cr, circle(p, (frame == 1 ? 4.5 : 6.5) - (i % 3)), {.fill = hex(0xe4f8ff, 0.9), .outlineWidth = 1.4, .outline = hex(0x7fc8e8),
                                                                  .shade = false, .highlight = false});
     }
@@ -413,13 +468,13 @@ void addBabySitterFacialPictures(Catalog& catalog)
 
     // Tray items and tools.
     out.push_back(localPicture("babysitterfacial_yellowcream_ipad.png", sz::kJar, [](cairo_t* cr) {
-        drawJar(cr, {.centre = {0, 2}, .width = 54, .height = 58, .cream = kCreamYellow, .lid = hex(0xffb52e)});
+        drawJar(cr, {.centre = {0, 1}, .width = 56, .height = 60, .cream = kCreamYellow, .lid = hex(0xffb52e)});
     }));
     out.push_back(localPicture("babysitterfacial_greencream_ipad.png", sz::kJar, [](cairo_t* cr) {
-        drawJar(cr, {.centre = {0, 2}, .width = 54, .height = 58, .cream = kCreamGreenBaby, .lid = hex(0x4fbf6a)});
+        drawJar(cr, {.centre = {0, 1}, .width = 56, .height = 60, .cream = kCreamGreenBaby, .lid = hex(0x4fbf6a)});
     }));
     out.push_back(localPicture("babysitterfacial_bluecream_ipad.png", sz::kJar, [](cairo_t* cr) {
-        drawJar(cr, {.centre = {0, 2}, .width = 54, .height = 58, .cream = kCreamBlueBaby, .lid = hex(0x4f8fff)});
+        drawJar(cr, {.centre = {0, 1}, .width = 56, .height = 60, .cream = kCreamBlueBaby, .lid = hex(0x4f8fff)});
     }));
     out.push_back(localPicture("babysitterfacial_spray_ipad.png", sz::kSprayBottle, [](cairo_t* cr) { drawSprayBottle(cr, {3, 0}, 94, hex(0xb8ecff)); }));
     out.push_back(localPicture(sheet::kBrushImage, sz::kBrush, drawBrushUp));

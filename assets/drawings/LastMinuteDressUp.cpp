@@ -134,7 +134,7 @@ PictureDef categoryButton(int category)
         paint(cr, circle({0, 2}, r), {.fill = kBadgeRim});
         const double inner = r * 0.86;  // the rim keeps its share of a smaller button
         paint(cr, circle({0, 2}, inner), {.fill = art.colour, .outlineWidth = 2});
-        art.icon(cr, {0, 2}, inner * 0.72);
+        art.icon(cr, {0, 2}, inner * (size.height < 80 ? 0.9 : 0.72));  // a small button, a bolder icon
     });
 }
 

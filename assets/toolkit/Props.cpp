@@ -89,17 +89,38 @@ void drawSprayBottle(cairo_t* cr, Pt c, double h, Rgba liquid)
 
 void drawTowel(cairo_t* cr, Pt c, double w, double h, Rgba colour)
 {
-    for (int i = 2; i >= 0; --i) {
-        const double dy = (i - 1) * h * 0.24;
-        const Rgba layer = i == 1 ? colour : lighter(colour, 0.25 + 0.1 * i);
-        paint(cr, roundedRect({c.x + (i - 1) * 3, c.y + dy}, w, h * 0.46, h * 0.2), {.fill = layer});
-    }
-    // Striped hem on the top layer, and terry loops as dots.
-    const double top = c.y + h * 0.24;
-    stroke(cr, curve({{c.x - w * 0.42, top - h * 0.1}, {c.x + w * 0.42, top - h * 0.1}}), kWhite, 4);
-    stroke(cr, curve({{c.x - w * 0.42, top + h * 0.02}, {c.x + w * 0.42, top + h * 0.02}}), hex(0xffffff, 0.7), 3);
-    for (int i = 0; i < 6; ++i)
-        fill(cr, circle({c.x - w * 0.32 + i * w * 0.13, c.y - h * 0.26}, 2), withAlpha(kWhite, 0.7));
+    // A towel folded in three, seen from the front: the back of the fold behind, the body, and
+    // the folded-over flap with its rounded fold on top; a striped border and a fringe at the
+    // hem, and soft terry loops, so it reads as cloth and not as a cake.
+    const double left = c.x - w * 0.5 + 3, right = c.x + w * 0.5 - 3;
+    const double top = c.y - h * 0.5 + 3, bottom = c.y + h * 0.5 - 7;  // the fringe hangs below
+    const double bodyW = right - left;
+    const Rgba back = shadeOf(colour);
+    // The back layer peeks out at the top right, a little darker.
+    paint(cr, roundedRect({c.x + 3, top + h * 0.2}, bodyW - 6, h * 0.34, h * 0.12), {.fill = back, .shade = false, .highlight = false});
+    // The body hanging down to the hem.
+    const double bodyTop = top + h * 0.14;
+    paint(cr, roundedRect({c.x, (bodyTop + bottom) / 2}, bodyW, bottom - bodyTop, h * 0.1), {.fill = colour, .highlight = false});
+    // The flap folded over the front, its rounded fold at the top, its lower edge a soft curve.
+    const double flapBottom = top + h * 0.56;
+    const Shape flap = blob({{left, top + h * 0.12}, {c.x - bodyW * 0.25, top + 1}, {c.x + bodyW * 0.25, top + 1}, {right, top + h * 0.12},
+        {right, flapBottom - h * 0.04}, {c.x + bodyW * 0.2, flapBottom}, {c.x - bodyW * 0.2, flapBottom}, {left, flapBottom - h * 0.04}});
+    paint(cr, flap, {.fill = lighter(colour, 0.18), .highlight = false});  // cloth: no gleam
+    // The shadow the flap throws on the body.
+    stroke(cr, curve({{left + 4, flapBottom + 1}, {c.x, flapBottom + 5}, {right - 4, flapBottom + 1}}), withAlpha(shadeOf(colour), 0.7), 3);
+    // Terry loops on the flap and the body.
+    for (int row = 0; row < 2; ++row)
+        for (int i = 0; i < 7; ++i) {
+            const double y = top + h * (0.2 + row * 0.14);
+            fill(cr, circle({left + bodyW * (0.12 + i * 0.127) + row * 4, y}, 1.6), withAlpha(kWhite, 0.7));
+        }
+    // A woven border near the hem: a white band with a coloured stripe through it.
+    const double band = bottom - h * 0.16;
+    fill(cr, roundedRect({c.x, band}, bodyW - 2, h * 0.13, 2), withAlpha(kWhite, 0.85));
+    fill(cr, roundedRect({c.x, band}, bodyW - 2, h * 0.04, 1), darker(colour, 0.25));
+    // The fringe along the hem.
+    for (double x = left + 5; x <= right - 4; x += 6)
+        stroke(cr, curve({{x, bottom - 1}, {x + 0.5, bottom + 5}}), darker(colour, 0.2), 2);
 }
 
 void drawTweezers(cairo_t* cr, Pt tip, double length, bool open)

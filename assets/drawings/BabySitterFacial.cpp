@@ -76,6 +76,8 @@ void drawDefaultEyes(cairo_t* cr)
 
 // [SECTION] nursery: soft, so that the girl and the tools stand out; nothing of one stage in it
 
+constexpr double kFloorY = 615;  // screen pixels, y down: the wall ends, the floor begins
+
 void drawNursery(cairo_t* cr)
 {
     useLocalFrame(cr, ::art::sizes::kScreen);
@@ -108,7 +110,7 @@ void drawNursery(cairo_t* cr)
     }
     // The floor: a soft rug under everything.
     paint(cr, roundedRect({512, 700}, 1060, 170, 0), {.fill = hex(0xf3dcc0), .outlineWidth = 0, .highlight = false});
-    stroke(cr, curve({{0, 615}, {1024, 615}}), hex(0x5a3422, 0.5), 2);
+    stroke(cr, curve({{0, kFloorY}, {1024, kFloorY}}), hex(0x5a3422, 0.5), 2);
     paint(cr, ellipse({640, 700}, 380, 50), {.fill = hex(0xfff0d8), .highlight = false});
     // A toy cupboard on the left with three shelves: the facial stage's products stand on it in
     // rows, and so do the dress-up stage's category buttons, in the same four rows.
@@ -174,12 +176,22 @@ CreamBed bed()
         .cover = hairCapShape()};
 }
 
+// The dots and the stray hairs: the whole creams lie over them, wherever they sit.
+std::vector<Pt> coveredTargets()
+{
+    std::vector<Pt> out;
+    for (const game::facial::RemovalRow& targets : {sheet::kDotTargets, sheet::kBrowTargets})
+        for (int i = 0; i < targets.count; ++i) out.push_back(at(targets.firstTarget + i));
+    return out;
+}
+
 WholeCream wholeCream()
 {
     const Pt l = g.leftEye, r = g.rightEye, m = g.mouth;
     return {.from = {g.nose.x, kHairline[4].y + 6}, .to = {g.nose.x, g.chin.y - 4}, .reach = 200,
         .swirls = {{l.x + 4, l.y + 52}, {r.x, r.y + 56}, {l.x - 10, l.y - 40}, {r.x + 14, r.y - 38}, {m.x, m.y - 24}, {g.nose.x, g.nose.y + 24}},
-        .glosses = {{l.x - 12, l.y + 44}, {g.nose.x - 8, l.y + 66}, {l.x - 20, l.y - 34}, {r.x, r.y - 30}, {m.x - 14, m.y - 18}}};
+        .glosses = {{l.x - 12, l.y + 44}, {g.nose.x - 8, l.y + 66}, {l.x - 20, l.y - 34}, {r.x, r.y - 30}, {m.x - 14, m.y - 18}},
+        .covered = coveredTargets(), .coverRadius = 8};
 }
 
 // Region k of a cream: its pictures are centred on the region's point; the cream spreads along
@@ -232,23 +244,19 @@ void addCream(std::vector<PictureDef>& out, const game::facial::CreamRow& cream,
 
 // [SECTION] blue cream and chips
 
-// Thick blue cream rings round both eyes.
+// A glossy half-moon of blue cream under each eye, following the lower lid like an eye patch,
+// with the eye itself left clear.
 void drawEyeCircles(cairo_t* cr)
 {
+    const Rgba rim = shadeOf(shadeOf(kCreamBlueBaby));
     for (Pt eye : {g.leftEye, g.rightEye}) {
-        const Shape outer = ellipse(eye, g.eyeRx + 15, g.eyeRy + 13);
-        const Shape inner = ellipse(eye, g.eyeRx + 5, g.eyeRy + 5);
-        cairo_save(cr);
-        cairo_new_path(cr);
-        outer(cr);
-        inner(cr);
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-        cairo_clip(cr);
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-        paint(cr, outer, {.fill = withAlpha(kCreamBlueBaby, 0.92), .outlineWidth = 2.2, .outline = shadeOf(shadeOf(kCreamBlueBaby)), .highlight = false});
-        cairo_restore(cr);
-        stroke(cr, inner, shadeOf(shadeOf(kCreamBlueBaby)), 2);
-        creamGloss(cr, {eye.x - g.eyeRx - 4, eye.y + 6}, 6);
+        const double rx = g.eyeRx, ry = g.eyeRy;
+        // The canvas ends 29 pt under the eyes' centres: the patch stays 3 pt inside it.
+        const Shape patch = blob({{eye.x - rx - 10, eye.y - 6}, {eye.x - rx + 3, eye.y - ry + 5}, {eye.x, eye.y - ry + 1},
+            {eye.x + rx - 3, eye.y - ry + 5}, {eye.x + rx + 10, eye.y - 6}, {eye.x + rx + 5, eye.y - ry - 6},
+            {eye.x, eye.y - ry - 10}, {eye.x - rx - 5, eye.y - ry - 6}});
+        paint(cr, patch, {.fill = withAlpha(kCreamBlueBaby, 0.92), .outlineWidth = 2.2, .outline = rim});
+        creamGloss(cr, {eye.x - rx * 0.4, eye.y - ry - 2}, 5);
     }
 }
 
@@ -269,7 +277,8 @@ void drawBlueEffect(cairo_t* cr, int phase)
 void drawChips(cairo_t* cr)
 {
     const Pt centre = pt(sheet::kChipsOnEyes[0].onEye);
-    for (Pt eye : {g.leftEye, g.rightEye}) drawCucumberSlice(cr, {eye.x - centre.x, -(eye.y - centre.y)}, 26);
+    // Slices of 24 pt end a few points inside the canvas, outline and all.
+    for (Pt eye : {g.leftEye, g.rightEye}) drawCucumberSlice(cr, {eye.x - centre.x, -(eye.y - centre.y)}, 24);
 }
 
 // [SECTION] targets: dots and stray brow hairs
@@ -307,12 +316,13 @@ void drawDotRemoverUp(cairo_t* cr)
 // LastMinute's facial stage shows the same two pictures.
 void drawSprayInHand(cairo_t* cr, int frame)
 {
-    drawSprayBottle(cr, {22, 4}, 96, hex(0xb8ecff));
+    // Bottle and mist end a few points inside the 110-point canvas: the nozzle is at (-1, -21).
+    drawSprayBottle(cr, {26, 4}, 86, hex(0xb8ecff));
     const double spread = frame == 1 ? 0.7 : 1.0;
     for (int i = 0; i < 7; ++i) {
         const double a = (i - 3) * 0.22 * spread;
-        const double d = 26 + (i % 3) * 12 * spread;
-        const Pt p{-18 - std::cos(a) * d, -26 + std::sin(a) * d};
+        const double d = 14 + (i % 3) * 10 * spread;
+        const Pt p{-8 - std::cos(a) * d, -21 + std::sin(a) * d};
         paint(cr, circle(p, (frame == 1 ? 4.5 : 6.5) - (i % 3)), {.fill = hex(0xe4f8ff, 0.9), .outlineWidth = 1.4, .outline = hex(0x7fc8e8),
                                                                  .shade = false, .highlight = false});
     }
@@ -412,18 +422,19 @@ void addBabySitterFacialPictures(Catalog& catalog)
 
     // Tray items and tools.
     out.push_back(localPicture("babysitterfacial_yellowcream_ipad.png", sz::kJar, [](cairo_t* cr) {
-        drawJar(cr, {.centre = {0, 2}, .width = 54, .height = 58, .cream = kCreamYellow, .lid = hex(0xffb52e)});
+        drawJar(cr, {.centre = {0, 1}, .width = 56, .height = 60, .cream = kCreamYellow, .lid = hex(0xffb52e)});
     }));
     out.push_back(localPicture("babysitterfacial_greencream_ipad.png", sz::kJar, [](cairo_t* cr) {
-        drawJar(cr, {.centre = {0, 2}, .width = 54, .height = 58, .cream = kCreamGreenBaby, .lid = hex(0x4fbf6a)});
+        drawJar(cr, {.centre = {0, 1}, .width = 56, .height = 60, .cream = kCreamGreenBaby, .lid = hex(0x4fbf6a)});
     }));
     out.push_back(localPicture("babysitterfacial_bluecream_ipad.png", sz::kJar, [](cairo_t* cr) {
-        drawJar(cr, {.centre = {0, 2}, .width = 54, .height = 58, .cream = kCreamBlueBaby, .lid = hex(0x4f8fff)});
+        drawJar(cr, {.centre = {0, 1}, .width = 56, .height = 60, .cream = kCreamBlueBaby, .lid = hex(0x4f8fff)});
     }));
     out.push_back(localPicture("babysitterfacial_spray_ipad.png", sz::kSprayBottle, [](cairo_t* cr) { drawSprayBottle(cr, {3, 0}, 94, hex(0xb8ecff)); }));
     out.push_back(localPicture(sheet::kBrushImage, sz::kBrush, drawBrushUp));
     out.push_back(localPicture(sheet::kDotRemoverImage, sz::kDotRemover, drawDotRemoverUp));
-    out.push_back(localPicture(sheet::kBrowRemoverImage, sz::kBrowRemover, [](cairo_t* cr) { drawTweezers(cr, {0, -56}, 112, true); }));
+    // The tweezers' points reach the top of their canvas, where the tip rides (65 pt out at 45 degrees).
+    out.push_back(localPicture(sheet::kBrowRemoverImage, sz::kBrowRemover, [](cairo_t* cr) { drawTweezers(cr, {0, -60}, 116, false); }));
     for (int frame = 1; frame <= 2; ++frame)
         out.push_back(localPicture(sheet::kSprayFrames[frame - 1].file, sz::kSpray, [frame](cairo_t* cr) { drawSprayInHand(cr, frame); }));
     out.push_back(localPicture("babysitterfacial_arrow_ipad.png", sz::kArrow, drawArrowDown));

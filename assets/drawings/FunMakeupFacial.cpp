@@ -141,6 +141,13 @@ const WholeCream kWholeCreamLook{
     .from = {688, 632}, .to = {686, 384}, .reach = 150,
     .swirls = {{640, 580}, {740, 580}, {630, 440}, {750, 440}, {686, 404}},
     .glosses = {{612, 560}, {700, 600}, {606, 452}, {760, 462}},
+    .covered = [] {
+        std::vector<Pt> out;
+        for (engine::Vec2 spot : facial::kSpotPoints) out.push_back(pt(spot));
+        for (const facial::Target& hair : facial::kBrowHairTargets) out.push_back(pt(hair.at));
+        return out;
+    }(),
+    .coverRadius = 9,
 };
 
 // [SECTION] removal targets
@@ -309,12 +316,12 @@ void addFunMakeupFacialPictures(Catalog& catalog)
     out.push_back(designLayer(kGreenRegionFiles[4], sizes::kRegions[4], pt(kRegionPoints[4]), [](cairo_t*) {}));
     for (int c = 0; c < kCreamCount; ++c) {
         const CreamRow& cream = kCreams[c];
-        // Green's last frame is nearly full: its final image completes the region at the next touch.
-        const double fullAt = c == kGreenCream ? 0.92 : 1.0;
+        // Every run ends on the region covered: green's last frame stays until a later touch
+        // swaps its final image in, which normal play may never give.
         for (int k = 0; k < 5; ++k) {
             const FrameRun& run = cream.frames[k];
             for (int n = run.first; n <= run.last; ++n) {
-                const double progress = fullAt * spreadProgress(n, run.last);
+                const double progress = spreadProgress(n, run.last);
                 out.push_back(designLayer(run.pattern().image(n - run.first), sizes::kRegions[k], pt(kRegionPoints[k]),
                     [=](cairo_t* cr) { drawCreamRegion(cr, bed(), creamRegion(k, kCreams[c].brushPaths[k]), kCreamColours[c], progress); }));
             }

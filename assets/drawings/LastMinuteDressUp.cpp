@@ -119,12 +119,14 @@ ButtonArt buttonArt(int category)
 
 PictureDef categoryButton(int category)
 {
-    return localPicture(sheet::kButtons[category].image, sz::kCategoryButton, [category](cairo_t* cr) {
+    const Size size = category == sheet::kLips ? sz::kLipsButton : sz::kCategoryButton;
+    return localPicture(sheet::kButtons[category].image, size, [category, size](cairo_t* cr) {
         const ButtonArt art = buttonArt(category);
-        const double r = sz::kCategoryButton.height * 0.5 - 4;
+        const double r = size.height * 0.5 - 4;
         paint(cr, circle({0, 2}, r), {.fill = kBadgeRim});
-        paint(cr, circle({0, 2}, r - 7), {.fill = art.colour, .outlineWidth = 2});
-        art.icon(cr, {0, 2}, (r - 7) * 0.72);
+        const double inner = r * 0.86;  // the rim keeps its share of a smaller button
+        paint(cr, circle({0, 2}, inner), {.fill = art.colour, .outlineWidth = 2});
+        art.icon(cr, {0, 2}, inner * (size.height < 80 ? 0.9 : 0.72));  // a small button, a bolder icon
     });
 }
 
@@ -156,8 +158,8 @@ void drawClose(cairo_t* cr)
 {
     const double r = sz::kClose.height * 0.5 - 2;
     paint(cr, circle({0, 0}, r), {.fill = kBadgeRim});
-    paint(cr, circle({0, 0}, r - 5), {.fill = hex(0xff5a6e), .outlineWidth = 2});
-    for (int side : {-1, 1}) stroke(cr, curve({{-r * 0.35, -side * r * 0.35}, {r * 0.35, side * r * 0.35}}), kWhite, 6);
+    paint(cr, circle({0, 0}, r * 0.83), {.fill = hex(0xff5a6e), .outlineWidth = 2});
+    for (int side : {-1, 1}) stroke(cr, curve({{-r * 0.35, -side * r * 0.35}, {r * 0.35, side * r * 0.35}}), kWhite, r * 0.2);
 }
 
 PictureDef pageButton(const char* name, bool previous)

@@ -137,12 +137,23 @@ void drawShinySkin(cairo_t* cr)
 
 // [SECTION] creams
 
-const CreamBed kBed = creamBedOf(kGeometry, looks::kLastMinute.hair.style);
+// Her dots sit close round her eyes, so the creams leave the eyes clear with a narrow margin.
+const CreamBed kBed = [] {
+    CreamBed bed = creamBedOf(kGeometry, looks::kLastMinute.hair.style);
+    const FaceGeometry& g = kGeometry;
+    bed.holes[0] = ellipse(g.leftEye, g.eyeRx + 3, g.eyeRy + 3);
+    bed.holes[1] = ellipse(g.rightEye, g.eyeRx + 3, g.eyeRy + 3);
+    return bed;
+}();
 
+// The whole creams lie over the dots and the stray hairs, wherever they sit.
 WholeCream wholeCream()
 {
     WholeCream w = wholeCreamOf(kGeometry);
     w.reach = 150;
+    for (const game::facial::RemovalRow& targets : {sheet::kGoldenDots, sheet::kBrowHairs, sheet::kRedDots})
+        for (int i = 0; i < targets.count; ++i) w.covered.push_back(pointOf(targets.firstTarget + i));
+    w.coverRadius = 9;
     return w;
 }
 

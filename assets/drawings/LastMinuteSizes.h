@@ -49,7 +49,10 @@ inline constexpr Size kButton{80, 80};
 inline constexpr Size kNext{130, 130};
 inline constexpr Size kCategoryButton{110, 110};  // the bar's buttons are 140 apart
 inline constexpr Size kPanel{320, 540};       // around (760, 365): reaches the close button and the page buttons
-inline constexpr Size kClose{64, 64};
+// The close button (760, 605) and the lips button (709, 620) stand 51 pt apart: their boxes
+// keep clear of each other, so a second tap on close cannot open the lips.
+inline constexpr Size kClose{44, 44};
+inline constexpr Size kLipsButton{56, 56};
 inline constexpr Size kPageButton{70, 70};
 
 }  // namespace art::sizes::lastminute

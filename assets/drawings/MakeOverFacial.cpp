@@ -138,7 +138,14 @@ void drawTiredShadows(cairo_t* cr)
 // [SECTION] creams
 
 const CreamBed kBed = creamBedOf(kGeometry, kHairs[6].style);
-const WholeCream kWhole = wholeCreamOf(kGeometry);
+// The whole cream lies over the spots and the stray hairs, wherever they sit.
+const WholeCream kWhole = [] {
+    WholeCream w = wholeCreamOf(kGeometry);
+    for (Pt spot : kSpotPoints) w.covered.push_back(spot);
+    for (const StrayHair& h : kStrayHairs) w.covered.push_back(h.point);
+    w.coverRadius = 9;
+    return w;
+}();
 
 // The brush's stroke over the region (the game moves the brush through these points while the
 // region's frames play), so the cream spreads the way the brush goes.

@@ -124,8 +124,12 @@ TEST(LastMinuteDressUp, ThumbnailsLieOnThePanelApartFromEachOtherAndFromItsButto
     }
 }
 
-TEST(LastMinuteDressUp, CategoryButtonsKeepApart)
+TEST(LastMinuteDressUp, CategoryButtonsKeepApartAndClearOfTheCloseButton)
 {
+    // Closing the panel brings the buttons back: a second tap on close must not open a category.
+    const Box close = boxOf(pt(dressup::kPanelDef.closePoint), sizeOf(dressup::kLayers[dressup::kClose].image));
+    for (const game::CategoryButtonDef& button : dressup::kButtons)
+        EXPECT_FALSE(boxOf(pt(button.point), sizeOf(button.image)).intersects(close)) << button.image << " meets the close button";
     for (std::size_t i = 0; i < std::size(dressup::kButtons); ++i)
         for (std::size_t j = i + 1; j < std::size(dressup::kButtons); ++j) {
             const Box a = boxOf(pt(dressup::kButtons[i].point), sizeOf(dressup::kButtons[i].image));

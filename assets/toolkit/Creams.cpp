@@ -14,17 +14,32 @@ constexpr double kPi = 3.14159265358979323846;
 // The cream's own outline: its colour, darker twice.
 Rgba rimOf(Rgba colour) { return shadeOf(shadeOf(withAlpha(colour, 1))); }
 
+// Clips to where any of `shapes` lies.
+void clipTo(cairo_t* cr, const std::vector<Shape>& shapes)
+{
+    cairo_new_path(cr);
+    for (const Shape& s : shapes) s(cr);
+    cairo_clip(cr);
+}
+
+// Clips `shapes` away, one at a time, so shapes that overlap are cut out all the same.
+void clipOut(cairo_t* cr, const std::vector<Shape>& shapes)
+{
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    for (const Shape& s : shapes) {
+        cairo_new_path(cr);
+        cairo_rectangle(cr, -4000, -4000, 9000, 9000);
+        s(cr);
+        cairo_clip(cr);
+    }
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+}
+
 // Clips to the face minus its holes.
 void clipToBed(cairo_t* cr, const CreamBed& bed)
 {
-    cairo_new_path(cr);
-    bed.face(cr);
-    cairo_clip(cr);
-    cairo_rectangle(cr, -4000, -4000, 9000, 9000);
-    for (const Shape& hole : bed.holes) hole(cr);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    cairo_clip(cr);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    clipTo(cr, {bed.face});
+    clipOut(cr, bed.holes);
 }
 
 // Creams are drawn in a group that is erased under the bed's cover before it is laid down.
@@ -92,6 +107,11 @@ void drawCreamRegion(cairo_t* cr, const CreamBed& bed, const CreamRegion& region
         }
         area(cr);
         cairo_clip(cr);
+        // A layer growing from the region's middle, so the cream shows even where the stroke
+        // runs along the region's edge.
+        const Pt middle{point.x + region.offset.x, point.y + region.offset.y};
+        const double grown = 0.25 + 0.7 * progress;
+        dabs.push_back(ellipse(middle, region.rx * grown, region.ry * grown));
         for (const Shape& d : dabs) stroke(cr, d, rimOf(colour), 4.4);
         for (const Shape& d : dabs) fill(cr, d, cream);
         if (!dabs.empty()) creamGloss(cr, {point.x - region.rx * 0.3, point.y + region.ry * 0.1}, size * 0.4);
@@ -111,27 +131,55 @@ void drawWholeCream(cairo_t* cr, const CreamBed& bed, const WholeCream& w, Rgba 
     };
     const double line = length * wiped;
     const Rgba rim = rimOf(colour);
+    const Rgba cream = withAlpha(colour, 0.92);
+    std::vector<Shape> dabs;
+    for (Pt p : w.covered) dabs.push_back(circle(p, w.coverRadius));
 
     beginCream(cr);
-    clipToBed(cr, bed);
+    cairo_save(cr);
+    clipTo(cr, {bed.face});
     // What is left: beyond the wipe line (which wobbles with the towel's zigzag) and never on the
     // near side of `from`.
     std::vector<Pt> kept{at(-w.reach, length + 400), at(w.reach, length + 400)};
     for (double s = w.reach; s >= -w.reach; s -= 25) kept.push_back(at(s, std::max(0.0, line - 9 * std::sin(s / 23.0 + wiped * 9))));
     clipped(cr, polygon(kept), [&] {
-        paint(cr, bed.face, {.fill = withAlpha(colour, 0.9), .outlineWidth = 2.4, .outline = rim, .highlight = false});
+        cairo_save(cr);
+        clipOut(cr, bed.holes);
+        paint(cr, bed.face, {.fill = cream, .outlineWidth = 2.6, .outline = rim});
+        // The raised rim: a lighter band just inside the edge, as a thick cream sets.
+        stroke(cr, bed.face, withAlpha(lighter(colour, 0.45), 0.75), 7);
         for (Pt p : w.swirls)
             stroke(cr, [=](cairo_t* k) { cairo_arc(k, p.x, p.y, 14, 0, kPi * 1.5); }, withAlpha(lighter(colour, 0.4), 0.9), 3);
         for (Pt p : w.glosses) creamGloss(cr, p, 13);
-        for (const Shape& hole : bed.holes) stroke(cr, hole, rim, 2.4);
+        cairo_restore(cr);
+        // One outline round cream and holes together: the holes' rims outside the dabs; inside
+        // the holes, the dabs and their edges.
+        cairo_save(cr);
+        clipOut(cr, dabs);
+        for (const Shape& hole : bed.holes) {
+            stroke(cr, hole, withAlpha(lighter(colour, 0.45), 0.75), 6);
+            stroke(cr, hole, rim, 2.4);
+        }
+        cairo_restore(cr);
+        if (!dabs.empty() && !bed.holes.empty()) {
+            cairo_save(cr);
+            clipTo(cr, bed.holes);
+            for (const Shape& dab : dabs) fill(cr, dab, cream);
+            for (const Shape& dab : dabs) stroke(cr, dab, rim, 2.4);
+            cairo_restore(cr);
+        }
     });
+    cairo_restore(cr);
     // Streaks the towel left behind in the wiped part.
+    cairo_save(cr);
+    clipToBed(cr, bed);
     if (wiped > 0)
         for (int i = 0; i < 3; ++i) {
             const double back = line - 16 - i * 22;
             if (back > 0)
                 stroke(cr, curve({at(-110 + i * 20, back), at(-10, back - 6), at(110 - i * 15, back + 2)}), withAlpha(colour, 0.22 - i * 0.05), 7);
         }
+    cairo_restore(cr);
     endCream(cr, bed);
 }
 

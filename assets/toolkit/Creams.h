@@ -48,9 +48,14 @@ struct WholeCream {
     double reach = 260;  // half the width of the wipe line, across the direction
     std::vector<Pt> swirls;
     std::vector<Pt> glosses;
+    // Dots and stray hairs on the face: the cream covers each within `coverRadius`, even where it
+    // sits on the rim of an eye or mouth hole (there the cream bulges over it into the hole).
+    std::vector<Pt> covered{};
+    double coverRadius = 8;
 };
 
 // The whole-cream picture with `wiped` (0..1) of it taken off: 0 the full face, 1 nothing left.
+// A thick, glossy mask: shaded, with a raised rim round its edge and the holes, and a highlight.
 // The wipe line wobbles like a towel's zigzag, and leaves faint streaks behind it.
 void drawWholeCream(cairo_t* cr, const CreamBed& bed, const WholeCream& cream, Rgba colour, double wiped);
 

@@ -4,7 +4,9 @@
 
 #include "Shapes.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace art {
 
@@ -87,33 +89,73 @@ void drawSprayBottle(cairo_t* cr, Pt c, double h, Rgba liquid)
 
 void drawTowel(cairo_t* cr, Pt c, double w, double h, Rgba colour)
 {
-    for (int i = 2; i >= 0; --i) {
-        const double dy = (i - 1) * h * 0.24;
-        const Rgba layer = i == 1 ? colour : lighter(colour, 0.25 + 0.1 * i);
-        paint(cr, roundedRect({c.x + (i - 1) * 3, c.y + dy}, w, h * 0.46, h * 0.2), {.fill = layer});
-    }
-    // Striped hem on the top layer, and terry loops as dots.
-    const double top = c.y + h * 0.24;
-    stroke(cr, curve({{c.x - w * 0.42, top - h * 0.1}, {c.x + w * 0.42, top - h * 0.1}}), kWhite, 4);
-    stroke(cr, curve({{c.x - w * 0.42, top + h * 0.02}, {c.x + w * 0.42, top + h * 0.02}}), hex(0xffffff, 0.7), 3);
-    for (int i = 0; i < 6; ++i)
-        fill(cr, circle({c.x - w * 0.32 + i * w * 0.13, c.y - h * 0.26}, 2), withAlpha(kWhite, 0.7));
+    // A towel folded in three, seen from the front: the back of the fold behind, the body, and
+    // the folded-over flap with its rounded fold on top; a striped border and a fringe at the
+    // hem, and soft terry loops, so it reads as cloth and not as a cake.
+    const double left = c.x - w * 0.5 + 3, right = c.x + w * 0.5 - 3;
+    const double top = c.y - h * 0.5 + 3, bottom = c.y + h * 0.5 - 7;  // the fringe hangs below
+    const double bodyW = right - left;
+    const Rgba back = shadeOf(colour);
+    // The back layer peeks out at the top right, a little darker.
+    paint(cr, roundedRect({c.x + 3, top + h * 0.2}, bodyW - 6, h * 0.34, h * 0.12), {.fill = back, .shade = false, .highlight = false});
+    // The body hanging down to the hem.
+    const double bodyTop = top + h * 0.14;
+    paint(cr, roundedRect({c.x, (bodyTop + bottom) / 2}, bodyW, bottom - bodyTop, h * 0.1), {.fill = colour, .highlight = false});
+    // The flap folded over the front, its rounded fold at the top, its lower edge a soft curve.
+    const double flapBottom = top + h * 0.56;
+    const Shape flap = blob({{left, top + h * 0.12}, {c.x - bodyW * 0.25, top + 1}, {c.x + bodyW * 0.25, top + 1}, {right, top + h * 0.12},
+        {right, flapBottom - h * 0.04}, {c.x + bodyW * 0.2, flapBottom}, {c.x - bodyW * 0.2, flapBottom}, {left, flapBottom - h * 0.04}});
+    paint(cr, flap, {.fill = lighter(colour, 0.18), .highlight = false});  // cloth: no gleam
+    // The shadow the flap throws on the body.
+    stroke(cr, curve({{left + 4, flapBottom + 1}, {c.x, flapBottom + 5}, {right - 4, flapBottom + 1}}), withAlpha(shadeOf(colour), 0.7), 3);
+    // Terry loops on the flap and the body.
+    for (int row = 0; row < 2; ++row)
+        for (int i = 0; i < 7; ++i) {
+            const double y = top + h * (0.2 + row * 0.14);
+            fill(cr, circle({left + bodyW * (0.12 + i * 0.127) + row * 4, y}, 1.6), withAlpha(kWhite, 0.7));
+        }
+    // A woven border near the hem: a white band with a coloured stripe through it.
+    const double band = bottom - h * 0.16;
+    fill(cr, roundedRect({c.x, band}, bodyW - 2, h * 0.13, 2), withAlpha(kWhite, 0.85));
+    fill(cr, roundedRect({c.x, band}, bodyW - 2, h * 0.04, 1), darker(colour, 0.25));
+    // The fringe along the hem.
+    for (double x = left + 5; x <= right - 4; x += 6)
+        stroke(cr, curve({{x, bottom - 1}, {x + 0.5, bottom + 5}}), darker(colour, 0.2), 2);
 }
 
 void drawTweezers(cairo_t* cr, Pt tip, double length, bool open)
 {
-    const double spread = open ? length * 0.16 : length * 0.035;
+    // Two flat steel arms sprung from one rounded end: they part towards the middle, then bend
+    // back in to two slanted points that meet (shut) or nearly meet (open) at `tip`.
     const double baseY = tip.y + length;
+    const double widest = std::min(length * 0.085, 11.0);
+    const double gap = open ? std::min(length * 0.035, 4.5) : 0.6;
+    const double arm = std::clamp(length * 0.03, 2.6, 4.2);  // half the width of one arm
+    struct Station { double t, centre, half; };               // t: 0 at the joint, 1 at the tip
+    const Station stations[] = {{0.0, arm * 0.9, arm}, {0.25, widest * 0.75, arm}, {0.55, widest, arm * 0.95},
+                                {0.8, widest * 0.55 + gap * 0.45, arm * 0.75}, {0.95, gap + arm * 0.4, arm * 0.5}};
     for (int side : {-1, 1}) {
-        const double tipX = tip.x + side * spread * 0.5;
-        paint(cr, polygon({{tip.x + side * 3, baseY}, {tip.x + side * 9, baseY - length * 0.35}, {tipX + side * 4, tip.y + 6},
-                      {tipX + side * 1, tip.y}, {tipX - side * 1.5, tip.y + 4}, {tip.x + side * 1, baseY - length * 0.35}, {tip.x, baseY}}),
-            {.fill = side < 0 ? hex(0xb9c6d6) : hex(0xd9e2ec), .outlineWidth = 2.2});
+        std::vector<Pt> outline;
+        auto y = [&](double t) { return baseY - t * length; };
+        for (const Station& s : stations) outline.push_back({tip.x + side * (s.centre + s.half), y(s.t)});
+        outline.push_back({tip.x + side * (gap + 0.4), tip.y});  // the point, slanted inwards
+        for (int i = std::size(stations) - 1; i >= 0; --i) {
+            const Station& s = stations[i];
+            outline.push_back({tip.x + side * std::max(gap * 0.5, s.centre - s.half), y(s.t) + (i == 4 ? -arm * 0.6 : 0)});
+        }
+        paint(cr, polygon(outline), {.fill = side < 0 ? hex(0xb9c6d6) : hex(0xdde6ef), .outlineWidth = 2, .shade = false, .highlight = false});
+        // A shine along the arm, the way polished steel catches the light.
+        stroke(cr, curve({{tip.x + side * (stations[1].centre), y(0.22)}, {tip.x + side * stations[2].centre, y(0.55)},
+                          {tip.x + side * stations[3].centre, y(0.78)}}),
+            hex(0xffffff, 0.85), std::max(1.0, arm * 0.35));
+        // A ridged pink grip where the fingers press.
+        const double gy = y(0.5), gx = tip.x + side * stations[2].centre;
+        paint(cr, roundedRect({gx, gy}, arm * 2 + 1.5, length * 0.2, arm + 0.75), {.fill = hex(0xff8fb8), .outlineWidth = 1.5, .shade = false, .highlight = false});
+        for (int r = -2; r <= 2; ++r)
+            stroke(cr, curve({{gx - arm * 0.7, gy + r * length * 0.035}, {gx + arm * 0.7, gy + r * length * 0.035}}), withAlpha(kOutline, 0.45), 1.1);
     }
-    // Pink grips so the tool reads as a friendly one, not a sharp one.
-    for (int side : {-1, 1})
-        paint(cr, roundedRect({tip.x + side * 6.5, baseY - length * 0.42}, 5, length * 0.22, 2.5), {.fill = hex(0xff8fb8), .outlineWidth = 1.5, .highlight = false});
-    paint(cr, roundedRect({tip.x, baseY - 2}, 12, 8, 4), {.fill = hex(0xb9c6d6), .outlineWidth = 2.2});
+    // The rounded joint that springs them apart.
+    paint(cr, roundedRect({tip.x, baseY - arm * 1.2}, arm * 4.2, arm * 3, arm * 1.5), {.fill = hex(0xc9d3de), .outlineWidth = 2, .shade = false, .highlight = false});
 }
 
 void drawDotCutter(cairo_t* cr, Pt ring, double length)

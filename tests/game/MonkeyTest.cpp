@@ -12,6 +12,7 @@
 #include "support/Monkey.h"
 #include "support/MonkeyGuide.h"
 #include "support/MonkeyInvariants.h"
+#include "support/MonkeyMoments.h"
 
 #include <engine/Actions.h>
 #include <engine/Context.h>
@@ -216,6 +217,52 @@ TEST(MonkeyGuideTest, PlaysEveryFacialStageToTheStageItLeadsTo) {
         }
         EXPECT_EQ(harness.sceneName(), kNextStages.at(story.firstStage)) << "after " << harness.time() << " s";
     }
+}
+
+// The moments the mischief waits for, seen while a region of the BabySitter's yellow cream is
+// painted: the arrow swings off at the pick-up, touch goes off at the hit, the check gives it
+// back at its next tick, and then the stroke and the region's frames have run their course.
+TEST(MonkeyMomentsTest, SeeThePickUpTheHitTheEndOfTheStrokeAndTouchComingBack) {
+    GameHarness harness(testing_support::HarnessOptions{.renderer = false});
+    harness.goToLevelScreen();
+    const auto stories = game::LevelScreen::stories();
+    const auto story = std::find_if(stories.begin(), stories.end(),
+                                    [](const auto& s) { return std::string(s.firstStage) == "BabySitterFacial_1"; });
+    ASSERT_NE(story, stories.end());
+    ASSERT_TRUE(harness.tapImage(story->button));
+    harness.advance(1.1);
+    const testing_support::GuideStage& table = *testing_support::guideStageFor("BabySitterFacial_1");
+    const testing_support::MonkeyGuide guide(harness, table);
+    testing_support::MonkeyMoments moments(harness, table);
+    std::vector<std::string> seen;
+    const auto watch = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            harness.frame();
+            if (std::string what = moments.changed(); !what.empty()) seen.push_back(what);
+        }
+    };
+    watch(60);
+    seen.clear();
+    for (int moves = 0; moves < 2; ++moves) {  // the yellow jar, then the brush onto region 1
+        const testing_support::GuideMove move = guide.next();
+        ASSERT_NE(move.kind, testing_support::GuideMove::Wait) << move.what;
+        if (move.kind == testing_support::GuideMove::Treat) harness.drag(move.from, move.to, 8);
+        harness.down(move.to);
+        watch(1);
+        harness.up(move.to);
+        watch(150);
+    }
+    const auto sawInOrder = [&seen](std::initializer_list<std::string> expected) {
+        auto at = seen.begin();
+        for (const std::string& what : expected) {
+            at = std::find(at, seen.end(), what);
+            if (at == seen.end()) return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(sawInOrder({testing_support::MonkeyMoments::kArrowMoved, "touch went off", "touch came back",
+                            testing_support::MonkeyMoments::kAllAtRest}))
+        << ::testing::PrintToString(seen);
 }
 
 std::string readFile(const std::string& path) {

@@ -29,6 +29,13 @@ inline constexpr FaceGeometry kGeometry{
     .neckHalfWidth = 26,
     .shoulderHalfWidth = 118,
     .waistDrop = 150,
+    .noseShape = NoseShape::Button,
+    .cheekFullness = 1,
+    .smileWidth = 0.8,
+    .skin = looks::kBabySitter.skin,
+    .earOut = 2,
+    .skirtHalfWidth = 174,  // the dress pictures end at x 936
+    .hemLimit = -95,
 };
 
 inline constexpr const GirlLook& kLook = looks::kBabySitter;
@@ -106,13 +113,13 @@ inline constexpr std::array<BlushDef, 6> kGlows{{
     {.colour = hex(0xff7a9a), .shape = BlushShape::Round},     // 1 rosy
     {.colour = hex(0xff5a8a), .shape = BlushShape::Heart},     // 2 hearts
     {.colour = hex(0xffa34f), .shape = BlushShape::Star},      // 3 stars
-    {.colour = hex(0xe08a6a), .shape = BlushShape::Freckles},  // 4 freckles
+    {.colour = hex(0xff8a8a), .shape = BlushShape::Freckles},  // 4 freckles
     {.colour = hex(0xc27aff), .shape = BlushShape::Swirl},     // 5 swirls
     {.colour = hex(0xff6f6f), .shape = BlushShape::Stripes},   // 6 cat stripes
 }};
 
 inline constexpr std::array<LipDef, 8> kLips{{
-    {.colour = hex(0xe0607a)},                 // 1 her own
+    {.colour = hex(0xe0607a), .open = true},   // 1 her own smile
     {.colour = hex(0xff6f8a)},                 // 2 rosy
     {.colour = hex(0xff5a5a), .heart = true},  // 3 cherry gloss
     {.colour = hex(0xff8a5a)},                 // 4 coral

@@ -20,12 +20,12 @@ inline Pt pt(engine::Vec2 v) { return {v.x, v.y}; }
 inline constexpr FaceGeometry kGeometry{
     .leftEye = {308, 458},
     .rightEye = {398, 458},
-    .eyeRx = 20,
-    .eyeRy = 21,
-    .headCentre = {353, 470},
-    .headRx = 106,
-    .headRy = 108,
-    .chin = {350, 304},
+    .eyeRx = 22,
+    .eyeRy = 24,
+    .headCentre = {353, 468},
+    .headRx = 110,
+    .headRy = 114,
+    .chin = {350, 312},
     .nose = {354, 414},
     .mouth = {349, 370},
     .browLift = 30,
@@ -34,6 +34,13 @@ inline constexpr FaceGeometry kGeometry{
     .shoulderHalfWidth = 128,
     .bottom = -4,
     .waistDrop = 196,
+    .noseShape = NoseShape::Curve,
+    .cheekFullness = 0.9,
+    .smileWidth = 1.15,
+    .skin = looks::kLastMinute.skin,
+    .earOut = 0,
+    .skirtHalfWidth = 160,  // the dress pictures end at x 517
+    .hemLimit = -390,
 };
 
 inline constexpr Rgba kBrowColour = hex(0x3a2420);
@@ -140,7 +147,7 @@ inline constexpr std::array<BlushDef, 8> kBlushes{{
     {.colour = hex(0xff7a9a), .shape = BlushShape::Round},     // 1 rosy
     {.colour = hex(0xff5a8a), .shape = BlushShape::Heart},     // 2 hearts
     {.colour = hex(0xffa34f), .shape = BlushShape::Star},      // 3 stars
-    {.colour = hex(0xb87a5a), .shape = BlushShape::Freckles},  // 4 freckles
+    {.colour = hex(0xff9a8a), .shape = BlushShape::Freckles},  // 4 freckles
     {.colour = hex(0xc27aff), .shape = BlushShape::Swirl},     // 5 swirls
     {.colour = hex(0xff6f6f), .shape = BlushShape::Stripes},   // 6 cat stripes
     {.colour = hex(0xff9a7a), .shape = BlushShape::Round},     // 7 peach

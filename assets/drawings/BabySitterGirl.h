@@ -24,7 +24,7 @@ inline constexpr FaceGeometry kGeometry{
     .chin = {753, 412},
     .nose = {764, 476},
     .mouth = {751, 450},
-    .browLift = 30,
+    .browLift = 38,  // the brows run under the stray hairs at y 524 to 566
     .neckBase = {756, 352},
     .neckHalfWidth = 26,
     .shoulderHalfWidth = 118,

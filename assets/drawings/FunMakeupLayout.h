@@ -36,7 +36,7 @@ inline constexpr FaceGeometry kGeometry{
     .mouth = {683, 433},
     .browLift = 40,
     .neckBase = {688, 328},
-    .neckHalfWidth = 34,
+    .neckHalfWidth = 37,
     .shoulderHalfWidth = 140,
     .bottom = -4,
     .noseShape = NoseShape::Dot,

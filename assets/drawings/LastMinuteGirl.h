@@ -30,7 +30,7 @@ inline constexpr FaceGeometry kGeometry{
     .mouth = {349, 370},
     .browLift = 30,
     .neckBase = {348, 248},
-    .neckHalfWidth = 30,
+    .neckHalfWidth = 35,
     .shoulderHalfWidth = 128,
     .bottom = -4,
     .waistDrop = 196,
@@ -43,7 +43,7 @@ inline constexpr FaceGeometry kGeometry{
     .hemLimit = -390,
 };
 
-inline constexpr Rgba kBrowColour = hex(0x3a2420);
+inline constexpr Rgba kBrowColour = hex(0x5a3626);
 inline constexpr Rgba kCreamPurple = hex(0x8a6cff);   // the bottle and frames call it "darkblue"
 inline constexpr Rgba kCreamRose = hex(0xff6a6a);      // the red cream
 inline constexpr Rgba kCreamYellow = hex(0xffd84f);
@@ -114,7 +114,7 @@ inline constexpr std::array<BrowDef, 15> kBrows{{
     {.colour = kBrowColour, .shape = BrowShape::Tapered, .thickness = 8},      //  8 tapered
     {.colour = kBrowColour, .shape = BrowShape::Feathered, .thickness = 6},    //  9 feathered
     {.colour = kBrowColour, .shape = BrowShape::Dotted, .thickness = 5},       // 10 dotted
-    {.colour = kBrowColour, .shape = BrowShape::Soft, .thickness = 6.5},       // 11 tidy: after the tweezers
+    {.colour = kBrowColour, .shape = BrowShape::Soft, .thickness = 5},         // 11 tidy: after the tweezers
     {.colour = hex(0x8a5a3a), .shape = BrowShape::Arched, .thickness = 4},     // 12 light brown, fine
     {.colour = hex(0xff8fc8), .shape = BrowShape::Round, .thickness = 6},      // 13 pink, for fun
     {.colour = hex(0x8f6bff), .shape = BrowShape::Wavy, .thickness = 6},       // 14 violet wave

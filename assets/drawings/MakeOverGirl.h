@@ -21,9 +21,9 @@ inline constexpr FaceGeometry kGeometry{
     .chin = {712, 296},
     .nose = {711, 393},
     .mouth = {711, 337},
-    .browLift = 66,
+    .browLift = 50,  // the brows run through the stray hairs at y 487 to 507
     .neckBase = {711, 232},
-    .neckHalfWidth = 38,
+    .neckHalfWidth = 41,
     .shoulderHalfWidth = 145,
     .noseShape = NoseShape::Button,
     .cheekFullness = 0.7,

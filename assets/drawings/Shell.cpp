@@ -4,6 +4,9 @@
 //
 // Sections: [tables] [splash] [home] [story selection] [catalogue].
 #include "Catalog.h"
+#include "drawings/BabySitterGirl.h"
+#include "drawings/FunMakeupLayout.h"
+#include "drawings/LastMinuteGirl.h"
 #include "drawings/MakeOverGirl.h"
 #include "Sizes.h"
 #include "drawings/Pictures.h"
@@ -31,21 +34,22 @@ struct HomePose {
 constexpr std::array<HomePose, 4> kHomePoses{{
     {.face = {.smile = 0.5}, .handRaise = 0.0},                           // girl1: smiling
     {.face = {.smile = 0.8}, .handRaise = 0.45},                          // girl2: the hand comes up
-    {.face = {.rightEyeOpen = 0.55, .smile = 1.0}, .handRaise = 0.8},     // girl3: about to wink
+    {.face = {.smile = 1.0}, .handRaise = 0.8},                           // girl3: the hand nearly up
     {.face = {.rightEyeOpen = 0.0, .smile = 1.0}, .handRaise = 1.0},      // girl4: wink and wave
 }};
 
 struct StoryButton {
     const char* file;
     const GirlLook* look;
+    const FaceGeometry* face;  // her own face, so the four cards show four different girls
     Rgba card;
     Icon emblem;  // a badge in the corner that says what the story is about
 };
 constexpr std::array<StoryButton, 4> kStoryButtons{{
-    {.file = "MAKEOVER1_IPAD.png", .look = &looks::kLastMinute, .card = hex(0xffd98a), .emblem = Icon::Dress},     // LastMinute
-    {.file = "MAKEOVER2_IPAD.png", .look = &looks::kFunMakeup, .card = hex(0xd9c4ff), .emblem = Icon::EyeShadow},  // FunMakeup
-    {.file = "MAKEOVER3_IPAD.png", .look = &looks::kBabySitter, .card = hex(0xb8eedc), .emblem = Icon::Blush},     // BabySitter
-    {.file = "MAKEOVER4_IPAD.png", .look = &looks::kMakeOver, .card = hex(0xffc4d8), .emblem = Icon::Lipstick},    // MakeOver
+    {.file = "MAKEOVER1_IPAD.png", .look = &looks::kLastMinute, .face = &lastminute::kGeometry, .card = hex(0xffd98a), .emblem = Icon::Dress},     // LastMinute
+    {.file = "MAKEOVER2_IPAD.png", .look = &looks::kFunMakeup, .face = &funmakeup::kGeometry, .card = hex(0xd9c4ff), .emblem = Icon::EyeShadow},  // FunMakeup
+    {.file = "MAKEOVER3_IPAD.png", .look = &looks::kBabySitter, .face = &babysitter::kGeometry, .card = hex(0xb8eedc), .emblem = Icon::Blush},     // BabySitter
+    {.file = "MAKEOVER4_IPAD.png", .look = &looks::kMakeOver, .face = &makeover::kGeometry, .card = hex(0xffc4d8), .emblem = Icon::Lipstick},    // MakeOver
 }};
 
 struct PanelButton {
@@ -241,11 +245,14 @@ void drawStoryButton(cairo_t* cr, const StoryButton& b)
         for (int i = 0; i < 8; ++i) fill(cr, circle({-150.0 + i * 44, 100.0 - (i % 2) * 30}, 26), hex(0xffffff, 0.35));
         // The girl from the chin up to her shoulders, on the left of the card.
         cairo_save(cr);
+        // Each girl's head is shown at one size, whatever her story's scale.
+        const FaceGeometry& g = *b.face;
+        const double scale = 0.56 * makeover::kGeometry.headRx / g.headRx;
         cairo_translate(cr, -50, 8);
-        cairo_scale(cr, 0.56, -0.56);
-        cairo_translate(cr, -711, -400);
-        drawGirl(cr, makeover::kGeometry, *b.look);
-        drawBlush(cr, makeover::kGeometry, {.colour = hex(0xff8aa0, 0.7)});
+        cairo_scale(cr, scale, -scale);
+        cairo_translate(cr, -g.headCentre.x, -(g.headCentre.y - 60 * g.headRx / makeover::kGeometry.headRx));
+        drawGirl(cr, g, *b.look);
+        drawBlush(cr, g, {.colour = hex(0xff8aa0, 0.7)});
         cairo_restore(cr);
     });
     stroke(cr, card, kOutline, 3);

@@ -22,10 +22,10 @@ Shape parts::torsoShape(const FaceGeometry& g)
     const Pt n = g.neckBase;
     const double s = g.shoulderHalfWidth;
     // Round shoulders sloping from the neck, then her sides between the arms.
-    return blob({{n.x - g.neckHalfWidth - 6, n.y + 6}, {n.x - s * 0.6, n.y - 6}, {n.x - s + 20, n.y - 28}, {n.x - s + 32, n.y - 84},
+    return blob({{n.x - g.neckHalfWidth - 6, n.y + 12}, {n.x - s * 0.6, n.y - 4}, {n.x - s + 20, n.y - 28}, {n.x - s + 32, n.y - 84},
         {n.x - s + 24, n.y - 150}, {n.x - s + 16, g.bottom + 30}, {n.x - s + 14, g.bottom}, {n.x + s - 14, g.bottom},
-        {n.x + s - 16, g.bottom + 30}, {n.x + s - 24, n.y - 150}, {n.x + s - 32, n.y - 84}, {n.x + s - 20, n.y - 28}, {n.x + s * 0.6, n.y - 6},
-        {n.x + g.neckHalfWidth + 6, n.y + 6}});
+        {n.x + s - 16, g.bottom + 30}, {n.x + s - 24, n.y - 150}, {n.x + s - 32, n.y - 84}, {n.x + s - 20, n.y - 28}, {n.x + s * 0.6, n.y - 4},
+        {n.x + g.neckHalfWidth + 6, n.y + 12}});
 }
 
 void faceShape(cairo_t* cr, const FaceGeometry& g)
@@ -39,8 +39,9 @@ void faceShape(cairo_t* cr, const FaceGeometry& g)
     // Below the eyes the cheeks round out past the cranium: fuller cheeks make her younger.
     const double full = 1 + 0.1 * g.cheekFullness;
     struct Frac { double fx, fy; };
-    const Frac lower[] = {{-1.0, 0.0}, {-full, 0.3}, {-full * 0.98, 0.56}, {-full * 0.86, 0.78}, {-0.56 - 0.1 * g.cheekFullness, 0.94}, {-0.22, 0.997},
-        {0, 1}, {0.22, 0.997}, {0.56 + 0.1 * g.cheekFullness, 0.94}, {full * 0.86, 0.78}, {full * 0.98, 0.56}, {full, 0.3}, {1.0, 0.0}};
+    const double chin = 0.3 + 0.06 * g.cheekFullness;  // a round chin, a little wider for chubby cheeks
+    const Frac lower[] = {{-1.0, 0.0}, {-full, 0.22}, {-full * 0.96, 0.45}, {-full * 0.84, 0.68}, {-0.62, 0.87}, {-chin, 0.975}, {0, 1},
+        {chin, 0.975}, {0.62, 0.87}, {full * 0.84, 0.68}, {full * 0.96, 0.45}, {full, 0.22}, {1.0, 0.0}};
     pts.pop_back();  // the cranium's last point is the lower curve's first
     pts.erase(pts.begin());
     for (const Frac& f : lower) pts.push_back({c.x + rx * f.fx + (g.chin.x - c.x) * f.fy, c.y - drop * f.fy});
@@ -58,8 +59,8 @@ Shape parts::neckShape(const FaceGeometry& g)
     // Short, a little narrower under the chin, widening into the shoulders.
     const Pt n = g.neckBase;
     const double w = g.neckHalfWidth, top = g.chin.y + 30;
-    return blob({{n.x - w * 0.86, top}, {n.x - w * 0.9, (top + n.y) / 2}, {n.x - w * 1.25, n.y - 2}, {n.x - w * 1.7, n.y - 16},
-        {n.x + w * 1.7, n.y - 16}, {n.x + w * 1.25, n.y - 2}, {n.x + w * 0.9, (top + n.y) / 2}, {n.x + w * 0.86, top}});
+    return blob({{n.x - w * 0.94, top}, {n.x - w * 0.96, (top + n.y) / 2}, {n.x - w * 1.25, n.y - 2}, {n.x - w * 1.7, n.y - 16},
+        {n.x + w * 1.7, n.y - 16}, {n.x + w * 1.25, n.y - 2}, {n.x + w * 0.96, (top + n.y) / 2}, {n.x + w * 0.94, top}});
 }
 
 Shape parts::earShape(const FaceGeometry& g, int side) { return ellipse(earCentre(g, side), 16, 24); }
@@ -89,7 +90,7 @@ void drawNose(cairo_t* cr, const FaceGeometry& g, Rgba skin)
     switch (g.noseShape) {
     case NoseShape::Button:
         fill(cr, ellipse({n.x, n.y - 1}, 9, 7), withAlpha(shadeOf(skin), 0.8));
-        fill(cr, ellipse({n.x - 2, n.y + 1}, 3.5, 2.5), withAlpha(kWhite, 0.7));
+        fill(cr, ellipse({n.x - 2, n.y + 1}, 3, 2), withAlpha(kWhite, 0.35));
         break;
     case NoseShape::Curve:
         stroke(cr, curve({{n.x - 6, n.y - 1}, {n.x, n.y - 5}, {n.x + 6, n.y - 1}}), line, 2.6);

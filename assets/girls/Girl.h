@@ -240,6 +240,16 @@ void drawHeadpiece(cairo_t* cr, const FaceGeometry& g, const HeadpieceDef& headp
 // The set's outfit (if it has one), necklace, earrings on both ears and headpiece, in that order.
 void drawSet(cairo_t* cr, const FaceGeometry& g, const SetDef& set);
 
+// [SECTION] Skin troubles the facial stages take away.
+// The colour of grime on `skin`: brown mud on light skin, a paler dusty film on deep skin, so it
+// shows on every girl.
+Rgba grimeOn(Rgba skin);
+// A grubby smudge: a soft patch of grime with a few specks in it.
+void drawSmudge(cairo_t* cr, Pt at, double rx, double ry, Rgba skin);
+// One stray brow hair in a local frame (y down) centred on its point: a short hair of `colour`
+// growing up out of the brow, with a pale rim so it shows on any skin, bent by `lean`.
+void drawStrayBrowHair(cairo_t* cr, double lean, Rgba colour, double length = 16);
+
 // The face outline (cranium, cheeks and chin): creams and masks are clipped to it.
 void faceShape(cairo_t* cr, const FaceGeometry& g);
 // The outline of the hair over the face (crown, fringe and side locks), as paths to fill: creams

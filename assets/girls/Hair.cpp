@@ -46,15 +46,15 @@ HairForm formOf(HairStyle style)
 {
     switch (style) {
     case HairStyle::LongSwept: return {Fringe::Swept, -0.42, 86, 34, -150, -120, 8, 30, -200, false, 5};
-    case HairStyle::SidePonytail: return {Fringe::Swept, -0.4, 70, 30, -20, 0, 4, 0, 0, false, 4};
-    case HairStyle::TopBun: return {Fringe::Curtain, -0.1, 72, 26, -10, -10, 4, 4, 0, false, 4};
+    case HairStyle::SidePonytail: return {Fringe::Swept, -0.4, 70, 30, 0, 0, 4, 0, 0, false, 4};
+    case HairStyle::TopBun: return {Fringe::Swept, -0.35, 72, 26, 0, 0, 4, 4, 0, false, 4};
     case HairStyle::Wavy: return {Fringe::Curtain, -0.05, 72, 34, -110, -150, 14, 34, -190, false, 4};
-    case HairStyle::SideBraid: return {Fringe::Swept, -0.4, 70, 28, -20, 0, 4, 0, 0, false, 4};
-    case HairStyle::Pixie: return {Fringe::Swept, -0.5, 66, 26, -30, -50, 6, 12, 0, false, 6};
+    case HairStyle::SideBraid: return {Fringe::Swept, -0.4, 70, 28, 0, 0, 4, 0, 0, false, 4};
+    case HairStyle::Pixie: return {Fringe::Swept, -0.5, 66, 26, -44, -50, 6, 12, 0, false, 6};
     case HairStyle::CurlyPuff: return {Fringe::Curtain, 0.05, 76, 34, -40, -40, 16, 16, 0, false, 5};
-    case HairStyle::Bob: return {Fringe::Blunt, 0, 62, 34, -120, -120, 30, 30, 0, true, 6};
-    case HairStyle::Puffs: return {Fringe::Curtain, 0, 74, 30, -14, -14, 10, 10, 0, false, 3};
-    case HairStyle::Pigtails: return {Fringe::Curtain, 0, 72, 30, -20, -20, 6, 6, 0, false, 4};
+    case HairStyle::Bob: return {Fringe::Blunt, 0, 70, 34, -120, -120, 30, 30, 0, true, 6};
+    case HairStyle::Puffs: return {Fringe::Curtain, 0, 74, 30, 0, 0, 10, 10, 0, false, 3};
+    case HairStyle::Pigtails: return {Fringe::Curtain, 0, 72, 30, 0, 0, 6, 6, 0, false, 4};
     }
     return {};
 }
@@ -150,8 +150,9 @@ FringeLine fringeLine(const FaceGeometry& g, const HairForm& f)
         to(tr, 2, 12, 6);
         break;
     case Fringe::Blunt:
-        to({c.x - r + 18, low + 2});
-        to({c.x + r - 18, low + 2}, f.clumps, 7, 0);
+        // Bangs that follow the head: lowest in the middle, rising to the temples.
+        to({c.x - r * 0.66, low + 8});
+        to({c.x + r * 0.66, low + 8}, f.clumps, 9, 0);
         to(tr);
         break;
     case Fringe::Back:
@@ -194,7 +195,7 @@ std::vector<Pt> frontOutline(const FaceGeometry& g, const HairForm& f)
         const double bottom = c.y + f.rightLock;
         pts.push_back({c.x + r - 12, c.y - 10});
         lockEnd(pts, {c.x + r - 14, bottom + 16}, {c.x + r + f.rightOut, bottom + 30}, bottom, 1, f.fringe == Fringe::Blunt);
-        pts.push_back({c.x + r + f.rightOut * 0.7 + 4, (bottom + c.y) / 2});
+        pts.push_back({c.x + r + f.rightOut + 4, (bottom + c.y) / 2});
     } else {
         pts.push_back({c.x + r + 6, c.y + 14});
     }
@@ -203,7 +204,7 @@ std::vector<Pt> frontOutline(const FaceGeometry& g, const HairForm& f)
     // Left side.
     if (f.leftLock < 0) {
         const double bottom = c.y + f.leftLock;
-        pts.push_back({c.x - r - f.leftOut * 0.7 + 1, (bottom + c.y) / 2});
+        pts.push_back({c.x - r - f.leftOut - 2, (bottom + c.y) / 2});
         std::vector<Pt> end;
         lockEnd(end, {c.x - r + 24, bottom + 16}, {c.x - r - f.leftOut + 2, bottom + 30}, bottom, -1, f.fringe == Fringe::Blunt);
         pts.insert(pts.end(), end.rbegin(), end.rend());

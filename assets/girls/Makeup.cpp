@@ -228,6 +228,30 @@ void drawBlush(cairo_t* cr, const FaceGeometry& g, const BlushDef& b)
     }
 }
 
+// [SECTION] skin troubles
+
+Rgba grimeOn(Rgba skin)
+{
+    const double light = 0.3 * skin.r + 0.59 * skin.g + 0.11 * skin.b;
+    return light < 0.5 ? hex(0xc9b39a) : hex(0x8a6444);
+}
+
+void drawSmudge(cairo_t* cr, Pt at, double rx, double ry, Rgba skin)
+{
+    const Rgba grime = grimeOn(skin);
+    softFill(cr, at, rx, ry, withAlpha(grime, 0.6));
+    for (int i = 0; i < 3; ++i) fill(cr, circle({at.x - rx * 0.4 + i * rx * 0.4, at.y + ((i % 2) ? 3 : -2)}, 2), withAlpha(mix(grime, kOutline, 0.4), 0.6));
+}
+
+void drawStrayBrowHair(cairo_t* cr, double lean, Rgba colour, double length)
+{
+    const double h = length / 2;
+    const Shape hair = curve({{-lean * 0.3, h}, {lean * 0.15, 0}, {lean * 0.6, -h}});
+    stroke(cr, hair, hex(0xfff4e8, 0.75), 4.6);
+    stroke(cr, hair, colour, 2.4);
+    fill(cr, circle({-lean * 0.3, h}, 1.8), colour);
+}
+
 }  // namespace art
 
 const char* const art::stamps::kMakeup = ART_SOURCE_STAMP;

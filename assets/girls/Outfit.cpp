@@ -29,8 +29,8 @@ Shape topShape(const FaceGeometry& g, Neckline neck)
     // The hem ends a little above where the picture does, in a soft curve.
     const double hem = hemOf(g);
     std::vector<Pt> pts{{n.x + 56, n.y + 4}, {n.x + 84, n.y - 2}, {n.x + s - 22, n.y - 26}, {n.x + s - 34, n.y - 84},
-        {n.x + s - 22, n.y - 150}, {n.x + s - 14, hem + 24}, {n.x + s - 16, hem + 2}, {n.x, hem}, {n.x - s + 16, hem + 2},
-        {n.x - s + 14, hem + 24}, {n.x - s + 22, n.y - 150}, {n.x - s + 34, n.y - 84}, {n.x - s + 22, n.y - 26}, {n.x - 84, n.y - 2},
+        {n.x + s - 22, n.y - 150}, {n.x + s - 26, hem + 24}, {n.x + s - 28, hem + 2}, {n.x, hem}, {n.x - s + 28, hem + 2},
+        {n.x - s + 26, hem + 24}, {n.x - s + 22, n.y - 150}, {n.x - s + 34, n.y - 84}, {n.x - s + 22, n.y - 26}, {n.x - 84, n.y - 2},
         {n.x - 56, n.y + 4}};
     switch (neck) {
     case Neckline::Round:

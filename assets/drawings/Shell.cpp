@@ -186,7 +186,7 @@ void drawHomeGirl(cairo_t* cr, const HomePose& pose)
     drawFrontHair(cr, g, look.hair, false);
     drawEyes(cr, g, look.iris, pose.face);
     drawLashes(cr, g, look.lashes, pose.face);
-    drawLips(cr, g, {.colour = look.lips.colour, .open = pose.face.smile > 0.9}, pose.face.smile);
+    drawLips(cr, g, {.colour = look.lips.colour, .open = true}, pose.face.smile);
     drawBlush(cr, g, {.colour = hex(0xff8aa0, 0.8)});
     // Her right arm comes up over her top to wave.
     drawArm(cr, g, look.skin, 1, pose.handRaise);

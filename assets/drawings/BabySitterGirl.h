@@ -25,7 +25,7 @@ inline constexpr FaceGeometry kGeometry{
     .nose = {764, 476},
     .mouth = {751, 450},
     .browLift = 38,  // the brows run under the stray hairs at y 524 to 566
-    .neckBase = {756, 352},
+    .neckBase = {756, 358},
     .neckHalfWidth = 26,
     .shoulderHalfWidth = 118,
     .waistDrop = 150,

@@ -35,7 +35,7 @@ inline constexpr FaceGeometry kGeometry{
     .nose = {686, 463},
     .mouth = {683, 433},
     .browLift = 40,
-    .neckBase = {688, 328},
+    .neckBase = {688, 334},
     .neckHalfWidth = 37,
     .shoulderHalfWidth = 140,
     .bottom = -4,

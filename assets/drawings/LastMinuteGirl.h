@@ -29,7 +29,7 @@ inline constexpr FaceGeometry kGeometry{
     .nose = {354, 414},
     .mouth = {349, 370},
     .browLift = 30,
-    .neckBase = {348, 248},
+    .neckBase = {348, 250},
     .neckHalfWidth = 35,
     .shoulderHalfWidth = 128,
     .bottom = -4,

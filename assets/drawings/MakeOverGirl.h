@@ -22,7 +22,7 @@ inline constexpr FaceGeometry kGeometry{
     .nose = {711, 393},
     .mouth = {711, 337},
     .browLift = 50,  // the brows run through the stray hairs at y 487 to 507
-    .neckBase = {711, 232},
+    .neckBase = {711, 244},
     .neckHalfWidth = 41,
     .shoulderHalfWidth = 145,
     .noseShape = NoseShape::Button,

@@ -39,7 +39,7 @@ inline constexpr FaceGeometry kGeometry{
 };
 
 inline constexpr const GirlLook& kLook = looks::kBabySitter;
-inline constexpr BrowDef kBrows{.colour = hex(0x2e1c14), .shape = BrowShape::Soft, .thickness = 4};
+inline constexpr BrowDef kBrows{.colour = hex(0x3a2418), .shape = BrowShape::Soft, .thickness = 3.5};  // fine and soft: the youngest
 
 // Where her curly hair cap meets her forehead, left to right: the dots and stray brow hairs all
 // lie below it.

@@ -78,7 +78,7 @@ const Shape kFace = [](cairo_t* cr) { faceShape(cr, kGeometry); };
 void drawGirlBody(cairo_t* cr)
 {
     drawBody(cr, kGeometry, looks::kFunMakeup.skin);
-    drawBrows(cr, kGeometry, {.colour = kBrowColour});  // her brows are part of her face in both stages
+    drawBrows(cr, kGeometry, {.colour = kBrowColour, .shape = BrowShape::Arched, .thickness = 4.5});  // her brows are part of her face in both stages
 }
 
 // [SECTION] skin: what the creams and the chips take away

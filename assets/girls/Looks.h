@@ -31,6 +31,7 @@ inline constexpr GirlLook kFunMakeup{
     .top = {.colour = hex(0xb48cff), .trim = hex(0xfff07a), .pattern = Pattern::Stars, .neckline = Neckline::Square},
     .lips = {.colour = hex(0xff6f9a), .open = true},
     .lashes = {.colour = hex(0x5a3422)},
+    .brows = BrowShape::Arched,
 };
 
 inline constexpr GirlLook kBabySitter{
@@ -40,6 +41,7 @@ inline constexpr GirlLook kBabySitter{
     .top = {.colour = hex(0x7fdcc0), .trim = hex(0xffffff), .pattern = Pattern::Flowers, .neckline = Neckline::Vee},
     .lips = {.colour = hex(0xe0607a), .open = true},
     .lashes = {.colour = hex(0x2a1810)},
+    .brows = BrowShape::Soft,
 };
 
 }  // namespace art::looks

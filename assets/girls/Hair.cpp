@@ -46,11 +46,11 @@ HairForm formOf(HairStyle style)
 {
     switch (style) {
     case HairStyle::LongSwept: return {Fringe::Swept, -0.42, 86, 34, -150, -120, 8, 30, -200, false, 5};
-    case HairStyle::SidePonytail: return {Fringe::Swept, -0.4, 70, 30, 0, 0, 4, 0, 0, false, 4};
-    case HairStyle::TopBun: return {Fringe::Swept, -0.35, 72, 26, 0, 0, 4, 4, 0, false, 4};
+    case HairStyle::SidePonytail: return {Fringe::Swept, -0.4, 70, 36, 0, 0, 4, 0, 0, false, 4};
+    case HairStyle::TopBun: return {Fringe::Swept, -0.35, 72, 28, 0, 0, 4, 4, 0, false, 4};
     case HairStyle::Wavy: return {Fringe::Curtain, -0.05, 72, 34, -110, -150, 14, 34, -190, false, 4};
-    case HairStyle::SideBraid: return {Fringe::Swept, -0.4, 70, 28, 0, 0, 4, 0, 0, false, 4};
-    case HairStyle::Pixie: return {Fringe::Swept, -0.5, 66, 26, -44, -50, 6, 12, 0, false, 6};
+    case HairStyle::SideBraid: return {Fringe::Swept, -0.4, 70, 36, 0, 0, 4, 0, 0, false, 4};
+    case HairStyle::Pixie: return {Fringe::Swept, -0.5, 66, 34, -44, -50, 6, 12, 0, false, 6};
     case HairStyle::CurlyPuff: return {Fringe::Curtain, 0.05, 76, 34, -40, -40, 16, 16, 0, false, 5};
     case HairStyle::Bob: return {Fringe::Blunt, 0, 70, 34, -120, -120, 30, 30, 0, true, 6};
     case HairStyle::Puffs: return {Fringe::Curtain, 0, 74, 30, 0, 0, 10, 10, 0, false, 3};
@@ -340,7 +340,7 @@ void drawStyleExtras(cairo_t* cr, const FaceGeometry& g, const HairDef& h)
     }
     case HairStyle::TopBun: {
         // A round bun on the crown, wrapped once, with a band where it meets the head.
-        const Pt at{c.x + g.headRx * 0.42, c.y + g.headRy + f.lift * 0.5};
+        const Pt at{c.x + g.headRx * 0.42, c.y + g.headRy + f.lift * 0.35};
         paint(cr, circle(at, g.headRx * 0.3), {.fill = h.colour, .highlight = false});
         stroke(cr, [=](cairo_t* k) { cairo_arc(k, at.x, at.y, g.headRx * 0.2, kPi * 0.1, kPi * 1.1); }, withAlpha(shadeOf(shadeOf(h.colour)), 0.7), 2);
         stroke(cr, [=](cairo_t* k) { cairo_arc(k, at.x, at.y, g.headRx * 0.18, kPi * 0.55, kPi * 0.95); }, withAlpha(lighter(h.colour, 0.5), 0.95), 5);

@@ -110,7 +110,7 @@ inline constexpr std::array<BrowDef, 15> kBrows{{
     {.colour = kBrowColour, .shape = BrowShape::Round, .thickness = 5},        //  4 half-moon
     {.colour = kBrowColour, .shape = BrowShape::Angled, .thickness = 5},       //  5 angled
     {.colour = kBrowColour, .shape = BrowShape::Wavy, .thickness = 5},         //  6 wavy
-    {.colour = kBrowColour, .shape = BrowShape::Bushy, .thickness = 8},        //  7 bushy: before the tweezers
+    {.colour = kBrowColour, .shape = BrowShape::Bushy, .thickness = 6},        //  7 full: her own, before the tweezers
     {.colour = kBrowColour, .shape = BrowShape::Tapered, .thickness = 8},      //  8 tapered
     {.colour = kBrowColour, .shape = BrowShape::Feathered, .thickness = 6},    //  9 feathered
     {.colour = kBrowColour, .shape = BrowShape::Dotted, .thickness = 5},       // 10 dotted

@@ -24,7 +24,6 @@ enum class Fringe {
     Swept,    // from a side parting across the forehead
     Curtain,  // parted in the middle, falling to both temples
     Blunt,    // straight bangs
-    Back,     // combed back: the forehead shows up to a soft hairline
 };
 
 // The shape of a style, in design points around the head.
@@ -153,13 +152,6 @@ FringeLine fringeLine(const FaceGeometry& g, const HairForm& f)
         // Bangs that follow the head: lowest in the middle, rising to the temples.
         to({c.x - r * 0.66, low + 8});
         to({c.x + r * 0.66, low + 8}, f.clumps, 9, 0);
-        to(tr);
-        break;
-    case Fringe::Back:
-        // A soft hairline just under the crown.
-        to(at(-0.45, 1 - 18 / ry));
-        to({part.x, c.y + ry - 6});
-        to(at(0.5, 1 - 20 / ry));
         to(tr);
         break;
     }

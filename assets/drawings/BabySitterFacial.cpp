@@ -44,27 +44,45 @@ Shape hairCapShape()
     return blob(pts);
 }
 
+// Overlapping curls painted as one clump: outlines first, fills over them, so only the clump's
+// outer edge keeps its outline.
+void paintClump(cairo_t* cr, const std::vector<Shape>& curls, Rgba colour)
+{
+    for (const Shape& c : curls) stroke(cr, c, kOutline, 5.2);
+    for (const Shape& c : curls) fill(cr, c, colour);
+}
+
 void drawHairCap(cairo_t* cr)
 {
     const Rgba hair = kLook.hair.colour;
-    const Pt puff{770, 672};
-    paint(cr, circle(puff, 30), {.fill = hair, .outlineWidth = 2.6});
+    const Rgba crease = withAlpha(lighter(hair, 0.45), 0.9);
+    // The cap over her crown, its edge made of round curls.
     const Shape cap = hairCapShape();
-    paint(cr, cap, {.fill = hair, .outlineWidth = 2.6, .highlight = false});
-    // Curls: little loops along the hairline and over the crown.
+    std::vector<Shape> curls{cap};
+    for (Pt p : {Pt{866, 590}, Pt{852, 630}, Pt{822, 660}, Pt{786, 676}, Pt{744, 676}, Pt{706, 660}, Pt{676, 632}, Pt{660, 592}})
+        curls.push_back(circle(p, 14));
+    paintClump(cr, curls, hair);
     clipped(cr, cap, [&] {
+        // Curls over the crown and along the hairline: each a little lit crescent on its top.
+        auto curlAt = [&](Pt p, double r) {
+            stroke(cr, [=](cairo_t* k) { cairo_arc(k, p.x, p.y, r, kPi * 0.15, kPi * 0.85); }, crease, 2.4);
+        };
+        for (Pt p : {Pt{700, 628}, Pt{742, 646}, Pt{790, 644}, Pt{828, 622}, Pt{764, 614}, Pt{812, 596}, Pt{716, 598}, Pt{742, 590}, Pt{790, 604}})
+            curlAt(p, 7);
         for (size_t i = 0; i + 1 < kHairline.size(); ++i) {
             const Pt a = kHairline[i], b = kHairline[i + 1];
-            const Pt m{(a.x + b.x) / 2, (a.y + b.y) / 2 + 8};
-            stroke(cr, circle(m, 8), lighter(hair, 0.25), 2.2);
+            curlAt({(a.x + b.x) / 2, (a.y + b.y) / 2 + 10}, 5.5);
         }
-        for (Pt p : {Pt{700, 630}, Pt{740, 650}, Pt{790, 648}, Pt{830, 626}, Pt{760, 620}, Pt{810, 600}, Pt{714, 600}})
-            stroke(cr, circle(p, 9), lighter(hair, 0.22), 2.2);
-        fill(cr, ellipse({720, 646}, 30, 9), withAlpha(kWhite, 0.18));
+        fill(cr, ellipse({724, 646}, 28, 8), withAlpha(kWhite, 0.16));
     });
-    for (Pt p : {Pt{758, 690}, Pt{784, 694}}) stroke(cr, circle(p, 8), lighter(hair, 0.25), 2);
+    // The puff on top of the cap: a cloud of curls.
+    const Pt puff{770, 664};
+    std::vector<Shape> cloud{circle(puff, 22)};
+    for (int k = 0; k < 7; ++k) cloud.push_back(circle({puff.x + 20 * std::cos(k * kPi / 3.5), puff.y + 16 * std::sin(k * kPi / 3.5)}, 12));
+    paintClump(cr, cloud, hair);
+    for (Pt p : {Pt{766, 668}, Pt{784, 660}, Pt{756, 652}}) stroke(cr, curve({{p.x - 6, p.y - 2}, {p.x, p.y + 4}, {p.x + 6, p.y - 2}}), crease, 2);
     // Her band where the puff is tied.
-    paint(cr, roundedRect({770, 646}, 52, 12, 6), {.fill = kLook.hair.accessory, .outlineWidth = 2.2});
+    paint(cr, roundedRect({770, 644}, 50, 12, 6), {.fill = kLook.hair.accessory, .outlineWidth = 2.2});
 }
 
 void drawDefaultEyes(cairo_t* cr)
@@ -131,14 +149,11 @@ const Shape kFace = [](cairo_t* cr) { faceShape(cr, kGeometry); };
 void drawDarkOverlay(cairo_t* cr)
 {
     clipped(cr, kFace, [&] {
-        fill(cr, kFace, hex(0x3a2a24, 0.35));
+        // A dusty film that shows on her deep skin, with a few clear smudges.
+        fill(cr, kFace, withAlpha(grimeOn(kLook.skin), 0.18));
         struct Smudge { Pt at; double rx, ry; };
-        constexpr Smudge smudges[] = {{{716, 472}, 24, 14}, {{806, 470}, 22, 13}, {{760, 575}, 40, 14}, {{700, 530}, 12, 16},
-                                      {{752, 430}, 22, 9}, {{826, 540}, 12, 14}};
-        for (const Smudge& s : smudges) {
-            softFill(cr, s.at, s.rx, s.ry, hex(0x2a1a12, 0.35));
-            for (int i = 0; i < 3; ++i) fill(cr, circle({s.at.x - s.rx * 0.4 + i * s.rx * 0.4, s.at.y + ((i % 2) ? 3 : -2)}, 1.8), hex(0x2a1a12, 0.55));
-        }
+        constexpr Smudge smudges[] = {{{716, 472}, 22, 13}, {{806, 470}, 20, 12}, {{760, 578}, 36, 12}, {{752, 430}, 20, 8}};
+        for (const Smudge& s : smudges) drawSmudge(cr, s.at, s.rx, s.ry, kLook.skin);
     });
 }
 
@@ -293,9 +308,7 @@ void drawDot(cairo_t* cr)
 // A stray hair standing up from its point, bent its own way.
 void drawBrowHair(cairo_t* cr, double lean)
 {
-    const Shape hair = curve({{-lean * 0.5, 10}, {lean * 0.1, 0}, {lean * 0.6, -12}});
-    stroke(cr, hair, hex(0xffffff, 0.5), 4.5);
-    stroke(cr, hair, hex(0x1e120c), 2.6);
+    drawStrayBrowHair(cr, lean, hex(0x6a4028), 18);  // brown, paler than her brows, so it shows
 }
 
 // [SECTION] tray and tools

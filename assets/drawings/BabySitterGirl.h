@@ -24,15 +24,22 @@ inline constexpr FaceGeometry kGeometry{
     .chin = {753, 412},
     .nose = {764, 476},
     .mouth = {751, 450},
-    .browLift = 30,
-    .neckBase = {756, 352},
+    .browLift = 38,  // the brows run under the stray hairs at y 524 to 566
+    .neckBase = {756, 358},
     .neckHalfWidth = 26,
     .shoulderHalfWidth = 118,
     .waistDrop = 150,
+    .noseShape = NoseShape::Button,
+    .cheekFullness = 1,
+    .smileWidth = 0.8,
+    .skin = looks::kBabySitter.skin,
+    .earOut = 2,
+    .skirtHalfWidth = 174,  // the dress pictures end at x 936
+    .hemLimit = -95,
 };
 
 inline constexpr const GirlLook& kLook = looks::kBabySitter;
-inline constexpr BrowDef kBrows{.colour = hex(0x2e1c14), .shape = BrowShape::Soft, .thickness = 4};
+inline constexpr BrowDef kBrows{.colour = hex(0x3a2418), .shape = BrowShape::Soft, .thickness = 3.5};  // fine and soft: the youngest
 
 // Where her curly hair cap meets her forehead, left to right: the dots and stray brow hairs all
 // lie below it.
@@ -106,13 +113,13 @@ inline constexpr std::array<BlushDef, 6> kGlows{{
     {.colour = hex(0xff7a9a), .shape = BlushShape::Round},     // 1 rosy
     {.colour = hex(0xff5a8a), .shape = BlushShape::Heart},     // 2 hearts
     {.colour = hex(0xffa34f), .shape = BlushShape::Star},      // 3 stars
-    {.colour = hex(0xe08a6a), .shape = BlushShape::Freckles},  // 4 freckles
+    {.colour = hex(0xff8a8a), .shape = BlushShape::Freckles},  // 4 freckles
     {.colour = hex(0xc27aff), .shape = BlushShape::Swirl},     // 5 swirls
     {.colour = hex(0xff6f6f), .shape = BlushShape::Stripes},   // 6 cat stripes
 }};
 
 inline constexpr std::array<LipDef, 8> kLips{{
-    {.colour = hex(0xe0607a)},                 // 1 her own
+    {.colour = hex(0xe0607a), .open = true},   // 1 her own smile
     {.colour = hex(0xff6f8a)},                 // 2 rosy
     {.colour = hex(0xff5a5a), .heart = true},  // 3 cherry gloss
     {.colour = hex(0xff8a5a)},                 // 4 coral

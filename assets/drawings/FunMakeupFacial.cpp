@@ -76,7 +76,7 @@ const Shape kFace = [](cairo_t* cr) { faceShape(cr, kGeometry); };
 void drawGirlBody(cairo_t* cr)
 {
     drawBody(cr, kGeometry, looks::kFunMakeup.skin);
-    drawBrows(cr, kGeometry, {.colour = kBrowColour});  // her brows are part of her face in both stages
+    drawBrows(cr, kGeometry, {.colour = kBrowColour, .shape = BrowShape::Arched, .thickness = 4.5});  // her brows are part of her face in both stages
 }
 
 // [SECTION] skin: what the creams and the chips take away
@@ -86,9 +86,7 @@ void drawDarkSpots(cairo_t* cr)
     clipped(cr, kFace, [&] {
         struct Blotch { Pt at; double rx, ry; };
         constexpr Blotch blotches[] = {{{640, 450}, 30, 20}, {{746, 452}, 28, 20}, {{700, 586}, 44, 16}, {{660, 404}, 20, 10}};
-        for (const Blotch& b : blotches) softFill(cr, b.at, b.rx, b.ry, hex(0x7a5a44, 0.38));
-        for (const Blotch& b : blotches)
-            for (int i = 0; i < 3; ++i) fill(cr, circle({b.at.x - b.rx * 0.4 + i * b.rx * 0.4, b.at.y + (i % 2 ? 3 : -2)}, 2.4), hex(0x6a4a34, 0.5));
+        for (const Blotch& b : blotches) drawSmudge(cr, b.at, b.rx, b.ry, looks::kFunMakeup.skin);
     });
 }
 
@@ -162,9 +160,7 @@ void drawSpot(cairo_t* cr)
 // A stray hair, bent its own way so neighbours do not look alike.
 void drawStrayHair(cairo_t* cr, double lean)
 {
-    const Shape hair = curve({{-lean * 0.6, 9}, {lean * 0.15, 0}, {lean * 0.7, -9}});
-    stroke(cr, hair, hex(0xffffff, 0.6), 4.5);
-    stroke(cr, hair, darker(kBrowColour, 0.5), 2.6);
+    drawStrayBrowHair(cr, lean, darker(kBrowColour, 0.3), 17);
 }
 constexpr std::array<double, 9> kHairLean{6, -7, 8, -5, 7, -6, 9, -8, 5};
 

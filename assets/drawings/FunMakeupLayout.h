@@ -31,14 +31,20 @@ inline constexpr FaceGeometry kGeometry{
     .headCentre = {688, 520},
     .headRx = 110,
     .headRy = 112,
-    .chin = {686, 384},
+    .chin = {686, 390},
     .nose = {686, 463},
     .mouth = {683, 433},
     .browLift = 40,
-    .neckBase = {688, 328},
-    .neckHalfWidth = 34,
+    .neckBase = {688, 334},
+    .neckHalfWidth = 37,
     .shoulderHalfWidth = 140,
     .bottom = -4,
+    .noseShape = NoseShape::Dot,
+    .cheekFullness = 0.5,
+    .smileWidth = 1.1,
+    .skin = looks::kFunMakeup.skin,
+    .skirtHalfWidth = 184,
+    .hemLimit = 26,  // the dress pictures end at y 19
 };
 
 inline constexpr Rgba kBrowColour = hex(0xb8862e);
@@ -153,7 +159,7 @@ inline constexpr std::array<BlushDef, 8> kGlows{{
     {.colour = hex(0xff7a9a), .shape = BlushShape::Round},
     {.colour = hex(0xff5a8a), .shape = BlushShape::Heart},
     {.colour = hex(0xffa34f), .shape = BlushShape::Star},
-    {.colour = hex(0xd9826a), .shape = BlushShape::Freckles},
+    {.colour = hex(0xff9a8a), .shape = BlushShape::Freckles},
     {.colour = hex(0xc27aff), .shape = BlushShape::Swirl},
     {.colour = hex(0xff6f6f), .shape = BlushShape::Stripes},
     {.colour = hex(0xffb08a), .shape = BlushShape::Round},

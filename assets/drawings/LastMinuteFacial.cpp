@@ -117,7 +117,7 @@ void drawDullSkin(cairo_t* cr)
         struct Smudge { Pt at; double rx, ry; };
         constexpr Smudge smudges[] = {{{300, 400}, 26, 16}, {{405, 395}, 24, 15}, {{330, 535}, 30, 12},
             {{390, 520}, 22, 10}, {{350, 330}, 24, 10}};
-        for (const Smudge& s : smudges) softFill(cr, s.at, s.rx, s.ry, hex(0x7a6a5a, 0.35));
+        for (const Smudge& s : smudges) drawSmudge(cr, s.at, s.rx, s.ry, looks::kLastMinute.skin);
     });
 }
 
@@ -248,9 +248,7 @@ void drawWhiteDot(cairo_t* cr)
 // One stray brow hair, bent its own way (by its place in the row), so neighbours differ.
 void drawStrayHair(cairo_t* cr, double lean)
 {
-    const Shape hair = curve({{-lean * 0.6, 7}, {lean * 0.1, 0}, {lean * 0.7, -7}});
-    stroke(cr, hair, hex(0xffffff, 0.6), 4.2);
-    stroke(cr, hair, kBrowColour, 2.3);
+    drawStrayBrowHair(cr, lean, kBrowColour, 14);
 }
 
 // [SECTION] steam

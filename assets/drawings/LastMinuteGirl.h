@@ -20,23 +20,30 @@ inline Pt pt(engine::Vec2 v) { return {v.x, v.y}; }
 inline constexpr FaceGeometry kGeometry{
     .leftEye = {308, 458},
     .rightEye = {398, 458},
-    .eyeRx = 20,
-    .eyeRy = 21,
-    .headCentre = {353, 470},
-    .headRx = 106,
-    .headRy = 108,
-    .chin = {350, 304},
+    .eyeRx = 22,
+    .eyeRy = 24,
+    .headCentre = {353, 468},
+    .headRx = 110,
+    .headRy = 114,
+    .chin = {350, 312},
     .nose = {354, 414},
     .mouth = {349, 370},
     .browLift = 30,
-    .neckBase = {348, 248},
-    .neckHalfWidth = 30,
+    .neckBase = {348, 250},
+    .neckHalfWidth = 35,
     .shoulderHalfWidth = 128,
     .bottom = -4,
     .waistDrop = 196,
+    .noseShape = NoseShape::Curve,
+    .cheekFullness = 0.9,
+    .smileWidth = 1.15,
+    .skin = looks::kLastMinute.skin,
+    .earOut = 0,
+    .skirtHalfWidth = 160,  // the dress pictures end at x 517
+    .hemLimit = -390,
 };
 
-inline constexpr Rgba kBrowColour = hex(0x3a2420);
+inline constexpr Rgba kBrowColour = hex(0x5a3626);
 inline constexpr Rgba kCreamPurple = hex(0x8a6cff);   // the bottle and frames call it "darkblue"
 inline constexpr Rgba kCreamRose = hex(0xff6a6a);      // the red cream
 inline constexpr Rgba kCreamYellow = hex(0xffd84f);
@@ -103,11 +110,11 @@ inline constexpr std::array<BrowDef, 15> kBrows{{
     {.colour = kBrowColour, .shape = BrowShape::Round, .thickness = 5},        //  4 half-moon
     {.colour = kBrowColour, .shape = BrowShape::Angled, .thickness = 5},       //  5 angled
     {.colour = kBrowColour, .shape = BrowShape::Wavy, .thickness = 5},         //  6 wavy
-    {.colour = kBrowColour, .shape = BrowShape::Bushy, .thickness = 8},        //  7 bushy: before the tweezers
+    {.colour = kBrowColour, .shape = BrowShape::Bushy, .thickness = 6},        //  7 full: her own, before the tweezers
     {.colour = kBrowColour, .shape = BrowShape::Tapered, .thickness = 8},      //  8 tapered
     {.colour = kBrowColour, .shape = BrowShape::Feathered, .thickness = 6},    //  9 feathered
     {.colour = kBrowColour, .shape = BrowShape::Dotted, .thickness = 5},       // 10 dotted
-    {.colour = kBrowColour, .shape = BrowShape::Soft, .thickness = 6.5},       // 11 tidy: after the tweezers
+    {.colour = kBrowColour, .shape = BrowShape::Soft, .thickness = 5},         // 11 tidy: after the tweezers
     {.colour = hex(0x8a5a3a), .shape = BrowShape::Arched, .thickness = 4},     // 12 light brown, fine
     {.colour = hex(0xff8fc8), .shape = BrowShape::Round, .thickness = 6},      // 13 pink, for fun
     {.colour = hex(0x8f6bff), .shape = BrowShape::Wavy, .thickness = 6},       // 14 violet wave
@@ -140,7 +147,7 @@ inline constexpr std::array<BlushDef, 8> kBlushes{{
     {.colour = hex(0xff7a9a), .shape = BlushShape::Round},     // 1 rosy
     {.colour = hex(0xff5a8a), .shape = BlushShape::Heart},     // 2 hearts
     {.colour = hex(0xffa34f), .shape = BlushShape::Star},      // 3 stars
-    {.colour = hex(0xb87a5a), .shape = BlushShape::Freckles},  // 4 freckles
+    {.colour = hex(0xff9a8a), .shape = BlushShape::Freckles},  // 4 freckles
     {.colour = hex(0xc27aff), .shape = BlushShape::Swirl},     // 5 swirls
     {.colour = hex(0xff6f6f), .shape = BlushShape::Stripes},   // 6 cat stripes
     {.colour = hex(0xff9a7a), .shape = BlushShape::Round},     // 7 peach

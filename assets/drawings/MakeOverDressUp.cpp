@@ -156,7 +156,7 @@ void addMakeOverDressUpPictures(Catalog& catalog)
             [n](cairo_t* cr) { drawTop(cr, kGeometry, kTops[n - 1]); }));
     for (int n = 1; n <= lastItem(kHairItems); ++n)
         out.push_back(designLayer(item(kHairItems, n), sizes::kMakeOverHair, kHairItemPoint,
-            [n](cairo_t* cr) { drawFrontHair(cr, kGeometry, kHairs[n - 1], true); }));
+            [n](cairo_t* cr) { drawFrontHair(cr, kHairItemGeometry, kHairs[n - 1], true); }));
     for (int n = 2; n <= lastItem(kEyeItems); ++n)
         out.push_back(designLayer(item(kEyeItems, n), sizes::kMakeOverEyes, kEyesPoint,
             [n](cairo_t* cr) { drawEyes(cr, kGeometry, kIrises[n - 1]); }));

@@ -97,15 +97,10 @@ void girlHairDefault(cairo_t* cr) { drawFrontHair(cr, kGeometry, kHairs[6], true
 
 void drawDirtSmudges(cairo_t* cr)
 {
-    const Rgba mud = hex(0x9a6a44, 0.42);
     clipped(cr, kFace, [&] {
         struct Smudge { Pt at; double rx, ry; };
-        constexpr Smudge smudges[] = {{{640, 382}, 30, 18}, {{772, 548}, 34, 14}, {{684, 540}, 16, 10}, {{738, 408}, 12, 10},
-            {{698, 300}, 22, 11}, {{806, 372}, 20, 14}};
-        for (const Smudge& s : smudges) {
-            softFill(cr, s.at, s.rx, s.ry, mud);
-            for (int i = 0; i < 4; ++i) fill(cr, circle({s.at.x - s.rx * 0.5 + i * s.rx * 0.33, s.at.y + ((i % 2) ? 4 : -3)}, 2.2), hex(0x7a4a2a, 0.6));
-        }
+        constexpr Smudge smudges[] = {{{650, 382}, 28, 16}, {{772, 548}, 32, 13}, {{698, 304}, 22, 11}, {{800, 372}, 20, 13}};
+        for (const Smudge& s : smudges) drawSmudge(cr, s.at, s.rx, s.ry, looks::kMakeOver.skin);
     });
 }
 
@@ -118,11 +113,10 @@ void drawOilyShine(cairo_t* cr)
         softFill(cr, {712, 528}, 80, 22, sheen);
         softFill(cr, {713, 412}, 20, 44, sheen);
         softFill(cr, {712, 304}, 36, 14, sheen);
-        const Rgba shine = hex(0xffffff, 0.85);
-        for (Pt p : {Pt{690, 532}, Pt{740, 526}, Pt{716, 424}, Pt{716, 396}, Pt{704, 304}, Pt{630, 394}, Pt{800, 404}})
-            fill(cr, ellipse(p, 13, 5), shine);
-        for (Pt p : {Pt{760, 540}, Pt{726, 440}, Pt{650, 404}, Pt{786, 414}, Pt{730, 310}, Pt{672, 522}})
-            paint(cr, star(p, 11, 3, 4), {.fill = kWhite, .outlineWidth = 1.2, .outline = hex(0xe0b040), .shade = false, .highlight = false});
+        // Greasy glints, not sparkles: sparkles would read as a treat, not as oily skin.
+        const Rgba shine = hex(0xffffff, 0.8);
+        for (Pt p : {Pt{690, 532}, Pt{740, 526}, Pt{716, 418}, Pt{704, 304}})
+            fill(cr, ellipse(p, 12, 4.5), shine);
     });
 }
 
@@ -174,9 +168,7 @@ constexpr double kTipLean = 4;
 // One stray hair, bent its own way so neighbouring hairs do not look alike.
 void drawStrayHair(cairo_t* cr, double lean)
 {
-    const Shape hair = curve({{-lean * 0.6, 8}, {lean * 0.1, 0}, {lean * 0.7, -8}});
-    stroke(cr, hair, hex(0xffffff, 0.6), 4.5);
-    stroke(cr, hair, hex(0x3a2014), 2.4);
+    drawStrayBrowHair(cr, lean, kBrowColour);
 }
 
 // [SECTION] tray and tools

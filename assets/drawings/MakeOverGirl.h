@@ -14,24 +14,38 @@ namespace art::makeover {
 inline constexpr FaceGeometry kGeometry{
     .leftEye = {648, 449},
     .rightEye = {770, 446},
-    .headCentre = {709, 460},
-    .headRx = 116,
-    .headRy = 118,
-    .chin = {712, 288},
+    .eyeRy = 28,
+    .headCentre = {712, 462},
+    .headRx = 108,
+    .headRy = 120,
+    .chin = {712, 296},
     .nose = {711, 393},
     .mouth = {711, 337},
-    .browLift = 66,
-    .neckBase = {711, 232},
-    .neckHalfWidth = 38,
+    .browLift = 50,  // the brows run through the stray hairs at y 487 to 507
+    .neckBase = {711, 244},
+    .neckHalfWidth = 41,
     .shoulderHalfWidth = 145,
+    .noseShape = NoseShape::Button,
+    .cheekFullness = 0.7,
+    .cheekSpread = 0.78,  // the blush picture ends at x 636
+    .skin = looks::kMakeOver.skin,
+    .earOut = 16,  // the earring picture starts at x 818
 };
+
+// The hair she picks in the dress-up stage is shown in a picture that ends at x 616 on her
+// left, inside her head: those styles keep to it.
+inline constexpr FaceGeometry kHairItemGeometry = [] {
+    FaceGeometry g = kGeometry;
+    g.hairLeftLimit = 616;
+    return g;
+}();
 
 inline constexpr Rgba kBrowColour = hex(0x7a3f22);
 
 // [SECTION] Items, one row per file number (row 0 is item 1).
 inline constexpr std::array<TopDef, 8> kTops{{
     {.colour = hex(0xff9cc2), .trim = hex(0xffffff), .pattern = Pattern::Hearts},                                  // 1 pink hearts
-    {.colour = hex(0x8fd3ff), .trim = hex(0xffffff), .pattern = Pattern::Dots, .neckline = Neckline::Collar},     // 2 sky dots
+    {.colour = hex(0xff9cc2), .trim = hex(0xffffff), .pattern = Pattern::Hearts},                                  // 2 her pink hearts again: the dress-up stage starts in the facial stage's top
     {.colour = hex(0xffd84f), .trim = hex(0xff8a3d), .pattern = Pattern::Flowers},                                  // 3 sunny flowers
     {.colour = hex(0xb48cff), .trim = hex(0xfff07a), .pattern = Pattern::Stars, .neckline = Neckline::Square},    // 4 lilac stars
     {.colour = hex(0x7fdcc0), .trim = hex(0xffffff), .pattern = Pattern::Stripes, .neckline = Neckline::Vee},     // 5 mint stripes
@@ -82,13 +96,13 @@ inline constexpr std::array<BlushDef, 6> kBlushes{{
     {.colour = hex(0xff7a9a), .shape = BlushShape::Round},     // 1 rosy
     {.colour = hex(0xff5a8a), .shape = BlushShape::Heart},     // 2 hearts
     {.colour = hex(0xffa34f), .shape = BlushShape::Star},      // 3 stars
-    {.colour = hex(0xd9826a), .shape = BlushShape::Freckles},  // 4 freckles
+    {.colour = hex(0xff9a8a), .shape = BlushShape::Freckles},  // 4 freckles
     {.colour = hex(0xc27aff), .shape = BlushShape::Swirl},     // 5 swirls
     {.colour = hex(0xff6f6f), .shape = BlushShape::Stripes},   // 6 cat stripes
 }};
 
 inline constexpr std::array<LipDef, 10> kLips{{
-    {.colour = hex(0xff8fa0)},                 // 1 natural pink
+    {.colour = hex(0xff8fa0), .open = true},   // 1 natural pink, her own smile
     {.colour = hex(0xff6f8a)},                 // 2 rosy
     {.colour = hex(0xff5a5a), .heart = true},  // 3 cherry gloss
     {.colour = hex(0xff8a5a)},                 // 4 coral

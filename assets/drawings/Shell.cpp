@@ -4,6 +4,9 @@
 //
 // Sections: [tables] [splash] [home] [story selection] [catalogue].
 #include "Catalog.h"
+#include "drawings/BabySitterGirl.h"
+#include "drawings/FunMakeupLayout.h"
+#include "drawings/LastMinuteGirl.h"
 #include "drawings/MakeOverGirl.h"
 #include "Sizes.h"
 #include "drawings/Pictures.h"
@@ -30,7 +33,7 @@ struct HomePose {
 constexpr std::array<HomePose, 4> kHomePoses{{
     {.face = {.smile = 0.5}, .handRaise = 0.0},                           // girl1: smiling
     {.face = {.smile = 0.8}, .handRaise = 0.45},                          // girl2: the hand comes up
-    {.face = {.rightEyeOpen = 0.55, .smile = 1.0}, .handRaise = 0.8},     // girl3: about to wink
+    {.face = {.smile = 1.0}, .handRaise = 0.8},                           // girl3: the hand nearly up
     {.face = {.rightEyeOpen = 0.0, .smile = 1.0}, .handRaise = 1.0},      // girl4: wink and wave
 }};
 
@@ -40,15 +43,16 @@ enum class StoryScene { PartyClock, SpaCandles, BedtimeMoon, SalonMirror };
 struct StoryButton {
     const char* file;
     const GirlLook* look;
+    const FaceGeometry* face;  // her own face, so the four cards show four different girls
     Rgba card;
     StoryScene scene;  // a badge in the corner that shows where the story plays
     const char* title; // on a ribbon across the card, for the parent beside the child
 };
 constexpr std::array<StoryButton, 4> kStoryButtons{{
-    {.file = "MAKEOVER1_IPAD.png", .look = &looks::kLastMinute, .card = hex(0xffd98a), .scene = StoryScene::PartyClock, .title = "Party Rush"},   // LastMinute
-    {.file = "MAKEOVER2_IPAD.png", .look = &looks::kFunMakeup, .card = hex(0xd9c4ff), .scene = StoryScene::SpaCandles, .title = "Spa Day"},      // FunMakeup
-    {.file = "MAKEOVER3_IPAD.png", .look = &looks::kBabySitter, .card = hex(0xb8eedc), .scene = StoryScene::BedtimeMoon, .title = "Bedtime"},    // BabySitter
-    {.file = "MAKEOVER4_IPAD.png", .look = &looks::kMakeOver, .card = hex(0xffc4d8), .scene = StoryScene::SalonMirror, .title = "Salon"},        // MakeOver
+    {.file = "MAKEOVER1_IPAD.png", .look = &looks::kLastMinute, .face = &lastminute::kGeometry, .card = hex(0xffd98a), .scene = StoryScene::PartyClock, .title = "Party Rush"},   // LastMinute
+    {.file = "MAKEOVER2_IPAD.png", .look = &looks::kFunMakeup, .face = &funmakeup::kGeometry, .card = hex(0xd9c4ff), .scene = StoryScene::SpaCandles, .title = "Spa Day"},      // FunMakeup
+    {.file = "MAKEOVER3_IPAD.png", .look = &looks::kBabySitter, .face = &babysitter::kGeometry, .card = hex(0xb8eedc), .scene = StoryScene::BedtimeMoon, .title = "Bedtime"},    // BabySitter
+    {.file = "MAKEOVER4_IPAD.png", .look = &looks::kMakeOver, .face = &makeover::kGeometry, .card = hex(0xffc4d8), .scene = StoryScene::SalonMirror, .title = "Salon"},        // MakeOver
 }};
 
 struct PanelButton {
@@ -211,7 +215,7 @@ void drawHomeGirl(cairo_t* cr, const HomePose& pose)
     drawFrontHair(cr, g, look.hair, false);
     drawEyes(cr, g, look.iris, pose.face);
     drawLashes(cr, g, look.lashes, pose.face);
-    drawLips(cr, g, {.colour = look.lips.colour, .open = pose.face.smile > 0.9}, pose.face.smile);
+    drawLips(cr, g, {.colour = look.lips.colour, .open = true}, pose.face.smile);
     drawBlush(cr, g, {.colour = hex(0xff8aa0, 0.8)});
     // Her right arm comes up over her top to wave.
     drawArm(cr, g, look.skin, 1, pose.handRaise);
@@ -320,11 +324,14 @@ void drawStoryButton(cairo_t* cr, const StoryButton& b)
         for (int i = 0; i < 8; ++i) fill(cr, circle({-150.0 + i * 44, 100.0 - (i % 2) * 30}, 26), hex(0xffffff, 0.35));
         // The girl from the chin up to her shoulders, on the left of the card.
         cairo_save(cr);
-        cairo_translate(cr, -50, 0);
-        cairo_scale(cr, 0.56, -0.56);
-        cairo_translate(cr, -711, -400);
-        drawGirl(cr, makeover::kGeometry, *b.look);
-        drawBlush(cr, makeover::kGeometry, {.colour = hex(0xff8aa0, 0.7)});
+        // Each girl's head is shown at one size, whatever her story's scale.
+        const FaceGeometry& g = *b.face;
+        const double scale = 0.56 * makeover::kGeometry.headRx / g.headRx;
+        cairo_translate(cr, -50, 8);
+        cairo_scale(cr, scale, -scale);
+        cairo_translate(cr, -g.headCentre.x, -(g.headCentre.y - 60 * g.headRx / makeover::kGeometry.headRx));
+        drawGirl(cr, g, *b.look);
+        drawBlush(cr, g, {.colour = hex(0xff8aa0, 0.7)});
         cairo_restore(cr);
         // The story's name on a ribbon across the bottom of the card.
         paint(cr, roundedRect({-36, 104}, 290, 50, 18), {.fill = hex(0xffffff), .highlight = false});

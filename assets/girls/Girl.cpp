@@ -21,11 +21,11 @@ Shape parts::torsoShape(const FaceGeometry& g)
 {
     const Pt n = g.neckBase;
     const double s = g.shoulderHalfWidth;
-    // Shoulders, then her sides between the arms.
-    return blob({{n.x - g.neckHalfWidth, n.y + 8}, {n.x - 80, n.y - 2}, {n.x - s + 22, n.y - 24}, {n.x - s + 36, n.y - 84},
+    // Round shoulders sloping from the neck, then her sides between the arms.
+    return blob({{n.x - g.neckHalfWidth - 6, n.y + 12}, {n.x - s * 0.6, n.y - 4}, {n.x - s + 20, n.y - 28}, {n.x - s + 32, n.y - 84},
         {n.x - s + 24, n.y - 150}, {n.x - s + 16, g.bottom + 30}, {n.x - s + 14, g.bottom}, {n.x + s - 14, g.bottom},
-        {n.x + s - 16, g.bottom + 30}, {n.x + s - 24, n.y - 150}, {n.x + s - 36, n.y - 84}, {n.x + s - 22, n.y - 24}, {n.x + 80, n.y - 2},
-        {n.x + g.neckHalfWidth, n.y + 8}});
+        {n.x + s - 16, g.bottom + 30}, {n.x + s - 24, n.y - 150}, {n.x + s - 32, n.y - 84}, {n.x + s - 20, n.y - 28}, {n.x + s * 0.6, n.y - 4},
+        {n.x + g.neckHalfWidth + 6, n.y + 12}});
 }
 
 void faceShape(cairo_t* cr, const FaceGeometry& g)
@@ -33,15 +33,18 @@ void faceShape(cairo_t* cr, const FaceGeometry& g)
     const Pt c = g.headCentre;
     const double rx = g.headRx, ry = g.headRy;
     const double drop = c.y - g.chin.y;
+    // The round cranium over the top, then full cheeks that curve in to a short, soft chin.
     std::vector<Pt> pts;
     for (int a = 0; a <= 180; a += 15) pts.push_back(onEllipse(c, rx, ry, a));
+    // Below the eyes the cheeks round out past the cranium: fuller cheeks make her younger.
+    const double full = 1 + 0.1 * g.cheekFullness;
     struct Frac { double fx, fy; };
-    constexpr Frac lower[] = {{-0.99, 0.24}, {-0.9, 0.52}, {-0.68, 0.78}, {-0.34, 0.95}, {0, 1},
-        {0.34, 0.95}, {0.68, 0.78}, {0.9, 0.52}, {0.99, 0.24}};
-    for (const Frac& f : lower) {
-        const double x = (f.fx == 0) ? g.chin.x : c.x + rx * f.fx + (g.chin.x - c.x) * f.fy * 0.5;
-        pts.push_back({x, c.y - drop * f.fy});
-    }
+    const double chin = 0.3 + 0.06 * g.cheekFullness;  // a round chin, a little wider for chubby cheeks
+    const Frac lower[] = {{-1.0, 0.0}, {-full, 0.22}, {-full * 0.96, 0.45}, {-full * 0.84, 0.68}, {-0.62, 0.87}, {-chin, 0.975}, {0, 1},
+        {chin, 0.975}, {0.62, 0.87}, {full * 0.84, 0.68}, {full * 0.96, 0.45}, {full, 0.22}, {1.0, 0.0}};
+    pts.pop_back();  // the cranium's last point is the lower curve's first
+    pts.erase(pts.begin());
+    for (const Frac& f : lower) pts.push_back({c.x + rx * f.fx + (g.chin.x - c.x) * f.fy, c.y - drop * f.fy});
     blob(pts)(cr);
 }
 
@@ -53,11 +56,14 @@ Pt earlobe(const FaceGeometry& g, int side)
 
 Shape parts::neckShape(const FaceGeometry& g)
 {
+    // Short, a little narrower under the chin, widening into the shoulders.
     const Pt n = g.neckBase;
-    return roundedRect({n.x, (n.y + g.chin.y + 24) / 2}, g.neckHalfWidth * 2, g.chin.y + 24 - n.y + 16, 16);
+    const double w = g.neckHalfWidth, top = g.chin.y + 30;
+    return blob({{n.x - w * 0.94, top}, {n.x - w * 0.96, (top + n.y) / 2}, {n.x - w * 1.25, n.y - 2}, {n.x - w * 1.7, n.y - 16},
+        {n.x + w * 1.7, n.y - 16}, {n.x + w * 1.25, n.y - 2}, {n.x + w * 0.96, (top + n.y) / 2}, {n.x + w * 0.94, top}});
 }
 
-Shape parts::earShape(const FaceGeometry& g, int side) { return ellipse(earCentre(g, side), 17, 27); }
+Shape parts::earShape(const FaceGeometry& g, int side) { return ellipse(earCentre(g, side), 16, 24); }
 
 void parts::drawBehindGirl(cairo_t* cr, const FaceGeometry& g, const std::function<void()>& draw)
 {
@@ -66,35 +72,66 @@ void parts::drawBehindGirl(cairo_t* cr, const FaceGeometry& g, const std::functi
     cairo_save(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
     const Shape face = [&g](cairo_t* k) { faceShape(k, g); };
-    const double arm = g.shoulderHalfWidth * 0.145;
-    for (const Shape& s : {torsoShape(g), neckShape(g), face, earShape(g, -1), earShape(g, 1), tube(armSpine(g, -1, 0), arm, arm * 0.8),
-             tube(armSpine(g, 1, 0), arm, arm * 0.8)})
+    const double arm = g.shoulderHalfWidth * 0.13;
+    for (const Shape& s : {torsoShape(g), neckShape(g), face, earShape(g, -1), earShape(g, 1), tube(armSpine(g, -1, 0), arm, arm * 0.75),
+             tube(armSpine(g, 1, 0), arm, arm * 0.75)})
         fill(cr, s, {0, 0, 0, 1});
     cairo_restore(cr);
     cairo_pop_group_to_source(cr);
     cairo_paint(cr);
 }
 
+namespace {
+
+void drawNose(cairo_t* cr, const FaceGeometry& g, Rgba skin)
+{
+    const Pt n = g.nose;
+    const Rgba line = shadeOf(shadeOf(skin));
+    switch (g.noseShape) {
+    case NoseShape::Button:
+        fill(cr, ellipse({n.x, n.y - 1}, 9, 7), withAlpha(shadeOf(skin), 0.8));
+        fill(cr, ellipse({n.x - 2, n.y + 1}, 3, 2), withAlpha(kWhite, 0.35));
+        break;
+    case NoseShape::Curve:
+        stroke(cr, curve({{n.x - 6, n.y - 1}, {n.x, n.y - 5}, {n.x + 6, n.y - 1}}), line, 2.6);
+        fill(cr, ellipse({n.x - 1, n.y + 5}, 3.5, 2.5), withAlpha(kWhite, 0.45));
+        break;
+    case NoseShape::Dot:
+        fill(cr, ellipse({n.x, n.y + 1}, 8, 5), withAlpha(shadeOf(skin), 0.55));
+        for (int side : {-1, 1}) fill(cr, ellipse({n.x + side * 4, n.y - 2}, 2, 1.6), line);
+        break;
+    }
+}
+
+}  // namespace
+
 void drawBody(cairo_t* cr, const FaceGeometry& g, Rgba skin, bool rightArm)
 {
     const Paint skinPaint{.fill = skin, .highlight = false};
-    paint(cr, torsoShape(g), skinPaint);
+    // Shoulders and neck are one shape: no seam where the neck meets them.
+    paintUnion(cr, {torsoShape(g), neckShape(g)}, skin);
+    // Denim shorts at the bottom: what shows under a top's hem.
+    clipped(cr, torsoShape(g), [&] {
+        const double top = std::max(g.bottom + 10, g.hemLimit + 4) + 18;
+        const Pt n = g.neckBase;
+        paint(cr, roundedRect({n.x, (top + g.bottom) / 2 - 10}, g.shoulderHalfWidth * 2 + 20, top - g.bottom + 20, 6), {.fill = hex(0x6f9be0), .highlight = false});
+        stroke(cr, curve({{n.x - g.shoulderHalfWidth, top - 6}, {n.x + g.shoulderHalfWidth, top - 6}}), withAlpha(hex(0xffffff), 0.6), 1.6);
+    });
     drawArm(cr, g, skin, -1, 0);
     if (rightArm) drawArm(cr, g, skin, 1, 0);
-    paint(cr, neckShape(g), skinPaint);
-    // Shadow the chin casts on the neck.
-    fill(cr, ellipse({g.chin.x, g.chin.y + 2}, g.neckHalfWidth * 1.1, 16), shadeOf(skin));
+    // The chin's soft shadow on the neck.
+    clipped(cr, neckShape(g), [&] { softFill(cr, {g.chin.x, g.chin.y + 2}, g.neckHalfWidth * 1.2, 20, withAlpha(shadeOf(skin), 0.8)); });
     for (int side : {-1, 1}) {
         const Pt e = earCentre(g, side);
         paint(cr, earShape(g, side), skinPaint);
-        stroke(cr, curve({{e.x - side * 2, e.y + 14}, {e.x + side * 5, e.y + 4}, {e.x - side * 1, e.y - 10}}), shadeOf(shadeOf(skin)), 2.2);
+        stroke(cr, curve({{e.x - side * 1, e.y + 12}, {e.x + side * 5, e.y + 3}, {e.x - side * 1, e.y - 9}}), shadeOf(shadeOf(skin)), 2.2);
     }
-    paint(cr, [&g](cairo_t* k) { faceShape(k, g); }, {.fill = skin, .highlight = false});
-    // A small button nose and a touch of natural rosiness.
-    stroke(cr, curve({{g.nose.x - 7, g.nose.y - 1}, {g.nose.x, g.nose.y - 5}, {g.nose.x + 7, g.nose.y - 1}}), shadeOf(shadeOf(skin)), 2.6);
-    fill(cr, ellipse({g.nose.x - 2, g.nose.y + 6}, 4, 3), withAlpha(kWhite, 0.45));
-    for (Pt cheek : {Pt{g.leftEye.x - 4, g.mouth.y + 34}, Pt{g.rightEye.x + 8, g.mouth.y + 40}})
-        softFill(cr, cheek, 30, 18, hex(0xff8a8a, 0.22));
+    const Shape face = [&g](cairo_t* k) { faceShape(k, g); };
+    paint(cr, face, {.fill = skin, .highlight = false});
+    // A soft light on the forehead and a natural rosiness on both cheeks.
+    clipped(cr, face, [&] { softFill(cr, {g.headCentre.x - g.headRx * 0.25, g.headCentre.y + g.headRy * 0.55}, g.headRx * 0.5, g.headRy * 0.25, withAlpha(kWhite, 0.12)); });
+    drawNose(cr, g, skin);
+    for (int side : {-1, 1}) softFill(cr, cheekOf(g, side), g.eyeRx * 1.05, g.eyeRx * 0.7, hex(0xff7a7a, 0.2));
 }
 
 // [SECTION] eyes and lashes
@@ -143,10 +180,10 @@ void drawLashes(cairo_t* cr, const FaceGeometry& g, const LashDef& l, const Expr
         // The lash line along the top of the eye.
         stroke(cr, [=](cairo_t* k) { cairo_arc(k, eye.x, eye.y, g.eyeRx + 1, kPi * 0.1, kPi * 0.9); }, l.colour, 5);
         for (int i = 0; i < l.flicks; ++i) {
-            const double deg = outer < 0 ? 150 - i * 17 : 30 + i * 17;
+            const double deg = outer < 0 ? 140 - i * 17 : 40 + i * 17;
             const Pt base = onEllipse(eye, g.eyeRx + 1, g.eyeRy + 1, deg);
             const double a = deg * kPi / 180;
-            const Pt tip{base.x + std::cos(a) * l.length + outer * l.length * 0.2, base.y + std::sin(a) * l.length};
+            const Pt tip{base.x + std::cos(a) * l.length, base.y + std::sin(a) * l.length + l.length * 0.15};
             stroke(cr, curve({base, {(base.x + tip.x) / 2, (base.y + tip.y) / 2 + 1}, tip}), l.colour, 3.6);
         }
         if (l.lower)
@@ -164,33 +201,38 @@ void drawLashes(cairo_t* cr, const FaceGeometry& g, const LashDef& l, const Expr
 void drawLips(cairo_t* cr, const FaceGeometry& g, const LipDef& lips, double smile)
 {
     const Pt m = g.mouth;
-    const double w = 26 + smile * 8;
-    const double curveDown = 8 + smile * 6;
+    const double w = (24 + smile * 8) * g.smileWidth;
+    const double depth = (14 + smile * 6) * std::min(1.0, g.smileWidth);
     if (lips.open) {
-        const Shape mouth = blob({{m.x - w, m.y + 4}, {m.x, m.y + 1}, {m.x + w, m.y + 4}, {m.x + w * 0.5, m.y - curveDown - 4}, {m.x, m.y - curveDown - 7},
-            {m.x - w * 0.5, m.y - curveDown - 4}});
-        paint(cr, mouth, {.fill = hex(0xb0414f), .highlight = false});
+        // A happy open smile: corners up, the top lip nearly straight, a round lower curve with
+        // the teeth showing at the top and the tongue at the bottom.
+        const Shape mouth = blob({{m.x - w, m.y + 6}, {m.x - w * 0.5, m.y + 3}, {m.x, m.y + 2}, {m.x + w * 0.5, m.y + 3}, {m.x + w, m.y + 6},
+            {m.x + w * 0.62, m.y - depth * 0.62}, {m.x, m.y - depth}, {m.x - w * 0.62, m.y - depth * 0.62}});
+        paint(cr, mouth, {.fill = hex(0x9a3040), .outlineWidth = 0, .shade = false, .highlight = false});
         clipped(cr, mouth, [&] {
-            fill(cr, roundedRect({m.x, m.y + 2}, w * 1.4, 10, 3), kWhite);
-            fill(cr, ellipse({m.x, m.y - curveDown - 4}, w * 0.45, 7), hex(0xff8fa0));
+            fill(cr, roundedRect({m.x, m.y + 3}, w * 1.5, 9, 4), kWhite);
+            fill(cr, ellipse({m.x + w * 0.1, m.y - depth - 2}, w * 0.5, depth * 0.5), hex(0xff7a8e));
         });
-        stroke(cr, mouth, lips.colour, 5);
-        stroke(cr, mouth, kOutline, 2);
+        stroke(cr, mouth, lips.colour, 4.5);
+        stroke(cr, mouth, kOutline, 1.8);
+        fill(cr, ellipse({m.x - w * 0.35, m.y - depth * 0.7}, 4, 2), withAlpha(kWhite, 0.7));
         return;
     }
-    // Closed smile: a soft upper lip and a fuller lower lip, with a gloss highlight.
-    const Shape upper = blob({{m.x - w, m.y + 3}, {m.x - w * 0.45, m.y + 9}, {m.x, m.y + 6}, {m.x + w * 0.45, m.y + 9}, {m.x + w, m.y + 3},
+    // Closed smile: a soft upper lip and a fuller lower lip curving up at the corners, with a gloss.
+    const double d = depth * 0.55;
+    const Shape upper = blob({{m.x - w, m.y + 5}, {m.x - w * 0.45, m.y + 9}, {m.x, m.y + 6}, {m.x + w * 0.45, m.y + 9}, {m.x + w, m.y + 5},
         {m.x, m.y - 1}});
-    const Shape lower = blob({{m.x - w, m.y + 3}, {m.x, m.y - 1}, {m.x + w, m.y + 3}, {m.x + w * 0.55, m.y - curveDown}, {m.x, m.y - curveDown - 3},
-        {m.x - w * 0.55, m.y - curveDown}});
+    const Shape lower = blob({{m.x - w, m.y + 5}, {m.x, m.y - 1}, {m.x + w, m.y + 5}, {m.x + w * 0.55, m.y - d}, {m.x, m.y - d - 3},
+        {m.x - w * 0.55, m.y - d}});
     paint(cr, lower, {.fill = lips.colour, .outlineWidth = 2.2});
     paint(cr, upper, {.fill = shadeOf(lips.colour), .outlineWidth = 2.2, .highlight = false});
     if (lips.heart)
-        fill(cr, heart({m.x + w * 0.3, m.y - curveDown * 0.5}, 10, true), withAlpha(kWhite, 0.75));
+        fill(cr, heart({m.x + w * 0.3, m.y - d * 0.5}, 10, true), withAlpha(kWhite, 0.75));
     else
-        fill(cr, ellipse({m.x - w * 0.25, m.y - curveDown * 0.55}, 7, 3), withAlpha(kWhite, 0.75));
-    stroke(cr, curve({{m.x - w - 3, m.y + 6}, {m.x - w, m.y + 3}}), kOutline, 2);
-    stroke(cr, curve({{m.x + w, m.y + 3}, {m.x + w + 3, m.y + 6}}), kOutline, 2);
+        fill(cr, ellipse({m.x - w * 0.25, m.y - d * 0.55}, 7, 3), withAlpha(kWhite, 0.75));
+    // Dimples at the corners lift the smile.
+    stroke(cr, curve({{m.x - w - 4, m.y + 9}, {m.x - w - 1, m.y + 5}, {m.x - w + 1, m.y + 3}}), kOutline, 2);
+    stroke(cr, curve({{m.x + w - 1, m.y + 3}, {m.x + w + 1, m.y + 5}, {m.x + w + 4, m.y + 9}}), kOutline, 2);
 }
 
 // [SECTION] whole girl

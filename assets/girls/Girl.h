@@ -13,6 +13,12 @@
 namespace art {
 
 // [SECTION] Geometry: where a story puts the girl's face, all in design points.
+enum class NoseShape {
+    Button,  // a round button with a small gleam
+    Curve,   // a small upturned curve
+    Dot,     // two tiny nostril dots under a soft shade
+};
+
 struct FaceGeometry {
     Pt leftEye, rightEye;  // eye centres, left and right as seen on screen
     double eyeRx = 27, eyeRy = 31;
@@ -27,6 +33,18 @@ struct FaceGeometry {
     double shoulderHalfWidth = 150;
     double bottom = -4;    // the torso leaves the picture here
     double waistDrop = 200;  // how far below the neck base a dress is belted
+    // What makes her face her own besides its points.
+    NoseShape noseShape = NoseShape::Curve;
+    double cheekFullness = 0.5;  // 0 a narrow jaw, 1 round chubby cheeks
+    double smileWidth = 1;       // the mouth's width against the default
+    double cheekSpread = 1;      // her cheeks' distance from the middle of her face, in half the eyes' distance
+    Rgba skin{};                 // her skin, for the hands an outfit lays over its skirt
+    // Where the hair pictures of her story end on her left (design x): hair keeps a few points
+    // inside it, curving in rather than being cut. Far to the left: no limit.
+    double hairLeftLimit = -1e9;
+    double earOut = 10;             // how far her ears stand out past her head
+    double skirtHalfWidth = 1e9;    // the widest a skirt's hem may be, each side of the neck base
+    double hemLimit = -1e9;         // the lowest a hem may hang (design y): outfit pictures end below it
 };
 
 // [SECTION] Looks and items.
@@ -221,6 +239,16 @@ void drawEarring(cairo_t* cr, Pt lobe, const EarringDef& earring);
 void drawHeadpiece(cairo_t* cr, const FaceGeometry& g, const HeadpieceDef& headpiece);
 // The set's outfit (if it has one), necklace, earrings on both ears and headpiece, in that order.
 void drawSet(cairo_t* cr, const FaceGeometry& g, const SetDef& set);
+
+// [SECTION] Skin troubles the facial stages take away.
+// The colour of grime on `skin`: brown mud on light skin, a paler dusty film on deep skin, so it
+// shows on every girl.
+Rgba grimeOn(Rgba skin);
+// A grubby smudge: a soft patch of grime with a few specks in it.
+void drawSmudge(cairo_t* cr, Pt at, double rx, double ry, Rgba skin);
+// One stray brow hair in a local frame (y down) centred on its point: a short hair of `colour`
+// growing up out of the brow, with a pale rim so it shows on any skin, bent by `lean`.
+void drawStrayBrowHair(cairo_t* cr, double lean, Rgba colour, double length = 16);
 
 // The face outline (cranium, cheeks and chin): creams and masks are clipped to it.
 void faceShape(cairo_t* cr, const FaceGeometry& g);

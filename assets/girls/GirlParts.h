@@ -30,7 +30,7 @@ inline void paintUnion(cairo_t* cr, const std::vector<Shape>& parts, Rgba colour
 // The ear's centre on `side` (-1 left, +1 right as seen on screen).
 inline Pt earCentre(const FaceGeometry& g, int side)
 {
-    return {g.headCentre.x + side * (g.headRx + 10), g.headCentre.y - 42};
+    return {g.headCentre.x + side * (g.headRx + g.earOut), g.headCentre.y - 42};
 }
 
 // Shoulders and chest down to where the picture ends.
@@ -43,6 +43,16 @@ void drawBehindGirl(cairo_t* cr, const FaceGeometry& g, const std::function<void
 
 // An arm's shoulder, elbow and wrist; `raise` 0 hangs down, 1 waves beside the face.
 std::vector<Pt> armSpine(const FaceGeometry& g, int side, double raise);
+
+// The middle of her cheek on `side`: blush and her natural rosiness sit here, mirrored about
+// the middle of her face.
+inline Pt cheekOf(const FaceGeometry& g, int side)
+{
+    const Pt eye = side < 0 ? g.leftEye : g.rightEye;
+    const double middle = (g.leftEye.x + g.rightEye.x) / 2;
+    const double spread = (g.rightEye.x - g.leftEye.x) / 2;
+    return {middle + side * spread * g.cheekSpread, (eye.y + g.mouth.y) / 2 - (eye.y - g.mouth.y) * 0.02};
+}
 
 // The eye on `side` (-1 left, +1 right as seen on screen).
 inline Pt eyeOn(const FaceGeometry& g, int side) { return side < 0 ? g.leftEye : g.rightEye; }

@@ -24,7 +24,6 @@ enum class Fringe {
     Swept,    // from a side parting across the forehead
     Curtain,  // parted in the middle, falling to both temples
     Blunt,    // straight bangs
-    Back,     // combed back: the forehead shows up to a soft hairline
 };
 
 // The shape of a style, in design points around the head.
@@ -38,7 +37,6 @@ struct HairForm {
     double leftOut;     // how far the left lock and the back hair reach out beyond the head
     double rightOut;    // the same on the right
     double backLength;  // how far below the head's centre the back hair falls; 0 for none
-    bool hugLeft;       // on the left the hair keeps close to the head (combed back)
     bool coversEars;
     int clumps;         // rounded clumps along the fringe
 };
@@ -46,25 +44,36 @@ struct HairForm {
 HairForm formOf(HairStyle style)
 {
     switch (style) {
-    // The MakeOver girl's own hair keeps within 4 points of her head at the left, where its picture ends.
-    case HairStyle::LongSwept: return {Fringe::Swept, -0.42, 82, 40, -150, -120, 0, 30, -200, false, false, 5};
-    case HairStyle::SidePonytail: return {Fringe::Swept, -0.4, 86, 32, 0, 0, 0, 0, 0, true, false, 4};
-    case HairStyle::TopBun: return {Fringe::Back, -0.2, 0, 28, 0, 0, 0, 0, 0, true, false, 0};
-    case HairStyle::Wavy: return {Fringe::Curtain, -0.05, 84, 40, 0, -150, 0, 34, -190, true, false, 4};
-    case HairStyle::SideBraid: return {Fringe::Swept, -0.4, 86, 32, 0, 0, 0, 0, 0, true, false, 4};
-    case HairStyle::Pixie: return {Fringe::Swept, -0.5, 80, 26, 0, -50, 0, 12, 0, true, false, 6};
-    case HairStyle::CurlyPuff: return {Fringe::Curtain, 0.05, 88, 34, 0, 0, 0, 0, 0, true, false, 5};
-    case HairStyle::Bob: return {Fringe::Blunt, 0, 78, 36, -170, -170, 36, 36, 0, false, true, 7};
-    case HairStyle::Puffs: return {Fringe::Back, 0, 0, 34, 0, 0, 0, 0, 0, false, false, 0};
-    case HairStyle::Pigtails: return {Fringe::Curtain, 0, 84, 30, 0, 0, 0, 0, 0, false, false, 4};
+    case HairStyle::LongSwept: return {Fringe::Swept, -0.42, 86, 34, -150, -120, 8, 30, -200, false, 5};
+    case HairStyle::SidePonytail: return {Fringe::Swept, -0.4, 70, 36, 0, 0, 4, 0, 0, false, 4};
+    case HairStyle::TopBun: return {Fringe::Swept, -0.35, 72, 28, 0, 0, 4, 4, 0, false, 4};
+    case HairStyle::Wavy: return {Fringe::Curtain, -0.05, 72, 34, -110, -150, 14, 34, -190, false, 4};
+    case HairStyle::SideBraid: return {Fringe::Swept, -0.4, 70, 36, 0, 0, 4, 0, 0, false, 4};
+    case HairStyle::Pixie: return {Fringe::Swept, -0.5, 66, 34, -44, -50, 6, 12, 0, false, 6};
+    case HairStyle::CurlyPuff: return {Fringe::Curtain, 0.05, 76, 34, -40, -40, 16, 16, 0, false, 5};
+    case HairStyle::Bob: return {Fringe::Blunt, 0, 70, 34, -120, -120, 30, 30, 0, true, 6};
+    case HairStyle::Puffs: return {Fringe::Curtain, 0, 74, 30, 0, 0, 10, 10, 0, false, 3};
+    case HairStyle::Pigtails: return {Fringe::Curtain, 0, 72, 30, 0, 0, 6, 6, 0, false, 4};
     }
     return {};
 }
 
-// [SECTION] outline
+// Keeps a point inside the story's left limit for hair pictures: points near or past it are
+// eased in smoothly, so the outline curves along the limit instead of being cut by it.
+Pt insideLimit(const FaceGeometry& g, Pt p)
+{
+    const double limit = g.hairLeftLimit + 5, soft = 14;
+    if (p.x >= limit + soft) return p;
+    return {limit + soft * std::exp((p.x - limit - soft) / soft), p.y};
+}
 
-// The head's width at the left that combed-back hair keeps inside (cut-out hair pictures end there).
-constexpr double kHugLeft = 0.79;
+std::vector<Pt> insideLimit(const FaceGeometry& g, std::vector<Pt> pts)
+{
+    for (Pt& p : pts) p = insideLimit(g, p);
+    return pts;
+}
+
+// [SECTION] outline
 
 Pt crownAt(const FaceGeometry& g, const HairForm& f, double degrees)
 {
@@ -82,7 +91,6 @@ Pt partingRoot(const FaceGeometry& g, const HairForm& f)
 Pt leftTemple(const FaceGeometry& g, const HairForm& f)
 {
     const Pt c = g.headCentre;
-    if (f.hugLeft) return {c.x - g.headRx * kHugLeft + 22, c.y + 70};
     return {c.x - g.headRx + 22, c.y + (f.fringe == Fringe::Blunt ? 10 : 46)};
 }
 
@@ -141,15 +149,9 @@ FringeLine fringeLine(const FaceGeometry& g, const HairForm& f)
         to(tr, 2, 12, 6);
         break;
     case Fringe::Blunt:
-        to({c.x - r + 18, low + 2});
-        to({c.x + r - 18, low + 2}, f.clumps, 7, 0);
-        to(tr);
-        break;
-    case Fringe::Back:
-        // A soft hairline just under the crown.
-        to(at(-0.45, 1 - 18 / ry));
-        to({part.x, c.y + ry - 6});
-        to(at(0.5, 1 - 20 / ry));
+        // Bangs that follow the head: lowest in the middle, rising to the temples.
+        to({c.x - r * 0.66, low + 8});
+        to({c.x + r * 0.66, low + 8}, f.clumps, 9, 0);
         to(tr);
         break;
     }
@@ -185,23 +187,16 @@ std::vector<Pt> frontOutline(const FaceGeometry& g, const HairForm& f)
         const double bottom = c.y + f.rightLock;
         pts.push_back({c.x + r - 12, c.y - 10});
         lockEnd(pts, {c.x + r - 14, bottom + 16}, {c.x + r + f.rightOut, bottom + 30}, bottom, 1, f.fringe == Fringe::Blunt);
-        pts.push_back({c.x + r + f.rightOut * 0.7 + 4, (bottom + c.y) / 2});
+        pts.push_back({c.x + r + f.rightOut + 4, (bottom + c.y) / 2});
     } else {
         pts.push_back({c.x + r + 6, c.y + 14});
     }
     // Over the crown, right to left.
-    const double leftEnd = f.hugLeft ? 128 : 192;
-    for (double a = -6; a <= leftEnd; a += 12) pts.push_back(crownAt(g, f, a));
+    for (double a = -6; a <= 192; a += 12) pts.push_back(crownAt(g, f, a));
     // Left side.
-    if (f.hugLeft) {
-        // Combed down close to the head to the top of the ear.
-        pts.push_back({c.x - r * kHugLeft + 2, c.y + 60});
-        pts.push_back({c.x - r * kHugLeft + 3, c.y + 2});
-        pts.push_back({c.x - r * kHugLeft + 14, c.y - 6});
-        pts.push_back({c.x - r * kHugLeft + 20, c.y + 40});
-    } else if (f.leftLock < 0) {
+    if (f.leftLock < 0) {
         const double bottom = c.y + f.leftLock;
-        pts.push_back({c.x - r - f.leftOut * 0.7 + 1, (bottom + c.y) / 2});
+        pts.push_back({c.x - r - f.leftOut - 2, (bottom + c.y) / 2});
         std::vector<Pt> end;
         lockEnd(end, {c.x - r + 24, bottom + 16}, {c.x - r - f.leftOut + 2, bottom + 30}, bottom, -1, f.fringe == Fringe::Blunt);
         pts.insert(pts.end(), end.rbegin(), end.rend());
@@ -213,7 +208,7 @@ std::vector<Pt> frontOutline(const FaceGeometry& g, const HairForm& f)
     // Along the fringe, left to right.
     const std::vector<Pt> edge = fringeLine(g, f).edge;
     pts.insert(pts.end(), edge.begin(), edge.end());
-    return pts;
+    return insideLimit(g, pts);
 }
 
 // The long hair behind the head and shoulders, as one closed outline.
@@ -222,9 +217,9 @@ Shape backShape(const FaceGeometry& g, const HairForm& f)
     const Pt c = g.headCentre;
     const double r = g.headRx, bottom = c.y + f.backLength;
     std::vector<Pt> pts;
-    const double left = f.hugLeft ? c.x - r * 0.1 : c.x - r - f.leftOut + 2;
+    const double left = c.x - r - f.leftOut + 2;
     const double right = c.x + r + f.rightOut + 10;
-    for (double a = -20; a <= (f.hugLeft ? 120 : 200); a += 14) {
+    for (double a = -20; a <= 200; a += 14) {
         const Pt p = onEllipse(c, r + 22 + f.lift * 0.3, g.headRy + f.lift + 2, a);
         pts.push_back({std::clamp(p.x, left, right + 6), p.y});
     }
@@ -236,7 +231,22 @@ Shape backShape(const FaceGeometry& g, const HairForm& f)
         pts.push_back({x, bottom + (i % 2 ? -6.0 : 10.0) + (i == 0 || i == clumps * 2 ? 16 : 0)});
     }
     pts.push_back({right + 6, (c.y + bottom) / 2});
-    return blob(pts);
+    return blob(insideLimit(g, pts));
+}
+
+// A leaf of hair: an ellipse turned by `degrees`.
+Shape leaf(Pt at, double rx, double ry, double degrees)
+{
+    return [=](cairo_t* cr) {
+        cairo_save(cr);
+        cairo_translate(cr, at.x, at.y);
+        cairo_rotate(cr, degrees * kPi / 180);
+        cairo_scale(cr, rx, ry);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+        cairo_close_path(cr);
+        cairo_restore(cr);
+    };
 }
 
 // [SECTION] shading
@@ -286,7 +296,7 @@ void lockShine(cairo_t* cr, const FaceGeometry& g, const HairForm& f, Rgba colou
     for (int side : {-1, 1}) {
         const double bottom = c.y + (side < 0 ? f.leftLock : f.rightLock);
         const double out = side < 0 ? f.leftOut : f.rightOut;
-        if (bottom >= c.y || (side < 0 && f.hugLeft)) continue;
+        if (bottom >= c.y) continue;
         const double x = c.x + side * (g.headRx + out * 0.45 - 2);
         stroke(cr, curve({{x - side * 4, c.y + 20}, {x + side * 2, (c.y + bottom) / 2}, {x - side * 2, bottom + 34}}), withAlpha(lighter(colour, 0.4), 0.85), 5);
         for (double dx : {-8.0, 8.0})
@@ -303,6 +313,7 @@ void innerShade(cairo_t* cr, const std::vector<Pt>& edge, Rgba colour)
 void drawStyleExtras(cairo_t* cr, const FaceGeometry& g, const HairDef& h)
 {
     const Pt c = g.headCentre;
+    const HairForm f = formOf(h.style);
     const Paint hair{.fill = h.colour};
     const Paint bow{.fill = h.accessory};
     switch (h.style) {
@@ -319,30 +330,61 @@ void drawStyleExtras(cairo_t* cr, const FaceGeometry& g, const HairDef& h)
         paint(cr, circle({c.x + 112, c.y + 74}, 9), bow);
         break;
     }
-    case HairStyle::TopBun:
-        paint(cr, circle({c.x + 84, c.y + 112}, 32), hair);
-        stroke(cr, [=](cairo_t* k) { cairo_arc(k, c.x + 84, c.y + 112, 22, kPi * 0.55, kPi * 0.95); }, withAlpha(lighter(h.colour, 0.5), 0.95), 6);
-        paint(cr, roundedRect({c.x + 74, c.y + 90}, 46, 12, 6), bow);
+    case HairStyle::TopBun: {
+        // A round bun on the crown, wrapped once, with a band where it meets the head.
+        const Pt at{c.x + g.headRx * 0.42, c.y + g.headRy + f.lift * 0.35};
+        paint(cr, circle(at, g.headRx * 0.3), {.fill = h.colour, .highlight = false});
+        stroke(cr, [=](cairo_t* k) { cairo_arc(k, at.x, at.y, g.headRx * 0.2, kPi * 0.1, kPi * 1.1); }, withAlpha(shadeOf(shadeOf(h.colour)), 0.7), 2);
+        stroke(cr, [=](cairo_t* k) { cairo_arc(k, at.x, at.y, g.headRx * 0.18, kPi * 0.55, kPi * 0.95); }, withAlpha(lighter(h.colour, 0.5), 0.95), 5);
+        paint(cr, roundedRect({at.x - 4, at.y - g.headRx * 0.27}, g.headRx * 0.4, 11, 5.5), bow);
         break;
-    case HairStyle::SideBraid:
+    }
+    case HairStyle::SideBraid: {
+        // A plait from behind her right ear over her shoulder: leaves of hair crossing in turn.
+        const Pt from{c.x + g.headRx - 2, c.y - 20};
+        const double step = g.headRy * 0.22;
+        std::vector<Shape> leaves;
+        std::vector<std::pair<Pt, double>> at;
         for (int i = 0; i < 6; ++i) {
-            const Pt at{c.x + 126 + i * 9.0, c.y + 20 - i * 32.0};
-            paint(cr, ellipse(at, 22 - i, 20), hair);
-            stroke(cr, curve({{at.x - 12 + i * 0.5, at.y + 8}, {at.x + 10 - i, at.y - 6}}), withAlpha(lighter(h.colour, 0.4), 0.9), 4);
+            const Pt p{from.x + i * 5.0, from.y - i * step};
+            const double w = g.headRx * (0.2 - i * 0.012);
+            at.push_back({p, w});
+            leaves.push_back(leaf(p, w, step * 0.62, i % 2 ? 24 : -24));
         }
-        paint(cr, star({c.x + 112, c.y + 64}, 20, 9, 5, kPi), bow);
+        paintUnion(cr, leaves, h.colour);
+        for (const auto& [p, w] : at) {
+            stroke(cr, curve({{p.x - w * 0.8, p.y + step * 0.3}, {p.x, p.y - step * 0.1}, {p.x + w * 0.8, p.y + step * 0.3}}), withAlpha(shadeOf(shadeOf(h.colour)), 0.8), 2);
+            stroke(cr, curve({{p.x - w * 0.4, p.y + step * 0.15}, {p.x + w * 0.2, p.y + step * 0.05}}), withAlpha(lighter(h.colour, 0.45), 0.9), 3.5);
+        }
+        const Pt end{from.x + 30, from.y - 6 * step + 8};
+        paint(cr, blob({{end.x - 12, end.y + 6}, {end.x + 12, end.y + 6}, {end.x + 10, end.y - 18}, {end.x, end.y - 26}, {end.x - 10, end.y - 18}}), hair);
+        paint(cr, roundedRect({end.x, end.y + 6}, 26, 10, 5), bow);
         break;
+    }
     case HairStyle::Pixie:
-        paint(cr, star({c.x + 64, c.y + 104}, 18, 8, 5, kPi), bow);
+        paint(cr, star({c.x + g.headRx * 0.5, c.y + g.headRy * 0.82}, 16, 7, 5, kPi), bow);
         break;
-    case HairStyle::CurlyPuff:
-        for (int i = 0; i < 7; ++i) {
-            const Pt at{c.x + 132 + (i % 2) * 28.0, c.y + 50 - i * 30.0};
-            paint(cr, circle(at, 28), hair);
-            stroke(cr, [=](cairo_t* k) { cairo_arc(k, at.x, at.y, 16, kPi * 0.5, kPi * 1.05); }, withAlpha(lighter(h.colour, 0.4), 0.9), 4);
+    case HairStyle::CurlyPuff: {
+        // Clumps of curls framing both sides of her face, fuller on the right, and a clip.
+        for (int side : {-1, 1}) {
+            std::vector<Shape> clumps;
+            std::vector<Pt> centres;
+            const int n = side > 0 ? 6 : 4;
+            for (int i = 0; i < n; ++i) {
+                const double r = 22 - i;
+                const Pt edge = insideLimit(g, {c.x + side * (g.headRx + 8 + (i % 2) * 10) - r, c.y + 60 - i * 30.0});
+                centres.push_back({edge.x + r, edge.y});
+                clumps.push_back(circle(centres.back(), r));
+            }
+            paintUnion(cr, clumps, h.colour);
+            for (const Pt& p : centres) {
+                fill(cr, ellipse({p.x - 5, p.y + 6}, 8, 5), withAlpha(lighter(h.colour, 0.4), 0.9));
+                stroke(cr, curve({{p.x - 10, p.y - 8}, {p.x, p.y - 13}, {p.x + 10, p.y - 7}}), withAlpha(shadeOf(shadeOf(h.colour)), 0.7), 1.8);
+            }
         }
-        paint(cr, heart({c.x + 92, c.y + 108}, 30, true), bow);
+        paint(cr, heart({c.x + g.headRx * 0.72, c.y + g.headRy * 0.82}, 26, true), bow);
         break;
+    }
     case HairStyle::Pigtails:
         // Bunches tied high at the sides of the head, springing out and down.
         for (int side : {-1, 1}) {
@@ -368,8 +410,9 @@ void drawStyleExtras(cairo_t* cr, const FaceGeometry& g, const HairDef& h)
             for (int k = 0; k < 9; ++k) curls.push_back(circle(onEllipse(at, 40, 38, k * 40 + side * 10), 14));
             paintUnion(cr, curls, h.colour);
             for (int k = 0; k < 6; ++k) {
-                const Pt curl = onEllipse(at, 26, 24, 60 + k * 55);
-                stroke(cr, [=](cairo_t* q) { cairo_arc(q, curl.x, curl.y, 9, kPi * 0.2, kPi * 1.3); }, withAlpha(shadeOf(shadeOf(h.colour)), 0.7), 2);
+                const Pt curl = onEllipse(at, 24, 22, 60 + k * 55);
+                fill(cr, circle(curl, 9), withAlpha(lighter(h.colour, 0.18), 0.9));
+                stroke(cr, curve({{curl.x - 8, curl.y - 4}, {curl.x, curl.y - 9}, {curl.x + 8, curl.y - 4}}), withAlpha(shadeOf(shadeOf(h.colour)), 0.8), 1.8);
             }
             stroke(cr, [=](cairo_t* q) { cairo_arc(q, at.x, at.y, 32, kPi * 0.55, kPi * 0.85); }, withAlpha(lighter(h.colour, 0.45), 0.95), 7);
             paint(cr, roundedRect({at.x - side * 6, at.y - 40}, 40, 12, 6), bow);
@@ -408,7 +451,6 @@ void drawBackHair(cairo_t* cr, const FaceGeometry& g, const HairDef& hair)
         const Pt c = g.headCentre;
         for (int i = 0; i < 7; ++i) {
             const double x = c.x - g.headRx - 20 + i * (g.headRx * 2 + 60) / 6;
-            if (f.hugLeft && x < c.x) continue;
             stroke(cr, curve({{x, c.y + 40}, {x + 8, (c.y + c.y + f.backLength) / 2}, {x - 4, c.y + f.backLength + 10}}), withAlpha(shadeOf(colour), 0.8), 2);
         }
         stroke(cr, curve({{c.x + g.headRx + 14, c.y - 10}, {c.x + g.headRx + 26, c.y + f.backLength * 0.6}}), withAlpha(lighter(colour, 0.3), 0.9), 6);
@@ -434,11 +476,6 @@ void drawFrontHair(cairo_t* cr, const FaceGeometry& g, const HairDef& hair, bool
     };
     auto drawAll = [&] {
         draw();
-        if (hair.style == HairStyle::CurlyPuff)
-            // Curls all round the crown, on the right and top where a cut-out item has room.
-            for (double a = -20; a <= 128; a += 19)
-                paint(cr, circle(onEllipse(g.headCentre, g.headRx + 10, g.headRy + 10 + f.lift * std::max(0.0, std::sin(a * kPi / 180)) * 0.7, a), 17),
-                    {.fill = hair.colour, .highlight = false});
         drawStyleExtras(cr, g, hair);
     };
     if (f.coversEars) {

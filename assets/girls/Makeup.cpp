@@ -109,13 +109,14 @@ void drawBrow(cairo_t* cr, const FaceGeometry& g, const BrowDef& b, int side)
         };
         cairo_save(cr);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        stroke(cr, path, kOutline, b.thickness + 3);
+        stroke(cr, path, shadeOf(b.colour), b.thickness + 1.6);
         stroke(cr, path, b.colour, b.thickness);
         cairo_restore(cr);
         break;
     }
     default:
-        stroke(cr, curve(line), kOutline, b.thickness + 3);
+        // A soft brow: its own colour with a fine darker edge, round at both ends.
+        stroke(cr, curve(line), shadeOf(b.colour), b.thickness + 1.6);
         stroke(cr, curve(line), b.colour, b.thickness);
         break;
     }
@@ -171,43 +172,84 @@ void drawEyeBorder(cairo_t* cr, const FaceGeometry& g, const BorderDef& border)
 
 void drawEyeShadow(cairo_t* cr, const FaceGeometry& g, const EyeShadowDef& s)
 {
+    // A soft lid of colour from the inner to the outer corner, under the lashes and below the
+    // brow; the eye itself is left clear, so the iris is never covered.
+    const double lid = std::clamp(g.browLift - g.eyeRy - 6, 5.0, g.eyeRy * 0.4);
     for (int side : {-1, 1}) {
         const Pt eye = eyeOn(g, side);
-        // A lid of colour over the eye: the eyes layer covers its middle, so a bold rim shows.
-        const Shape lid = ellipse({eye.x, eye.y + 6}, g.eyeRx + 12, g.eyeRy + 12);
-        clipped(cr, polygon({{eye.x - 60, eye.y - 2}, {eye.x + 60, eye.y - 2}, {eye.x + 60, eye.y + 60}, {eye.x - 60, eye.y + 60}}), [&] {
-            paint(cr, lid, {.fill = withAlpha(s.colour, 0.92), .outlineWidth = 2, .outline = shadeOf(shadeOf(s.colour)), .shade = false, .highlight = false});
-            fill(cr, ellipse({eye.x, eye.y + 6}, g.eyeRx + 4, g.eyeRy + 3), withAlpha(shadeOf(s.colour), 0.6));
+        const Shape upperHalf = polygon({{eye.x - g.eyeRx * 2, eye.y - 1}, {eye.x + g.eyeRx * 2, eye.y - 1}, {eye.x + g.eyeRx * 2, eye.y + g.browLift},
+            {eye.x - g.eyeRx * 2, eye.y + g.browLift}});
+        // The lid swells a little towards the outer corner.
+        const Shape band = ellipse(eye, g.eyeRx + 3, g.eyeRy + lid);
+        cairo_push_group(cr);
+        clipped(cr, upperHalf, [&] {
+            fill(cr, band, withAlpha(s.colour, 0.9));
+            fill(cr, ellipse({eye.x - side * 4, eye.y + g.eyeRy + lid * 0.5}, g.eyeRx * 0.6, lid * 0.45), withAlpha(lighter(s.colour, 0.45), 0.8));
             if (s.accent.a > 0)
-                clipped(cr, lid, [&] { fill(cr, ellipse({eye.x + side * g.eyeRx * 0.85, eye.y + 10}, g.eyeRx * 0.75, g.eyeRy), withAlpha(s.accent, 0.92)); });
+                clipped(cr, band, [&] { fill(cr, ellipse({eye.x + side * g.eyeRx * 0.9, eye.y + g.eyeRy * 0.4}, g.eyeRx * 0.6, g.eyeRy), withAlpha(s.accent, 0.9)); });
+            stroke(cr, band, withAlpha(shadeOf(s.colour), 0.9), 1.6);
             if (s.glitter)
-                for (int i = 0; i < 4; ++i) fill(cr, circle(onEllipse({eye.x, eye.y + 6}, g.eyeRx + 6, g.eyeRy + 6, 40 + i * 33), 2.2), withAlpha(kWhite, 0.9));
+                for (int i = 0; i < 4; ++i)
+                    fill(cr, circle(onEllipse(eye, g.eyeRx + 1, g.eyeRy + lid * 0.6, 35 + i * 36), std::max(1.6, lid * 0.2)), withAlpha(kWhite, 0.95));
         });
+        // The eye stays clear.
+        cairo_save(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+        fill(cr, ellipse(eye, g.eyeRx + 1, g.eyeRy + 1), {0, 0, 0, 1});
+        cairo_restore(cr);
+        cairo_pop_group_to_source(cr);
+        cairo_paint(cr);
     }
 }
 
 void drawBlush(cairo_t* cr, const FaceGeometry& g, const BlushDef& b)
 {
-    const Pt cheeks[] = {{g.leftEye.x + 15, g.mouth.y + 30}, {g.rightEye.x + 25, g.mouth.y + 44}};
-    for (Pt c : cheeks) {
+    const double r = g.eyeRx * 0.85;  // a patch a little smaller than the eye
+    for (int side : {-1, 1}) {
+        const Pt c = cheekOf(g, side);
         switch (b.shape) {
-        case BlushShape::Round: softFill(cr, c, 26, 17, withAlpha(b.colour, 0.85)); break;
-        case BlushShape::Heart: paint(cr, heart(c, 34, true), {.fill = withAlpha(b.colour, 0.85), .outlineWidth = 0, .shade = false}); break;
-        case BlushShape::Star: paint(cr, star(c, 20, 9, 5, kPi), {.fill = withAlpha(b.colour, 0.9), .outlineWidth = 0, .shade = false}); break;
+        case BlushShape::Round: softFill(cr, c, r * 1.1, r * 0.72, withAlpha(b.colour, 0.85)); break;
+        case BlushShape::Heart: paint(cr, heart(c, r * 1.4, true), {.fill = withAlpha(b.colour, 0.85), .outlineWidth = 1.4, .outline = shadeOf(b.colour), .shade = false}); break;
+        case BlushShape::Star: paint(cr, star(c, r * 0.85, r * 0.4, 5, kPi), {.fill = withAlpha(b.colour, 0.9), .outlineWidth = 1.4, .outline = shadeOf(b.colour), .shade = false}); break;
         case BlushShape::Freckles:
-            softFill(cr, c, 24, 15, withAlpha(b.colour, 0.5));
-            for (int i = 0; i < 5; ++i) fill(cr, circle({c.x - 14 + i * 7, c.y + ((i % 2) ? 4 : -3)}, 2.4), shadeOf(shadeOf(b.colour)));
+            // A rosy patch with a neat little arc of pink freckles: nothing like dirt.
+            softFill(cr, c, r, r * 0.65, withAlpha(b.colour, 0.55));
+            for (int i = 0; i < 5; ++i) fill(cr, circle(onEllipse(c, r * 0.55, r * 0.3, 200 + i * 35), std::max(1.6, r * 0.1)), withAlpha(shadeOf(b.colour), 0.95));
             break;
         case BlushShape::Swirl:
-            softFill(cr, c, 24, 16, withAlpha(b.colour, 0.6));
-            stroke(cr, [=](cairo_t* k) { cairo_arc(k, c.x, c.y, 11, 0, kPi * 1.6); }, withAlpha(shadeOf(b.colour), 0.9), 3);
+            softFill(cr, c, r, r * 0.7, withAlpha(b.colour, 0.6));
+            stroke(cr, [=](cairo_t* k) { cairo_arc(k, c.x, c.y, r * 0.45, 0, kPi * 1.6); }, withAlpha(shadeOf(b.colour), 0.9), 3);
             break;
         case BlushShape::Stripes:
             for (int i = -1; i <= 1; ++i)
-                stroke(cr, curve({{c.x - 16 + i * 10, c.y - 10}, {c.x - 4 + i * 10, c.y + 10}}), withAlpha(b.colour, 0.9), 5);
+                stroke(cr, curve({{c.x - side * r * 0.2 + i * r * 0.4, c.y + r * 0.4}, {c.x + side * r * 0.3 + i * r * 0.4, c.y - r * 0.4}}), withAlpha(b.colour, 0.9), 4.5);
             break;
         }
     }
+}
+
+// [SECTION] skin troubles
+
+Rgba grimeOn(Rgba skin)
+{
+    const double light = 0.3 * skin.r + 0.59 * skin.g + 0.11 * skin.b;
+    return light < 0.5 ? hex(0xc9b39a) : hex(0x8a6444);
+}
+
+void drawSmudge(cairo_t* cr, Pt at, double rx, double ry, Rgba skin)
+{
+    const Rgba grime = grimeOn(skin);
+    softFill(cr, at, rx, ry, withAlpha(grime, 0.6));
+    for (int i = 0; i < 3; ++i) fill(cr, circle({at.x - rx * 0.4 + i * rx * 0.4, at.y + ((i % 2) ? 3 : -2)}, 2), withAlpha(mix(grime, kOutline, 0.4), 0.6));
+}
+
+void drawStrayBrowHair(cairo_t* cr, double lean, Rgba colour, double length)
+{
+    const double h = length / 2;
+    const Shape hair = curve({{-lean * 0.3, h}, {lean * 0.15, 0}, {lean * 0.6, -h}});
+    stroke(cr, hair, hex(0xfff4e8, 0.75), 4.6);
+    stroke(cr, hair, colour, 2.4);
+    fill(cr, circle({-lean * 0.3, h}, 1.8), colour);
 }
 
 }  // namespace art

@@ -18,14 +18,19 @@ using namespace parts;
 
 namespace {
 
+// Where a top's hem lies: just above the picture's bottom, or the story's lowest hem.
+double hemOf(const FaceGeometry& g) { return std::max(g.bottom + 10, g.hemLimit + 4); }
+
 Shape topShape(const FaceGeometry& g, Neckline neck)
 {
     const Pt n = g.neckBase;
     const double s = g.shoulderHalfWidth;
     // Over the shoulders, then down her sides between the arms.
+    // The hem ends a little above where the picture does, in a soft curve.
+    const double hem = hemOf(g);
     std::vector<Pt> pts{{n.x + 56, n.y + 4}, {n.x + 84, n.y - 2}, {n.x + s - 22, n.y - 26}, {n.x + s - 34, n.y - 84},
-        {n.x + s - 22, n.y - 150}, {n.x + s - 14, g.bottom + 30}, {n.x + s - 12, g.bottom - 2}, {n.x - s + 12, g.bottom - 2},
-        {n.x - s + 14, g.bottom + 30}, {n.x - s + 22, n.y - 150}, {n.x - s + 34, n.y - 84}, {n.x - s + 22, n.y - 26}, {n.x - 84, n.y - 2},
+        {n.x + s - 22, n.y - 150}, {n.x + s - 26, hem + 24}, {n.x + s - 28, hem + 2}, {n.x, hem}, {n.x - s + 28, hem + 2},
+        {n.x - s + 26, hem + 24}, {n.x - s + 22, n.y - 150}, {n.x - s + 34, n.y - 84}, {n.x - s + 22, n.y - 26}, {n.x - 84, n.y - 2},
         {n.x - 56, n.y + 4}};
     switch (neck) {
     case Neckline::Round:
@@ -90,7 +95,7 @@ void drawSleeve(cairo_t* cr, const FaceGeometry& g, const TopDef& top, int side,
     const double width = g.shoulderHalfWidth * 0.145;
     if (top.puffSleeves) {
         const Pt at{arm[0].x + side * 2, arm[0].y - 2};
-        paint(cr, ellipse(at, width + 10, width + 14), {.fill = lighter(top.colour, 0.12)});
+        paint(cr, ellipse(at, width + 6, width + 12), {.fill = lighter(top.colour, 0.12)});
         stroke(cr, curve({{at.x - width, at.y - width * 0.7}, {at.x, at.y - width - 8}, {at.x + width, at.y - width * 0.7}}), top.trim, 3.5);
         return;
     }
@@ -133,38 +138,48 @@ void drawDress(cairo_t* cr, const FaceGeometry& g, const DressDef& d)
 {
     const Pt n = g.neckBase;
     const double waistY = n.y - g.waistDrop;
-    const double waistHalf = g.shoulderHalfWidth + 2;
-    const double hemY = waistY - d.length;
+    // The waist sits between her arms; the skirt keeps inside the story's outfit pictures.
+    const double waistHalf = g.shoulderHalfWidth - 22;
+    const double hemY = std::max(waistY - d.length, g.hemLimit + 14);
+    const double room = g.skirtHalfWidth - waistHalf;
+    auto flare = [&](double wanted) { return std::min(wanted, room); };
     const int rows = int(d.length / 40) + 1;
     const Pt patternStart{n.x, waistY - 30};
     switch (d.style) {
-    case SkirtStyle::ALine: paintSkirt(cr, skirtShape(n.x, waistY, waistHalf, hemY, 80, 7), d, patternStart, rows); break;
+    case SkirtStyle::ALine: paintSkirt(cr, skirtShape(n.x, waistY, waistHalf, hemY, flare(80), 7), d, patternStart, rows); break;
     case SkirtStyle::Ruffle:
-        paintSkirt(cr, skirtShape(n.x, waistY, waistHalf, hemY, 80, 7), d, patternStart, rows);
-        clipped(cr, skirtShape(n.x, waistY, waistHalf, hemY, 80, 7), [&] {
-            const Shape band = skirtShape(n.x, hemY + 44, waistHalf + 66, hemY - 4, 16, 11);
+        paintSkirt(cr, skirtShape(n.x, waistY, waistHalf, hemY, flare(80), 7), d, patternStart, rows);
+        clipped(cr, skirtShape(n.x, waistY, waistHalf, hemY, flare(80), 7), [&] {
+            const Shape band = skirtShape(n.x, hemY + 44, waistHalf + flare(80) - 14, hemY - 4, 14, 11);
             paint(cr, band, {.fill = d.bodice.trim, .highlight = false});
         });
-        stroke(cr, skirtShape(n.x, waistY, waistHalf, hemY, 80, 7), kOutline, 2.6);
+        stroke(cr, skirtShape(n.x, waistY, waistHalf, hemY, flare(80), 7), kOutline, 2.6);
         break;
     case SkirtStyle::Tutu:
         // Two layers of net: the outer one wide and pale, the inner one the skirt's colour.
-        paint(cr, skirtShape(n.x, waistY, waistHalf, hemY + d.length * 0.2, 130, 9), {.fill = lighter(d.skirt, 0.45), .highlight = false});
-        paintSkirt(cr, skirtShape(n.x, waistY, waistHalf, hemY + d.length * 0.35, 95, 8), d, patternStart, rows);
-        for (int i = 0; i < 9; ++i) stroke(cr, curve({{n.x - 120 + i * 30.0, waistY - 20}, {n.x - 150 + i * 37.0, hemY + d.length * 0.4}}), withAlpha(shadeOf(d.skirt), 0.5), 2);
+        paint(cr, skirtShape(n.x, waistY, waistHalf, hemY + d.length * 0.12, flare(130), 9), {.fill = lighter(d.skirt, 0.45), .highlight = false});
+        paintSkirt(cr, skirtShape(n.x, waistY, waistHalf, hemY + d.length * 0.3, flare(130) * 0.75, 8), d, patternStart, rows);
+        clipped(cr, skirtShape(n.x, waistY, waistHalf, hemY + d.length * 0.12, flare(130), 9), [&] {
+            for (int i = 0; i < 9; ++i) stroke(cr, curve({{n.x - 120 + i * 30.0, waistY - 20}, {n.x - 150 + i * 37.0, hemY + d.length * 0.4}}), withAlpha(shadeOf(d.skirt), 0.5), 2);
+        });
         break;
     case SkirtStyle::Tiered:
         for (int tier = 2; tier >= 0; --tier) {
-            const double top = waistY - d.length * tier / 3.0, bottom = waistY - d.length * (tier + 1) / 3.0;
+            const double length = waistY - hemY;
+            const double top = waistY - length * tier / 3.0, bottom = waistY - length * (tier + 1) / 3.0;
             const Rgba colour = tier % 2 ? lighter(d.skirt, 0.25) : d.skirt;
-            paint(cr, skirtShape(n.x, top, waistHalf + tier * 30, bottom, 36, 6 + tier), {.fill = colour, .highlight = false});
+            const double out = std::min(tier * 30.0, room - 36);
+            paint(cr, skirtShape(n.x, top, waistHalf + out, bottom, std::min(36.0, room - out), 6 + tier), {.fill = colour, .highlight = false});
         }
         break;
     }
+    // Her arms and hands lie over the skirt, as they hang beside her.
+    if (g.skin.a > 0)
+        for (int side : {-1, 1}) drawArm(cr, g, g.skin, side, 0);
     // The bodice is a top cut at the waist, with a sash and a bow over the seam.
     clipped(cr, polygon({{n.x - 400, waistY - 4}, {n.x + 400, waistY - 4}, {n.x + 400, n.y + 200}, {n.x - 400, n.y + 200}}),
         [&] { drawTop(cr, g, d.bodice); });
-    paint(cr, roundedRect({n.x, waistY}, waistHalf * 2 + 8, 24, 10), {.fill = d.sash, .outlineWidth = 2.4});
+    paint(cr, roundedRect({n.x, waistY}, waistHalf * 2 + 4, 22, 10), {.fill = d.sash, .outlineWidth = 2.4});
     const Pt bow{n.x + waistHalf * 0.45, waistY};
     for (int side : {-1, 1})
         paint(cr, blob({bow, {bow.x + side * 30, bow.y + 16}, {bow.x + side * 34, bow.y - 12}}), {.fill = d.sash, .outlineWidth = 2.2});
@@ -223,8 +238,8 @@ void drawEarring(cairo_t* cr, Pt lobe, const EarringDef& e)
     case EarringStyle::Heart: paint(cr, heart({hang.x, hang.y - 14}, 34, true), p); break;
     case EarringStyle::Star: paint(cr, star({hang.x, hang.y - 16}, 19, 8, 5, kPi), p); break;
     case EarringStyle::Hoop:
-        stroke(cr, circle({lobe.x, lobe.y - 20}, 19), kOutline, 8);
-        stroke(cr, circle({lobe.x, lobe.y - 20}, 19), e.colour, 4.5);
+        stroke(cr, circle({lobe.x, lobe.y - 18}, 15), kOutline, 8);
+        stroke(cr, circle({lobe.x, lobe.y - 18}, 15), e.colour, 4.5);
         break;
     case EarringStyle::Pearl:
         paint(cr, circle({lobe.x, lobe.y - 4}, 9), p);
@@ -237,8 +252,8 @@ void drawEarring(cairo_t* cr, Pt lobe, const EarringDef& e)
         break;
     case EarringStyle::Cherry:
         for (int side : {-1, 1}) {
-            stroke(cr, curve({hang, {hang.x + side * 10, hang.y - 18}}), hex(0x3f9a45), 3);
-            paint(cr, circle({hang.x + side * 11, hang.y - 26}, 10), p);
+            stroke(cr, curve({hang, {hang.x + side * 8, hang.y - 18}}), hex(0x3f9a45), 3);
+            paint(cr, circle({hang.x + side * 9, hang.y - 26}, 9), p);
         }
         break;
     }

@@ -242,7 +242,8 @@ TEST(Hair, EveryStyleCrownsTheHeadAndLeavesEyesAndEarsInSight)
 TEST(Arms, HangBesideHerOrComeUpToWaveBesideHerFace)
 {
     const Rgba skin = hex(0xeab58b);
-    const Pt hip{kFixture.neckBase.x + kFixture.shoulderHalfWidth + 4, kFixture.neckBase.y - 250};
+    // The hanging hand rests by her hip, ending well above where the picture does.
+    const Pt hip{kFixture.neckBase.x + kFixture.shoulderHalfWidth + 4, kFixture.neckBase.y - 195};
     const Pt besideFace{kFixture.neckBase.x + kFixture.shoulderHalfWidth + 42, kFixture.headCentre.y};
     Drawn hanging({355, 200}, {600, 700}, [&](cairo_t* cr) { drawArm(cr, kFixture, skin, 1, 0); });
     Drawn waving({355, 200}, {600, 700}, [&](cairo_t* cr) { drawArm(cr, kFixture, skin, 1, 1); });

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace babysitter_test {
 namespace {
@@ -223,6 +224,29 @@ std::string categoryName(int category) {
     return name.substr(0, name.rfind("_ipad"));
 }
 
+// More finished looks after the story's own, with a screenshot of each, so that every
+// hairstyle and many items are seen worn together; the story's own choices follow again,
+// so the final dump still shows its look.
+struct Look {
+    const char* shot;
+    std::vector<Choice> choices;
+};
+const Look kMoreLooks[] = {
+    {"look_1_curls", {{"look 1: hair 1", dress::kHairItems, 0, 1}, {"dress 1", dress::kDressItems, 0, 1}, {"earrings 1", dress::kEarringItems, 0, 1},
+                      {"eyes 3", dress::kEyeItems, 0, 3}, {"eye shadow 1", dress::kEyeShadowItems, 0, 1}, {"glow 1", dress::kGlowItems, 0, 1},
+                      {"lips 5", dress::kLipItems, 0, 5}}},
+    {"look_2_braid", {{"look 2: hair 2", dress::kHairItems, 0, 2}, {"dress 4", dress::kDressItems, 3, 4}, {"eyes 4", dress::kEyeItems, 0, 4},
+                      {"eye border 5", dress::kEyeBorderItems, 0, 5}, {"eyelashes 4", dress::kEyelashItems, 0, 4},
+                      {"eye shadow 7", dress::kEyeShadowItems, 0, 7}, {"glow 3", dress::kGlowItems, 0, 3}, {"lips 8", dress::kLipItems, 0, 8},
+                      {"set 3", dress::kSetItems, 2, 3}}},
+    {"look_3_waves", {{"look 3: hair 4", dress::kHairItems, 0, 4}, {"dress 6", dress::kDressItems, 5, 6}, {"eyes 6", dress::kEyeItems, 0, 6},
+                      {"eye border 7", dress::kEyeBorderItems, 0, 7}, {"eye shadow 5", dress::kEyeShadowItems, 0, 5}, {"glow 5", dress::kGlowItems, 0, 5},
+                      {"lips 6", dress::kLipItems, 0, 6}, {"earrings 6", dress::kEarringItems, 0, 6}}},
+    {"look_4_ponytail", {{"look 4: hair 5", dress::kHairItems, 0, 5}, {"dress 2", dress::kDressItems, 1, 2}, {"eyes 5", dress::kEyeItems, 0, 5},
+                         {"eye shadow 2", dress::kEyeShadowItems, 0, 2}, {"glow 4", dress::kGlowItems, 0, 4}, {"lips 2", dress::kLipItems, 0, 2},
+                         {"set 5", dress::kSetItems, 4, 5}}},
+};
+
 void BabySitterStory::playDressUpStage() {
     DressUp d{h, p};
     shot("10_dressup");
@@ -236,6 +260,28 @@ void BabySitterStory::playDressUpStage() {
         EXPECT_EQ(d.layer(item.layer)->getPosition(), item.point) << "layer " << item.layer;
     }
     p.screenshot("babysitter_finished.png");
+
+    // A pager keeps the page it was left on: page on to the item, or back when it lies behind.
+    auto chooseFromStart = [&](const Choice& c) {
+        p.comment(c.what);
+        d.open(c.category);
+        bool onwards = true;
+        for (int i = 0; i < 20 && !d.thumbnail(thumbnailOf(c.category, c.thumbnail)); ++i) {
+            onwards = onwards && d.onScreen(kNextPage);
+            if (!onwards && !d.onScreen(kPreviousPage)) break;
+            d.tapOnScreen(onwards ? kNextPage : kPreviousPage);
+        }
+        d.touchThumbnail(c.category, c.thumbnail);
+        p.wait(0.5);
+        d.close();
+        p.wait(0.3);
+    };
+    for (const Look& look : kMoreLooks) {
+        for (const Choice& c : look.choices) chooseFromStart(c);
+        shot(look.shot);
+    }
+    p.comment("the story's own look again, which the final dump shows");
+    for (const Choice& c : kStoryChoices) chooseFromStart(c);
 }
 
 TEST_F(BabySitterStory, PlaysTheFacialStageByTouchAndDressesHerUp) {

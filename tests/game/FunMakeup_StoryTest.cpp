@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace funmakeup_test {
 namespace {
@@ -29,6 +30,27 @@ constexpr Choice kChoices[] = {
     {dressup::kDressItems, 3, 3},      {dressup::kEyeItems, 2, 4},   {dressup::kEyeBorderItems, 1, 2},
     {dressup::kEyelashItems, 1, 3},    {dressup::kEyeShadowItems, 2, 5}, {dressup::kGlowItems, 1, 2},
     {dressup::kHairItems, 4, 4},       {dressup::kJewelleryItems, 2, 2}, {dressup::kLipItems, 1, 1},
+};
+
+// More finished looks after the story's own, with a screenshot of each, so that every
+// hairstyle and many items are seen worn together; the story's own choices follow again,
+// so the final dump still shows its look. The pages are found by looking (a pager keeps
+// the page it was left on), so a choice here names its item only.
+struct Look {
+    const char* shot;
+    std::vector<Choice> choices;
+};
+const Look kMoreLooks[] = {
+    {"look_1_ponytail", {{dressup::kHairItems, 0, 1}, {dressup::kDressItems, 0, 1}, {dressup::kEyeItems, 0, 2}, {dressup::kEyeShadowItems, 0, 1},
+                         {dressup::kGlowItems, 0, 1}, {dressup::kLipItems, 0, 3}, {dressup::kJewelleryItems, 0, 1}}},
+    {"look_2_bun", {{dressup::kHairItems, 0, 2}, {dressup::kDressItems, 0, 2}, {dressup::kEyeItems, 0, 5}, {dressup::kEyeBorderItems, 0, 4},
+                    {dressup::kEyeShadowItems, 0, 3}, {dressup::kGlowItems, 0, 3}, {dressup::kLipItems, 0, 6}, {dressup::kJewelleryItems, 0, 3}}},
+    {"look_3_waves", {{dressup::kHairItems, 0, 3}, {dressup::kDressItems, 0, 4}, {dressup::kEyeItems, 0, 6}, {dressup::kEyelashItems, 0, 5},
+                      {dressup::kEyeShadowItems, 0, 7}, {dressup::kGlowItems, 0, 4}, {dressup::kLipItems, 0, 2}, {dressup::kJewelleryItems, 0, 4}}},
+    {"look_4_curls", {{dressup::kHairItems, 0, 5}, {dressup::kDressItems, 0, 5}, {dressup::kEyeItems, 0, 1}, {dressup::kEyeShadowItems, 0, 2},
+                      {dressup::kGlowItems, 0, 6}, {dressup::kLipItems, 0, 4}, {dressup::kJewelleryItems, 0, 5}}},
+    {"look_5_braid", {{dressup::kHairItems, 0, 6}, {dressup::kDressItems, 0, 6}, {dressup::kEyeItems, 0, 7}, {dressup::kEyeBorderItems, 0, 6},
+                      {dressup::kEyeShadowItems, 0, 6}, {dressup::kGlowItems, 0, 8}, {dressup::kLipItems, 0, 7}, {dressup::kJewelleryItems, 0, 6}}},
 };
 
 std::string itemImage(int category, int n) { return dressup::kCategories[category].thumbnails.image(n - 1); }
@@ -141,6 +163,38 @@ protected:
         p.wait(0.5);
         shot("14_finished");
     }
+
+    // Opens a category again and pages to the item.
+    void chooseAgain(const Choice& c) {
+        const std::string image = itemImage(c.category, c.item);
+        p.tap(dressup::kButtons[c.category].point);
+        auto shown = [&] {
+            engine::Node* thumb = thumbnail(image);
+            return thumb && h.onScreen(*thumb);
+        };
+        // The opening shows the first items while the pager may still count the page it was
+        // left on: page back to its start, then on to the item.
+        for (int i = 0; i < 10 && !shown() && p.onScreen(dressup::kLayers[dressup::kPreviousPage].image); ++i)
+            p.tap(dressup::kPreviousPagePoint);
+        for (int i = 0; i < 10 && !shown() && p.onScreen(dressup::kLayers[dressup::kNextPage].image); ++i)
+            p.tap(dressup::kNextPagePoint);
+        ASSERT_TRUE(shown()) << image << " is not on the panel";
+        p.tap(p.centre(*thumbnail(image)));
+        p.wait(1.0);
+        p.tap(dressup::kClosePoint);
+    }
+
+    void playMoreLooks() {
+        for (const Look& look : kMoreLooks) {
+            p.comment(std::string("another look: ") + look.shot);
+            for (const Choice& c : look.choices) chooseAgain(c);
+            p.wait(0.5);
+            shot(look.shot);
+        }
+        p.comment("the story's own look again, which the final dump shows");
+        for (const Choice& c : kChoices) chooseAgain(c);
+        p.wait(0.5);
+    }
 };
 
 TEST_F(FunMakeupStory, PlaysFromLaunchToAFinishedLook) {
@@ -152,6 +206,7 @@ TEST_F(FunMakeupStory, PlaysFromLaunchToAFinishedLook) {
     ASSERT_EQ(h.sceneName(), "FunMakeup_3");
     p.comment("the dress-up stage: one choice in every category");
     playDressUp();
+    playMoreLooks();
     for (const Choice& c : kChoices) {
         engine::Node* layer = h.findByImage(itemImage(c.category, c.item));
         ASSERT_NE(layer, nullptr);

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace lastminute_test {
 namespace {
@@ -30,6 +31,32 @@ constexpr Choice kChoices[] = {
     {dressSheet::kEyeBorder, 2}, {dressSheet::kEyebrows, 13}, {dressSheet::kEyelashes, 3},
     {dressSheet::kEyeShadow, 5}, {dressSheet::kGlow, 1},     {dressSheet::kHair, 6},
     {dressSheet::kLips, 3},      {dressSheet::kJewellery, 2},
+};
+
+// More finished looks after the story's own, with a screenshot of each, so that every
+// hairstyle and many items are seen worn together; the story's own choices follow again,
+// so the final dump still shows its look.
+struct Look {
+    const char* shot;
+    std::vector<Choice> choices;
+};
+const Look kMoreLooks[] = {
+    {"look_1_ponytail", {{dressSheet::kHair, 1}, {dressSheet::kDress, 1}, {dressSheet::kEyes, 2}, {dressSheet::kEyeShadow, 3},
+                         {dressSheet::kGlow, 2}, {dressSheet::kLips, 5}, {dressSheet::kEarrings, 1}, {dressSheet::kJewellery, 1}}},
+    {"look_2_bun", {{dressSheet::kHair, 2}, {dressSheet::kDress, 3}, {dressSheet::kEyes, 4}, {dressSheet::kEyeBorder, 4},
+                    {dressSheet::kEyelashes, 6}, {dressSheet::kEyeShadow, 7}, {dressSheet::kGlow, 3}, {dressSheet::kLips, 6}, {dressSheet::kEarrings, 4}}},
+    {"look_3_waves", {{dressSheet::kHair, 3}, {dressSheet::kDress, 5}, {dressSheet::kEyes, 3}, {dressSheet::kEyebrows, 12},
+                      {dressSheet::kEyeShadow, 4}, {dressSheet::kGlow, 4}, {dressSheet::kLips, 9}, {dressSheet::kJewellery, 5}}},
+    {"look_4_braid", {{dressSheet::kHair, 4}, {dressSheet::kDress, 7}, {dressSheet::kEyes, 6}, {dressSheet::kEyeShadow, 1},
+                      {dressSheet::kGlow, 7}, {dressSheet::kLips, 1}, {dressSheet::kEarrings, 5}}},
+    {"look_5_pixie", {{dressSheet::kHair, 5}, {dressSheet::kDress, 8}, {dressSheet::kEyes, 5}, {dressSheet::kEyeBorder, 8},
+                      {dressSheet::kEyeShadow, 8}, {dressSheet::kGlow, 8}, {dressSheet::kLips, 2}, {dressSheet::kJewellery, 3}}},
+    {"look_6_bunches", {{dressSheet::kHair, 7}, {dressSheet::kDress, 6}, {dressSheet::kEyes, 7}, {dressSheet::kEyeShadow, 2},
+                        {dressSheet::kGlow, 5}, {dressSheet::kLips, 7}, {dressSheet::kEarrings, 3}}},
+    {"look_7_long", {{dressSheet::kHair, 8}, {dressSheet::kDress, 2}, {dressSheet::kEyes, 8}, {dressSheet::kEyeShadow, 6},
+                     {dressSheet::kGlow, 6}, {dressSheet::kLips, 8}, {dressSheet::kEarrings, 7}, {dressSheet::kJewellery, 8}}},
+    {"look_8_bob", {{dressSheet::kHair, 9}, {dressSheet::kDress, 4}, {dressSheet::kEyes, 1}, {dressSheet::kEyebrows, 11},
+                    {dressSheet::kEyeShadow, 5}, {dressSheet::kGlow, 1}, {dressSheet::kLips, 3}, {dressSheet::kEarrings, 8}}},
 };
 
 // Where the layer of a chosen item stands: moved to the row's layer point, or where it always is.
@@ -101,6 +128,37 @@ protected:
     }
 
     // Opens a category by its button, takes item `item` (turning pages for a pager), closes.
+    // Whether the thumbnail of `image` lies on the panel now.
+    bool onPanel(const std::string& image) const {
+        for (engine::Node* n : h.findAllByImage(image))
+            if (h.onScreen(*n) && h.worldPosition(*n).x > 600) return true;
+        return false;
+    }
+
+    // Whether any sprite showing `image` lies on the screen (the three pagers share their buttons' pictures).
+    bool anyOnScreen(const std::string& image) const {
+        for (engine::Node* n : h.findAllByImage(image))
+            if (h.onScreen(*n)) return true;
+        return false;
+    }
+
+    // As `choose`, for a category opened again: a pager keeps the page it was left on, so it
+    // pages on to the item, or back when the item lies behind.
+    void chooseAgain(const Choice& c) {
+        const game::CategoryDef& row = dressSheet::kCategories[c.category];
+        const std::string image = row.thumbnails.image(c.item - 1);
+        p.comment("dress-up: " + image);
+        p.tap(dressSheet::kButtons[c.category].point);
+        bool onwards = true;
+        for (int i = 0; i < 20 && !onPanel(image); ++i) {
+            onwards = onwards && anyOnScreen(dressSheet::kNextPage);
+            if (!onwards && !anyOnScreen(dressSheet::kPreviousPage)) break;
+            p.tap(onwards ? dressSheet::kNextPagePoint : dressSheet::kPreviousPagePoint);
+        }
+        p.tap(thumbnail(image));
+        p.tap(dressSheet::kPanelDef.closePoint);
+    }
+
     void choose(const Choice& c) {
         const game::CategoryDef& row = dressSheet::kCategories[c.category];
         const std::string image = row.thumbnails.image(c.item - 1);
@@ -206,6 +264,14 @@ TEST_F(LastMinuteStory, PlaysTheFacialChainByTouchThenDressesHerUp) {
     shot("10_dressup");
 
     for (const Choice& c : kChoices) choose(c);
+    p.wait(0.5);
+    for (const Look& look : kMoreLooks) {
+        for (const Choice& c : look.choices) chooseAgain(c);
+        p.wait(0.5);
+        shot(look.shot);
+    }
+    p.comment("the story's own look again, which the final dump shows");
+    for (const Choice& c : kChoices) chooseAgain(c);
     p.wait(0.5);
     checkReplayFile(p.script(), h.time());
 }

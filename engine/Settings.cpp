@@ -1,5 +1,6 @@
 #include "Settings.h"
 
+#include "FileUtils.h"
 #include "Log.h"
 #include "TemporaryFiles.h"
 
@@ -129,47 +130,6 @@ std::string Settings::serialise(const std::map<std::string, Value>& values) {
     return out;
 }
 
-namespace {
-
-// Writes `text` to a temporary file of its own, syncs it and renames it over
-// `target`; false with `error` set ("could not rename 'TMP': ...").
-bool writeWhole(const std::string& target, const std::string& text, std::string& error) {
-    const std::string tmp = temporaryPathFor(target);
-    auto fail = [&](const char* what) {
-        error = std::string("could not ") + what + " '" + tmp + "': " + std::strerror(errno);
-        ::unlink(tmp.c_str());
-        return false;
-    };
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) return fail("create");
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ::close(fd);
-            return fail("write");
-        }
-        done += static_cast<size_t>(n);
-    }
-    if (::fsync(fd) != 0) {
-        ::close(fd);
-        return fail("sync");
-    }
-    if (::close(fd) != 0) return fail("close");
-    if (std::rename(tmp.c_str(), target.c_str()) != 0) return fail("rename");
-    // Make the rename itself durable (best effort).
-    const size_t slash = target.find_last_of('/');
-    const std::string dir = slash == std::string::npos ? "." : target.substr(0, slash + 1);
-    const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
-    return true;
-}
-
-}  // namespace
 
 void Settings::load() {
     values_.clear();
@@ -186,7 +146,7 @@ void Settings::load() {
 void Settings::setAside(const std::string& text, size_t damagedLines) {
     const std::string aside = path_ + kDamagedSuffix;
     std::string error;
-    const bool kept = writeWhole(aside, text, error);
+    const bool kept = writeWholeFile(aside, text, error);
     log_.write("settings", "settings file '" + path_ + "' has " + std::to_string(damagedLines) +
                                " damaged line(s): kept the " + std::to_string(values_.size()) + " entries that read; " +
                                (kept ? "the file is kept as '" + aside + "'" : "it could not be kept aside (" + error + ")"));
@@ -194,7 +154,7 @@ void Settings::setAside(const std::string& text, size_t damagedLines) {
 
 bool Settings::flush() {
     std::string error = "no writable folder: settings not saved";
-    if (!path_.empty() && writeWhole(path_, serialise(values_), error)) {
+    if (!path_.empty() && writeWholeFile(path_, serialise(values_), error)) {
         if (flushListener_) flushListener_();
         return true;
     }

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fstream>
 #include <cstdio>
@@ -191,6 +192,9 @@ std::string DesktopHost::checkWritable(const std::string& path) {
 }
 
 int DesktopHost::run(const std::vector<std::string>& args) {
+    // Over a file-size limit a write then fails with EFBIG, which every write reports,
+    // instead of the signal ending the run with its temporary files left behind.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::string error;
     const std::optional<HostOptions> options = HostOptions::parse(args, error);
     if (!options) return fail(kExitBadInput, error);

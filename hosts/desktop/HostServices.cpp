@@ -113,8 +113,15 @@ bool HostServices::copyToPictures(const std::string& source, std::string& target
         const fs::path candidate = fs::path(config_.picturesFolder) / sharedPictureName(now, counter);
         // copy_file refuses an existing file, so a picture is never overwritten.
         if (fs::copy_file(source, candidate, fs::copy_options::none, ec)) {
-            target = candidate.string();
-            return true;
+            // A copy cut short (a full disk) is no picture: it goes, and the share fails.
+            if (fs::file_size(candidate, ec) == fs::file_size(source, ec) && !ec) {
+                target = candidate.string();
+                return true;
+            }
+            if (!ec) ec = std::make_error_code(std::errc::no_space_on_device);
+            std::error_code ignored;
+            fs::remove(candidate, ignored);
+            break;
         }
         if (ec != std::errc::file_exists) break;
     }
@@ -128,14 +135,23 @@ void HostServices::openShareSheet(const std::string& file) {
         return;
     }
     std::string target, error;
-    if (!copyToPictures(config_.dataFolder + file, target, error)) {
+    const std::string source = config_.dataFolder + file;
+    std::error_code ec;
+    if (!fs::is_regular_file(source, ec) || fs::file_size(source, ec) == 0 || ec) {
+        // The game shares only a picture it saved; an empty or missing one was not made.
+        overlay_.showBanner(kShareFailed);
+        failures_.report(source, "share failed: '" + source + "' is no picture");
+        return;
+    }
+    if (!copyToPictures(source, target, error)) {
         // No saveShareCallback: the game would report a share that did not happen.
-        overlay_.showBanner("Could not save the picture");
+        overlay_.showBanner(kShareFailed);
         failures_.report(config_.picturesFolder, "share failed: " + error);
         return;
     }
     lastShared_ = target;
-    overlay_.showBanner("Picture saved to " + target);
+    // The screen is for a child and a parent: no file path there; the log has it.
+    overlay_.showBanner(kShareDone);
     say("picture saved to " + target);
     zv_saveShareCallback();
 }

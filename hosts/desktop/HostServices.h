@@ -53,6 +53,9 @@ public:
     static std::string sharedPictureName(std::time_t when, int counter);
 
     static constexpr const char* kAnalyticsFile = "analytics.jsonl";
+    // What the banner says after a share.
+    static constexpr const char* kShareDone = "Picture saved!";
+    static constexpr const char* kShareFailed = "Could not save the picture";
 
 private:
     static int find(void* user, const char* hostClass, const char* method, const char* signature);

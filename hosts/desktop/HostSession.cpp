@@ -10,6 +10,7 @@
 #include "game/app/GameSession.h"
 
 #include <engine/Context.h>
+#include <engine/FileUtils.h>
 #include <engine/sdl/SdlRenderer.h>
 
 namespace desktop {
@@ -41,7 +42,7 @@ void HostSession::start(engine::sdl::SdlRenderer* renderer, int width, int heigh
     onDemand_ = renderer && onDemand;
     core_.setRenderer(renderer);
     core_.launch(services_->handle(), width, height);
-    checkSettingsSaved();  // the launch stores two settings
+    checkGameWrites();  // the launch stores two settings
 }
 
 // [SECTION] frames
@@ -49,7 +50,7 @@ void HostSession::frame(double dt, double clockAfter, bool draw) {
     if (onDemand_) core_.setDrawsFrames(draw);
     else draw = true;
     core_.tick(dt);
-    checkSettingsSaved();
+    checkGameWrites();
     clock_ = clockAfter;
     services_->setTime(clock_);
     overlay_.advance(dt);
@@ -58,11 +59,17 @@ void HostSession::frame(double dt, double clockAfter, bool draw) {
     if (config_.demoAds) squeezeAfterSceneChange();
 }
 
-// The game logs every flush that fails; the host says once that the file was not saved.
-void HostSession::checkSettingsSaved() {
+// The game only logs a flush or a picture that could not be written; the host says
+// once that the file was not saved.
+void HostSession::checkGameWrites() {
     const engine::Settings& settings = core_.engine().settings();
-    if (settings.failedFlushes() == 0) return;
-    failures_.report(settings.path(), "cannot save the settings to '" + settings.path() + "': " + settings.lastFlushError());
+    if (settings.failedFlushes() > 0) {
+        failures_.report(settings.path(),
+                         "cannot save the settings to '" + settings.path() + "': " + settings.lastFlushError());
+    }
+    for (const engine::FileUtils::WriteFailure& f : core_.engine().files().writeFailures()) {
+        failures_.report(f.path, f.error);
+    }
 }
 
 void HostSession::redraw() {
@@ -153,8 +160,13 @@ bool HostSession::writeScreenshot(const std::string& path, std::string& error) c
         return false;
     }
     const engine::Image image = renderer_->readOutput();
-    if (image.width == 0 || !image.savePng(path)) {
-        error = "cannot write screenshot '" + path + "'";
+    if (image.width == 0) {
+        error = "cannot write screenshot '" + path + "': the frame could not be read";
+        return false;
+    }
+    std::string why;
+    if (!image.savePng(path, why)) {
+        error = "cannot write screenshot '" + path + "': " + why;
         return false;
     }
     return true;

@@ -97,7 +97,7 @@ private:
     void deliverTouch(TouchPhase phase, engine::Vec2 surfacePoint, int id);
     void record(const ReplayEvent& event);
     void squeezeAfterSceneChange();
-    void checkSettingsSaved();
+    void checkGameWrites();
 
     HostSessionConfig config_;
     HostOverlay overlay_;

@@ -3,6 +3,9 @@
 
 #include "DesktopHost.h"
 #include "HostOptions.h"
+#include "support/FileSizeLimit.h"
+
+#include <engine/TemporaryFiles.h>
 
 #include <gtest/gtest.h>
 
@@ -119,6 +122,8 @@ TEST_F(DesktopHostRun, AFileThatCannotBeWrittenGivesOneLineAndExitOne) {
         {"analytics", "analytics.jsonl", twoScreens.c_str(), "cannot write analytics to '" + path("data/analytics.jsonl") + "'"},
         {"share copy", nullptr, share.c_str(), "share failed: cannot make the pictures folder " + path("pictures-file") + ": Not a directory"},
         {"dump in the replay", nullptr, "0.5 dump no/such/folder.json\n1.0 quit\n", "line 1: cannot write dump"},
+        // Once exit 0 and nothing on stderr: only the game's log said it.
+        {"home screen capture", "Image_Save.png", share.c_str(), "cannot write '" + path("data/Image_Save.png") + "'"},
     };
     std::ofstream(path("pictures-file")) << "a file where the pictures folder should be";
     ::setenv("XDG_PICTURES_DIR", path("pictures-file").c_str(), 1);
@@ -132,6 +137,23 @@ TEST_F(DesktopHostRun, AFileThatCannotBeWrittenGivesOneLineAndExitOne) {
         EXPECT_EQ(std::count(err_.begin(), err_.end(), '\n'), 1) << err_;
     }
     ::unsetenv("XDG_PICTURES_DIR");
+}
+
+// Over a file-size limit the run once died of SIGXFSZ and left "s.png.tmp-PID-N" behind.
+TEST_F(DesktopHostRun, AScreenshotThatDoesNotFitFailsTheRunAndLeavesNothing) {
+    int code = 0;
+    {
+        testsupport::FileSizeLimit full(64 * 1024);
+        if (!full.active()) GTEST_SKIP() << "no file-size limit here";
+        code = run({"--headless", "--quiet", "--replay", path("ok.replay"), "--screenshot", path("s.png"),
+                    "--data-dir", path("data")});
+    }
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(err_.find("cannot write screenshot '" + path("s.png") + "'"), std::string::npos) << err_;
+    EXPECT_NE(err_.find("File too large"), std::string::npos) << err_;
+    EXPECT_EQ(std::count(err_.begin(), err_.end(), '\n'), 1) << err_;
+    EXPECT_FALSE(fs::exists(path("s.png")));
+    EXPECT_FALSE(engine::hasTemporaries(path("s.png")));
 }
 
 // The pictures folder's own failure is said, not the copy's "no such file".

@@ -7,6 +7,11 @@
 #include "HostServices.h"
 #include "WriteFailures.h"
 #include "HostTestSupport.h"
+#include "support/FileSizeLimit.h"
+
+#include <engine/TemporaryFiles.h>
+#include <engine/sdl/SdlRenderer.h>
+#include <engine/sdl/SdlVideo.h>
 
 #include <gtest/gtest.h>
 
@@ -99,6 +104,81 @@ TEST(HostServices, AFailedCopyIsNotReportedAsAShare) {
     const json dump = run.run(kShare).finalState;
     EXPECT_TRUE(logged(dump, "Image Captured Successfully"));
     EXPECT_FALSE(logged(dump, "Sharing Done"));
+}
+
+// Keeps the banners shown when the run ends.
+class BannerWatch : public ReplayOutput {
+public:
+    BannerWatch() : renderer_(engine::sdl::createSurfaceRenderer(1024, 768)) {}
+    engine::sdl::SdlRenderer* renderer() override { return renderer_.get(); }
+    bool drawsOnDemand() const override { return true; }
+    void started(HostSession& session) override { session_ = &session; }
+    void finished() override { banners = session_->overlay().banners(); }
+    std::vector<std::string> banners;
+
+private:
+    std::unique_ptr<engine::sdl::SdlRenderer> renderer_;
+    HostSession* session_ = nullptr;
+};
+
+ReplayResult runWatching(const ReplayRun& run, const std::string& text, BannerWatch& watch) {
+    ReplayError error;
+    const std::optional<ReplayScript> script = ReplayParser::parse(text, error);
+    return ReplayRunner::run(*script, run.config(), watch);
+}
+
+TEST(HostServices, TheShareBannerHoldsNoFilePath) {
+    ReplayRun run;
+    BannerWatch watch;
+    testing::internal::CaptureStderr();
+    const ReplayResult result = runWatching(run, kShare, watch);
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(result.exitCode, 0);
+    EXPECT_EQ(watch.banners, std::vector<std::string>{HostServices::kShareDone});
+    for (const std::string& line : watch.banners) EXPECT_EQ(line.find('/'), std::string::npos) << line;
+}
+
+// A full disk once gave a 0-byte Image_Save.png, "Image Captured Successfully", an
+// empty copy in the pictures folder, "Sharing Done" and exit 0.
+TEST(HostServices, APictureThatCouldNotBeSavedIsNotSharedAndFailsTheRun) {
+    ReplayRun run;
+    BannerWatch watch;
+    ReplayResult result;
+    {
+        testsupport::FileSizeLimit full(64 * 1024);  // the settings fit, the picture does not
+        if (!full.active()) GTEST_SKIP() << "no file-size limit here";
+        result = runWatching(run, kShare, watch);
+    }
+    ASSERT_EQ(result.exitCode, 1);
+    ASSERT_EQ(result.errors.size(), 1u) << testing::PrintToString(result.errors);
+    EXPECT_NE(result.errors[0].find("Image_Save.png"), std::string::npos) << result.errors[0];
+    EXPECT_NE(result.errors[0].find("File too large"), std::string::npos) << result.errors[0];
+    EXPECT_FALSE(std::filesystem::exists(run.data() + "Image_Save.png"));
+    EXPECT_FALSE(engine::hasTemporaries(run.data() + "Image_Save.png"));
+    EXPECT_FALSE(std::filesystem::exists(run.pictures()) && !std::filesystem::is_empty(run.pictures()));
+    const json& dump = result.finalState;
+    EXPECT_FALSE(logged(dump, "Image Captured Successfully"));
+    EXPECT_FALSE(logged(dump, "Sharing Done"));
+    for (const json& call : dump["hostCalls"]) EXPECT_NE(call["method"], "SaveImageAndroidJNI");
+    EXPECT_TRUE(watch.banners.empty()) << testing::PrintToString(watch.banners);
+}
+
+// The game asks to share only what it saved; the host does not take it on trust.
+TEST(HostServices, AnEmptyPictureIsNotShared) {
+    ReplayRun run;
+    HostOverlay overlay;
+    WriteFailures failures;
+    HostServices services({.dataFolder = run.data(), .picturesFolder = run.pictures(), .quiet = true}, overlay,
+                          failures);
+    std::ofstream(run.data() + "Image_Save.png").close();
+    testing::internal::CaptureStderr();
+    services.handle().call_static_method(services.handle().user, "share bridge", "SaveImageAndroidJNI",
+                                         "(Ljava/lang/String;)V", "Image_Save.png");
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(services.lastSharedPicture().empty());
+    EXPECT_TRUE(failures.any());
+    EXPECT_EQ(overlay.banners(), std::vector<std::string>{HostServices::kShareFailed});
+    EXPECT_FALSE(std::filesystem::exists(run.pictures()) && !std::filesystem::is_empty(run.pictures()));
 }
 
 TEST(HostServices, AnalyticsScreenViewsAreJsonLines) {

@@ -3,6 +3,7 @@
 
 #include "DesktopHost.h"
 #include "HostOptions.h"
+#include "ReplayParser.h"
 #include "support/FileSizeLimit.h"
 
 #include <engine/TemporaryFiles.h>
@@ -12,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
@@ -32,6 +34,10 @@ protected:
         fs::create_directories(path("partial"));
         std::ofstream(path("partial/manifest.txt")) << "splash_tulvex_landscape.png 1024 768\nplay_portrait.png 200 200\n";
         fs::copy_file(fs::path(ZV_ASSET_DIR) / "splash_tulvex_landscape.png", path("partial/splash_tulvex_landscape.png"));
+        ::mkfifo(path("fifo.replay").c_str(), 0644);
+        // A sparse file: its size is refused before a byte of it is read.
+        std::ofstream(path("huge.replay")).close();
+        fs::resize_file(path("huge.replay"), ReplayParser::kMaxFileBytes + 1);
     }
     void TearDown() override { fs::remove_all(folder_); }
     std::string path(const std::string& name) const { return (folder_ / name).string(); }
@@ -66,12 +72,24 @@ TEST_F(DesktopHostRun, BadInputGivesOneLineAndANonZeroExit) {
         {{"--headless", "--replay", path("ok.replay"), "--frame-stats", path("f.jsonl")}, 2, "--frame-stats measures"},
         {{"--frame-stats"}, 2, "--frame-stats needs a file"},
         {{"--headless", "--replay", path("ok.replay"), "--record", path("r.replay")}, 2, "--record records a live"},
+        // Files that would be written over each other, or over the replay being read.
+        {{"--headless", "--replay", path("ok.replay"), "--dump", path("empty/../ok.replay")}, 2,
+         "--replay and --dump name the same file"},
+        {{"--headless", "--replay", path("ok.replay"), "--dump", path("x"), "--screenshot", path("x")}, 2,
+         "--dump and --screenshot name the same file"},
+        {{"--record", path("f"), "--frame-stats", path("f")}, 2, "--record and --frame-stats name the same file"},
+        {{"--headless", "--replay", path("ok.replay"), "--screenshot", path("x.jpg")}, 2,
+         "--screenshot needs a file name ending in .png"},
         {{"--headless", "--replay", path("missing.replay")}, 1, "cannot read replay file"},
         {{"--headless", "--replay", path("ok.replay"), "--dump", path("no/such/folder/d.json")}, 1, "not found"},
         {{"--headless", "--replay", path("ok.replay"), "--dump", folder_.string()}, 1, "it is a folder"},
         {{"--headless", "--replay", path("ok.replay"), "--assets", path("nowhere")}, 1, "asset folder"},
         // A folder opened as a replay once played an empty session and exited 0.
         {{"--headless", "--replay", folder_.string()}, 2, "is not a replay file: it is a folder"},
+        // Once read without end: 6.9 GB in 5 s, then std::bad_alloc; a FIFO hung the start.
+        {{"--headless", "--replay", "/dev/zero"}, 2, "'/dev/zero' is not a replay file: it is not a regular file"},
+        {{"--headless", "--replay", path("fifo.replay")}, 2, "is not a replay file: it is not a regular file"},
+        {{"--headless", "--replay", path("huge.replay")}, 2, "is not a replay file: it is larger than 16 MiB"},
         {{"--headless", "--replay", path("ok.replay"), "--data-dir", path("ok.replay")}, 1, "is not a folder"},
         // Once 247 "not found" lines and an invisible game.
         {{"--headless", "--replay", path("ok.replay"), "--assets", path("empty")}, 1,
@@ -87,6 +105,8 @@ TEST_F(DesktopHostRun, BadInputGivesOneLineAndANonZeroExit) {
         EXPECT_NE(err_.find(c.says), std::string::npos) << err_;
         EXPECT_EQ(std::count(err_.begin(), err_.end(), '\n'), 1) << err_;
     }
+    std::ifstream replay(path("ok.replay"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(replay), {}), "0.5 down 538 203\n0.6 up 538 203\n1.0 quit\n");
 }
 
 TEST_F(DesktopHostRun, HeadlessReplayWritesItsDumpAndScreenshot) {

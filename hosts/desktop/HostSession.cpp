@@ -13,6 +13,8 @@
 #include <engine/FileUtils.h>
 #include <engine/sdl/SdlRenderer.h>
 
+#include <cmath>
+
 namespace desktop {
 
 // [SECTION] start
@@ -102,6 +104,11 @@ void HostSession::touch(TouchPhase phase, engine::Vec2 designPoint) {
 void HostSession::touchAtSurface(TouchPhase phase, float x, float y, int id) { deliverTouch(phase, {x, y}, id); }
 
 void HostSession::deliverTouch(TouchPhase phase, engine::Vec2 surfacePoint, int id) {
+    // A point with no number is no touch; an infinite one is taken at the surface's
+    // edge (the recorder's line must read back).
+    if (std::isnan(surfacePoint.x) || std::isnan(surfacePoint.y)) return;
+    const auto edge = [](float v, int side) { return std::isinf(v) ? (v > 0 ? static_cast<float>(side) : 0.0f) : v; };
+    surfacePoint = {edge(surfacePoint.x, core_.surfaceWidth()), edge(surfacePoint.y, core_.surfaceHeight())};
     core_.touch(phase, id, surfacePoint);
     ReplayEvent event;
     const engine::Vec2 design = core_.surfaceToDesign(surfacePoint);

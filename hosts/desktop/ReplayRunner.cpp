@@ -6,6 +6,7 @@
 #include <engine/sdl/SdlVideo.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 namespace desktop {
@@ -29,9 +30,11 @@ public:
             case ReplayEventKind::Host: session.hostCallback(e.name, e.text); break;
             case ReplayEventKind::Screenshot:
                 output_.beforeRead();
-                write(session, e, session.writeScreenshot(outputPath(e.text), error_));
+                write(session, e, confined(e.text) && session.writeScreenshot(outputPath(e.text), error_));
                 break;
-            case ReplayEventKind::Dump: write(session, e, session.writeDump(outputPath(e.text), error_)); break;
+            case ReplayEventKind::Dump:
+                write(session, e, confined(e.text) && session.writeDump(outputPath(e.text), error_));
+                break;
             case ReplayEventKind::Quit: session.quit(); return true;
         }
         return false;
@@ -41,6 +44,28 @@ private:
     std::string outputPath(const std::string& file) const {
         if (config_.outputFolder.empty()) return file;
         return config_.outputFolder + "/" + file;
+    }
+
+    // The parser keeps a replay's files inside the output folder as they are written;
+    // this holds it for what they resolve to: a folder on the way that is a link out,
+    // or a link as the file itself, would write where the replay's author chose.
+    bool confined(const std::string& file) {
+        namespace fs = std::filesystem;
+        std::error_code ec;
+        const fs::path base = fs::canonical(config_.outputFolder.empty() ? fs::path(".") : fs::path(config_.outputFolder), ec);
+        const fs::path target = fs::path(outputPath(file));
+        const fs::path folder =
+            fs::weakly_canonical(fs::absolute(target.parent_path().empty() ? fs::path(".") : target.parent_path()), ec);
+        const fs::path inside = folder.lexically_relative(base);
+        if (ec || inside.empty() || *inside.begin() == "..") {
+            error_ = "'" + file + "' leaves the current folder through a link: not written";
+            return false;
+        }
+        if (fs::is_symlink(fs::symlink_status(target, ec))) {
+            error_ = "'" + file + "' is a link: not written";
+            return false;
+        }
+        return true;
     }
 
     void write(HostSession& session, const ReplayEvent& e, bool ok) {

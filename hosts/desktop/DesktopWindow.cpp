@@ -27,13 +27,18 @@ namespace {
 // The replay format records one finger: the window delivers one at a time.
 constexpr int kFingers = 1;
 
+HostSessionConfig withHostCalls(HostSessionConfig session, bool keep) {
+    session.keepHostCalls = keep;
+    return session;
+}
+
 // [SECTION] the window
 class LiveWindow {
 public:
     LiveWindow(const WindowRunConfig& config, engine::sdl::SdlWindow& window)
         : config_(config),
           window_(window),
-          session_(config.session),
+          session_(withHostCalls(config.session, !config.finalDump.empty())),
           input_(kFingers, config.stretch,
                  [this](TouchPhase phase, int id, engine::Vec2 p) { session_.touchAtSurface(phase, p.x, p.y, id); }) {}
 

@@ -14,6 +14,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string_view>
 
 namespace desktop {
 
@@ -40,9 +42,11 @@ void HostServices::call(void* user, const char* hostClass, const char* method, c
                         const char* text) {
     auto* self = static_cast<HostServices*>(user);
     if (!self || !hostClass || !method || !signature) return;
-    HostCall record{hostClass, method, signature, {}};
-    if (text) record.args.emplace_back(text);
-    self->calls_.push_back(record);
+    if (self->config_.keepCalls) {
+        HostCall record{hostClass, method, signature, {}};
+        if (text) record.args.emplace_back(text);
+        self->calls_.push_back(std::move(record));
+    }
     const std::optional<host::HostMethod> found = host::findHostMethod(hostClass, method, signature);
     if (found) self->run(*found, text ? text : "");
 }
@@ -171,6 +175,25 @@ void HostServices::sendScreen(const std::string& name) {
     if (out) out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
     if (!out || !out.flush()) {
         failures_.report(path, "cannot write analytics to '" + path + "': " + std::strerror(errno));
+        return;
+    }
+    out.close();
+    trimAnalytics(path);
+}
+
+// Nothing reads the file but a person: past its limit it keeps the newest half.
+void HostServices::trimAnalytics(const std::string& path) {
+    std::error_code ec;
+    if (fs::file_size(path, ec) <= kMaxAnalyticsBytes || ec) return;
+    std::ifstream in(path, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (text.size() <= kMaxAnalyticsBytes) return;
+    // From the first whole line within the newest half.
+    const size_t from = text.find('\n', text.size() - kMaxAnalyticsBytes / 2);
+    std::string error;
+    if (!engine::writeWholeFile(path, std::string_view(text).substr(from == std::string::npos ? text.size() : from + 1),
+                                error)) {
+        failures_.report(path, "cannot trim analytics in '" + path + "': " + error);
     }
 }
 

@@ -27,7 +27,8 @@ HostSession::HostSession(HostSessionConfig config)
         HostServicesConfig{.dataFolder = config_.dataFolder,
                            .picturesFolder = config_.picturesFolder,
                            .demoAds = config_.demoAds,
-                           .quiet = config_.quiet},
+                           .quiet = config_.quiet,
+                           .keepCalls = config_.keepHostCalls},
         overlay_, failures_);
     overlay_.setAdBand(config_.demoAds);
 }

@@ -5,6 +5,7 @@
 #include <engine/sdl/SdlRenderer.h>
 #include <engine/sdl/SdlVideo.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -105,6 +106,13 @@ void writeFinal(HostSession& session, const ReplayRunConfig& config, ReplayOutpu
     result.exitCode = result.errors.empty() ? 0 : 1;
 }
 
+// Whether anything will dump the state: only then are the host calls kept.
+bool keepsState(const ReplayScript& script, const ReplayRunConfig& config) {
+    if (config.keepFinalState || !config.finalDump.empty()) return true;
+    return std::any_of(script.events.begin(), script.events.end(),
+                       [](const ReplayEvent& e) { return e.kind == ReplayEventKind::Dump; });
+}
+
 // A software surface nobody watches: frames are drawn only when looked at.
 class SurfaceOutput : public ReplayOutput {
 public:
@@ -126,7 +134,9 @@ ReplayResult ReplayRunner::run(const ReplayScript& script, const ReplayRunConfig
 
 ReplayResult ReplayRunner::run(const ReplayScript& script, const ReplayRunConfig& config, ReplayOutput& output) {
     ReplayResult result;
-    HostSession session(config.session);
+    HostSessionConfig sessionConfig = config.session;
+    sessionConfig.keepHostCalls = keepsState(script, config);
+    HostSession session(sessionConfig);
     session.start(output.renderer(), config.surfaceWidth, config.surfaceHeight, output.drawsOnDemand());
     output.started(session);
     Replay replay(config, output);

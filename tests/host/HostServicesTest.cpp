@@ -113,8 +113,12 @@ public:
     engine::sdl::SdlRenderer* renderer() override { return renderer_.get(); }
     bool drawsOnDemand() const override { return true; }
     void started(HostSession& session) override { session_ = &session; }
-    void finished() override { banners = session_->overlay().banners(); }
+    void finished() override {
+        banners = session_->overlay().banners();
+        hostCalls = session_->services().calls().size();
+    }
     std::vector<std::string> banners;
+    size_t hostCalls = 0;
 
 private:
     std::unique_ptr<engine::sdl::SdlRenderer> renderer_;
@@ -193,6 +197,57 @@ TEST(HostServices, AnalyticsScreenViewsAreJsonLines) {
         screens.push_back(entry["screen"]);
     }
     EXPECT_EQ(screens, (std::vector<std::string>{"Zorvani_HelloWorld", "Zorvani_LevelScreen"}));
+}
+
+// Long play once grew without bound: every host call kept for a dump nobody asked
+// for, and about 210 bytes of analytics.jsonl a screen view, never trimmed.
+TEST(HostServices, LongPlayKeepsNoCallsUnaskedAndTheNewestAnalytics) {
+    ReplayRun run;
+    HostOverlay overlay;
+    WriteFailures failures;
+    HostServices services({.dataFolder = run.data(), .picturesFolder = run.pictures(), .quiet = true, .keepCalls = false},
+                          overlay, failures);
+    const std::string path = run.data() + HostServices::kAnalyticsFile;
+    int sent = 0;
+    for (; sent < 100000 && sent < 3 * static_cast<int>(HostServices::kMaxAnalyticsBytes / 60); ++sent) {
+        const std::string screen = "Zorvani_Screen" + std::to_string(sent);
+        services.handle().call_static_method(services.handle().user, "analytics", "sendScreen",
+                                             "(Ljava/lang/String;)V", screen.c_str());
+    }
+    EXPECT_TRUE(services.calls().empty());
+    EXPECT_FALSE(failures.any());
+    EXPECT_LE(std::filesystem::file_size(path), HostServices::kMaxAnalyticsBytes);
+    std::ifstream file(path);
+    std::string line, last;
+    size_t lines = 0;
+    while (std::getline(file, line)) {
+        EXPECT_TRUE(json::accept(line)) << line;
+        last = line;
+        ++lines;
+    }
+    EXPECT_GT(lines, 1000u);
+    EXPECT_EQ(json::parse(last)["screen"], "Zorvani_Screen" + std::to_string(sent - 1)) << "the newest stays";
+}
+
+// A run that dumps keeps every call; one that does not keeps none.
+TEST(HostServices, HostCallsAreKeptOnlyForADump) {
+    ReplayRun run;
+    ReplayRunConfig config = run.config();
+    config.keepFinalState = false;
+    const std::string toLevel = std::string(testing_host::kToLevelScreen) + "3.5 quit\n";
+    for (const std::string& dump : {std::string(), run.folder() + "/final.json"}) {
+        SCOPED_TRACE(dump);
+        config.finalDump = dump;
+        BannerWatch watch;
+        ReplayError error;
+        EXPECT_EQ(ReplayRunner::run(*ReplayParser::parse(toLevel, error), config, watch).exitCode, 0);
+        if (dump.empty()) EXPECT_EQ(watch.hostCalls, 0u);
+        else EXPECT_GE(watch.hostCalls, 4u);
+    }
+    BannerWatch watch;
+    ReplayError error;
+    ReplayRunner::run(*ReplayParser::parse("0.2 dump a.json\n" + toLevel, error), config, watch);
+    EXPECT_GE(watch.hostCalls, 4u) << "a dump line in the replay keeps them too";
 }
 
 TEST(HostServices, DemoAdsSqueezeEachNewSceneAndShowTheInterstitial) {

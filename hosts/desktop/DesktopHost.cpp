@@ -2,6 +2,7 @@
 
 #include "DesktopHost.h"
 
+#include "AssetCheck.h"
 #include "DesktopWindow.h"
 #include "HostFolders.h"
 #include "HostOptions.h"
@@ -13,7 +14,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <fstream>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -27,10 +27,6 @@ namespace desktop {
 namespace fs = std::filesystem;
 
 namespace {
-
-// Written by the asset build beside the pictures and sounds: one "NAME WIDTH HEIGHT"
-// line each (0 0 for sounds).
-constexpr const char* kAssetManifest = "manifest.txt";
 
 int fail(int code, const std::string& line) {
     std::fprintf(stderr, "makeover: %s\n", line.c_str());
@@ -46,31 +42,14 @@ std::string checkOutputs(const HostOptions& o) {
     return {};
 }
 
-// The asset build lists every file it makes in the folder's manifest; a folder that
-// lacks one of them would start an invisible game with a page of "not found" lines.
-std::string firstMissingAsset(const std::string& folder) {
-    std::ifstream manifest(fs::path(folder) / kAssetManifest);
-    if (!manifest) return kAssetManifest;
-    std::string line;
-    while (std::getline(manifest, line)) {
-        // Names may hold blanks ("other buttons.mp3"): the size is the last two words.
-        const size_t height = line.rfind(' ');
-        const size_t width = height == std::string::npos || height == 0 ? std::string::npos : line.rfind(' ', height - 1);
-        const std::string name = width == std::string::npos ? line : line.substr(0, width);
-        std::error_code ec;
-        if (!name.empty() && !fs::is_regular_file(fs::path(folder) / name, ec)) return name;
-    }
-    return {};
-}
-
 std::string assetFolder(const HostOptions& o, std::string& error) {
     const std::string folder = o.assets.empty() ? std::string(ZV_ASSET_DIR) : o.assets;
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) {
         error = "asset folder '" + folder + "' not found: build the assets (./play does) or pass --assets DIR";
-    } else if (const std::string missing = firstMissingAsset(folder); !missing.empty()) {
-        error = "asset folder '" + folder + "' lacks the game's file '" + missing +
-                "': build the assets (./play does) or pass --assets DIR";
+    } else if (const std::string fault = AssetCheck::firstFault(folder); !fault.empty()) {
+        error = "asset folder '" + AssetCheck::printable(folder) + "' " + fault +
+                ": build the assets (./play does) or pass --assets DIR";
     }
     return folder;
 }

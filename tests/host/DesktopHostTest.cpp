@@ -17,6 +17,7 @@
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace desktop {
 namespace {
@@ -107,6 +108,47 @@ TEST_F(DesktopHostRun, BadInputGivesOneLineAndANonZeroExit) {
     }
     std::ifstream replay(path("ok.replay"));
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(replay), {}), "0.5 down 538 203\n0.6 up 538 203\n1.0 quit\n");
+}
+
+// The start check once only asked whether each file was there: empty, corrupt or
+// JPEG-inside pictures and an empty manifest played as magenta boxes with exit 0,
+// names with ".." were looked up outside the folder, and the manifest's bytes went
+// to the terminal as they were.
+TEST_F(DesktopHostRun, AnAssetFolderWithBadFilesStopsTheStart) {
+    const fs::path good = fs::path(ZV_ASSET_DIR) / "play_portrait.png";  // 200 x 200
+    std::ifstream in(good, std::ios::binary);
+    const std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bigHeader = png;  // claims 8000 x 8000 pixels
+    for (const size_t at : {16u, 20u}) {
+        bigHeader[at] = 0, bigHeader[at + 1] = 0, bigHeader[at + 2] = 0x1f, bigHeader[at + 3] = 0x40;
+    }
+    struct Case {
+        const char* manifest;
+        std::string fileName, fileBytes;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"", "", "", "holds a 'manifest.txt' that lists no file"},
+        {"../outside.png 200 200\n", "", "", "names '../outside.png', which is not a file of the folder"},
+        {"sub/x.png 200 200\n", "", "", "names 'sub/x.png', which is not a file of the folder"},
+        {"empty.png 200 200\n", "empty.png", "", "holds an empty 'empty.png'"},
+        {"photo.png 200 200\n", "photo.png", "\xFF\xD8\xFF\xE0\0\x10JFIF\0\x01\x01\0\0\x01\0\x01\0\0\xFF\xD9",
+         "holds 'photo.png', which is no PNG picture"},
+        {"big.png 200 200\n", "big.png", bigHeader, "holds 'big.png' of 8000 x 8000 pixels where the manifest has 200 x 200"},
+        {"cut.png 200 200\n", "cut.png", png.substr(0, png.size() / 2), "holds 'cut.png', which is cut short"},
+        {"\x1B[31mred.png 200 200\n", "", "", "lacks the game's file '\\x1B[31mred.png'"},
+        {"sound.mp3 0 0\n", "sound.mp3", "", "holds an empty 'sound.mp3'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.manifest);
+        fs::remove_all(path("bad"));
+        fs::create_directories(path("bad"));
+        std::ofstream(path("bad/manifest.txt"), std::ios::binary) << c.manifest;
+        if (!c.fileName.empty()) std::ofstream(path("bad/") + c.fileName, std::ios::binary) << c.fileBytes;
+        EXPECT_EQ(run({"--headless", "--replay", path("ok.replay"), "--assets", path("bad")}), 1);
+        EXPECT_NE(err_.find("asset folder '" + path("bad") + "' " + c.says), std::string::npos) << err_;
+        EXPECT_EQ(err_.find('\x1B'), std::string::npos) << "no raw control byte reaches the terminal";
+    }
 }
 
 TEST_F(DesktopHostRun, HeadlessReplayWritesItsDumpAndScreenshot) {

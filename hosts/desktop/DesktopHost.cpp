@@ -3,6 +3,7 @@
 #include "DesktopHost.h"
 
 #include "AssetCheck.h"
+#include "ErrorOutput.h"
 #include "DesktopWindow.h"
 #include "HostFolders.h"
 #include "HostOptions.h"
@@ -29,7 +30,7 @@ namespace fs = std::filesystem;
 namespace {
 
 int fail(int code, const std::string& line) {
-    std::fprintf(stderr, "makeover: %s\n", line.c_str());
+    sayError(line);
     return code;
 }
 
@@ -170,7 +171,7 @@ std::string DesktopHost::checkWritable(const std::string& path) {
     return {};
 }
 
-int DesktopHost::run(const std::vector<std::string>& args) {
+int DesktopHost::run(const std::vector<std::string>& args, Stderr stderrUse) {
     // Over a file-size limit a write then fails with EFBIG, which every write reports,
     // instead of the signal ending the run with its temporary files left behind.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -181,6 +182,8 @@ int DesktopHost::run(const std::vector<std::string>& args) {
         std::fputs(HostOptions::usage(), stdout);
         return 0;
     }
+    std::optional<QuietLibraries> quietLibraries;
+    if (options->quiet && stderrUse == Stderr::OwnedByTheProgram) quietLibraries.emplace();
     if (std::string why = checkOutputs(*options); !why.empty()) return fail(kExitFailed, why);
     const std::string assets = assetFolder(*options, error);
     if (!error.empty()) return fail(kExitFailed, error);

@@ -9,7 +9,8 @@
 
 int main(int argc, char** argv) {
     try {
-        return desktop::DesktopHost::run(std::vector<std::string>(argv + 1, argv + argc));
+        return desktop::DesktopHost::run(std::vector<std::string>(argv + 1, argv + argc),
+                                         desktop::DesktopHost::Stderr::OwnedByTheProgram);
     } catch (const std::bad_alloc&) {
         // Under a memory limit: one line and the exit code of a failed run, not an abort.
         std::fputs("makeover: out of memory\n", stderr);

@@ -234,6 +234,42 @@ TEST_F(DesktopHostRun, APicturesFolderUnderAReadOnlyParentSaysPermissionDenied) 
         << err_;
 }
 
+// --quiet once left the PNG decoder's own lines on stderr (and in a window the MP3
+// decoder's and the display library's): only the host's error lines stay.
+TEST_F(DesktopHostRun, AQuietProgramSaysOnlyItsOwnErrors) {
+    // The assets, with a splash picture whose text chunk fails its checksum: the PNG
+    // library warns about it and still decodes the picture.
+    fs::create_directories(path("warned"));
+    for (const auto& entry : fs::directory_iterator(ZV_ASSET_DIR)) {
+        fs::create_symlink(fs::absolute(entry.path()), path("warned") + "/" + entry.path().filename().string());
+    }
+    const std::string splash = "splash_tulvex_landscape.png";
+    fs::remove(path("warned/") + splash);
+    std::ifstream in(fs::path(ZV_ASSET_DIR) / splash, std::ios::binary);
+    const std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string text = std::string("\0\0\0\x0FtEXtComment\0bad crc\0\0\0\0", 27);
+    std::ofstream(path("warned/") + splash, std::ios::binary) << png.substr(0, 33) << text << png.substr(33);
+    std::ofstream(path("dump.replay")) << "0.5 dump no/such/folder.json\n1.0 quit\n";
+
+    const auto stderrOf = [&](const std::string& options) {
+        const std::string command = std::string(ZV_MAKEOVER_PATH) + " --headless --assets '" + path("warned") +
+                                    "' --replay '" + path("dump.replay") + "' --screenshot '" + path("s.png") + "' " +
+                                    options + " 2>&1 >/dev/null";
+        std::string out;
+        if (FILE* p = ::popen(command.c_str(), "r")) {
+            char buffer[4096];
+            for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, p)) > 0;) out.append(buffer, n);
+            ::pclose(p);
+        }
+        return out;
+    };
+    const std::string loud = stderrOf("");
+    ASSERT_NE(loud.find("libpng warning"), std::string::npos) << "the picture no longer makes the library warn:\n" << loud;
+    const std::string quiet = stderrOf("--quiet");
+    EXPECT_TRUE(quiet.starts_with("makeover: line 1: cannot write dump 'no/such/folder.json'")) << quiet;
+    EXPECT_EQ(std::count(quiet.begin(), quiet.end(), '\n'), 1) << quiet;
+}
+
 TEST_F(DesktopHostRun, HelpIsNoError) {
     testing::internal::CaptureStdout();
     EXPECT_EQ(run({"--help"}), 0);

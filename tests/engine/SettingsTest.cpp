@@ -5,11 +5,10 @@
 #include "CoreTestSupport.h"
 
 #include "engine/TemporaryFiles.h"
+#include "support/ChildProcess.h"
 
 #include <atomic>
-#include <functional>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <cmath>
 #include <string>
 #include <thread>
@@ -169,31 +168,6 @@ std::string flushLeavesTheFileAlone(const std::string& path, const std::string& 
     return {};
 }
 
-// Runs `check` in a child process, as an unprivileged user when this one is root
-// (root reads a file of mode 000); its text comes back on a pipe.
-std::string asUnprivilegedUser(const std::function<std::string()>& check) {
-    int pipeFds[2];
-    if (::pipe(pipeFds) != 0) return "no pipe";
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipeFds[0]);
-        std::string result;
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) result = "could not drop root";
-        if (result.empty()) result = check();
-        if (!result.empty() && ::write(pipeFds[1], result.data(), result.size()) < 0) result.clear();
-        ::_exit(0);
-    }
-    ::close(pipeFds[1]);
-    std::string result;
-    char buffer[512];
-    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) result.append(buffer, static_cast<size_t>(n));
-    ::close(pipeFds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (!WIFEXITED(status)) return "the check died";
-    return result;
-}
-
 }  // namespace
 
 // An unreadable file was once loaded as absent, and the first flush replaced it:
@@ -207,7 +181,7 @@ TEST_F(CoreTest, AnUnreadableSettingsFileIsNeverWrittenOver) {
     fs::permissions(data_, fs::perms::all);
     fs::permissions(settingsPath(data_), fs::perms::none);
     const std::string path = settingsPath(data_);
-    EXPECT_EQ(asUnprivilegedUser([&] {
+    EXPECT_EQ(testsupport::asUnprivilegedUser([&] {
                   std::error_code ec;
                   if (!fs::exists(path, ec)) return std::string("the file cannot be reached");
                   return flushLeavesTheFileAlone(path, "cannot be read (Permission denied)");

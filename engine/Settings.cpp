@@ -88,10 +88,6 @@ bool parseLine(const std::string& line, std::map<std::string, Settings::Value>& 
     return false;
 }
 
-}  // namespace
-
-namespace {
-
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool isBlank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }

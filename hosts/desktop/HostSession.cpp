@@ -11,6 +11,7 @@
 
 #include <engine/Context.h>
 #include <engine/FileUtils.h>
+#include <engine/TemporaryFiles.h>
 #include <engine/sdl/SdlRenderer.h>
 
 #include <cmath>
@@ -158,11 +159,15 @@ nlohmann::ordered_json HostSession::dump() const {
     return StateDump::capture(core_.engine(), services_->calls(), core_.game().queue().refused(), clock_);
 }
 
+// What a run killed while writing the same file left beside it goes first, as in the
+// data folder at start.
 bool HostSession::writeDump(const std::string& path, std::string& error) const {
+    engine::removeLeftoverTemporariesOf(path);
     return StateDump::write(dump(), path, error);
 }
 
 bool HostSession::writeScreenshot(const std::string& path, std::string& error) const {
+    engine::removeLeftoverTemporariesOf(path);
     if (!renderer_) {
         error = "no frame to save as '" + path + "': nothing is drawn";
         return false;

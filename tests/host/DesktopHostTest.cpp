@@ -203,6 +203,8 @@ TEST_F(DesktopHostRun, AFileThatCannotBeWrittenGivesOneLineAndExitOne) {
 
 // Over a file-size limit the run once died of SIGXFSZ and left "s.png.tmp-PID-N" behind.
 TEST_F(DesktopHostRun, AScreenshotThatDoesNotFitFailsTheRunAndLeavesNothing) {
+    // What a killed run left: its process is gone.
+    std::ofstream(path("s.png.tmp-999999999-1")) << "half a picture";
     int code = 0;
     {
         testsupport::FileSizeLimit full(64 * 1024);

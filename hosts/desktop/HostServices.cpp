@@ -10,6 +10,9 @@
 #include <nlohmann/json.hpp>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -171,14 +174,40 @@ void HostServices::sendScreen(const std::string& name) {
     std::strftime(when, sizeof when, "%Y-%m-%dT%H:%M:%SZ", &utc);
     const nlohmann::json line = {{"at", when}, {"gameTime", time_}, {"tracker", tracker_}, {"screen", name}};
     const std::string path = config_.dataFolder + kAnalyticsFile;
-    std::ofstream out(path, std::ios::app);
-    if (out) out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-    if (!out || !out.flush()) {
+    if (!appendLine(path, line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n')) {
         failures_.report(path, "cannot write analytics to '" + path + "': " + std::strerror(errno));
         return;
     }
-    out.close();
     trimAnalytics(path);
+}
+
+// One write of the whole line at the end of the file. A full disk that cuts it short
+// has the part taken off again, unless another copy of the game appended meanwhile,
+// so the file holds whole lines only.
+bool HostServices::appendLine(const std::string& path, const std::string& line) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    struct stat before{};
+    const bool measured = ::fstat(fd, &before) == 0;
+    size_t done = 0;
+    int writeError = 0;
+    while (done < line.size() && writeError == 0) {
+        const ssize_t n = ::write(fd, line.data() + done, line.size() - done);
+        if (n > 0) done += static_cast<size_t>(n);
+        else if (n == 0) writeError = ENOSPC;
+        else if (errno != EINTR) writeError = errno;
+    }
+    const bool whole = done == line.size();
+    struct stat after{};
+    if (!whole && done > 0 && measured && ::fstat(fd, &after) == 0 &&
+        after.st_size == before.st_size + static_cast<off_t>(done)) {
+        if (::ftruncate(fd, before.st_size) != 0) {
+            // The cut line stays: a reader of the file skips what does not parse.
+        }
+    }
+    ::close(fd);
+    errno = writeError;
+    return whole;
 }
 
 // Nothing reads the file but a person: past its limit it keeps the newest half.

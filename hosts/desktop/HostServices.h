@@ -75,6 +75,7 @@ private:
     void setTracker(const std::string& id);
     void sendScreen(const std::string& name);
     void trimAnalytics(const std::string& path);
+    static bool appendLine(const std::string& path, const std::string& line);
     bool copyToPictures(const std::string& source, std::string& target, std::string& error) const;
 
     HostServicesConfig config_;

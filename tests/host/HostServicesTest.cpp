@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace desktop {
@@ -227,6 +228,29 @@ TEST(HostServices, LongPlayKeepsNoCallsUnaskedAndTheNewestAnalytics) {
     }
     EXPECT_GT(lines, 1000u);
     EXPECT_EQ(json::parse(last)["screen"], "Zorvani_Screen" + std::to_string(sent - 1)) << "the newest stays";
+}
+
+// A full disk once left half a JSON line at the end of analytics.jsonl.
+TEST(HostServices, AnAnalyticsLineIsWrittenWholeOrNotAtAll) {
+    ReplayRun run;
+    HostOverlay overlay;
+    WriteFailures failures;
+    HostServices services({.dataFolder = run.data(), .picturesFolder = run.pictures(), .quiet = true}, overlay,
+                          failures);
+    const std::string path = run.data() + HostServices::kAnalyticsFile;
+    const std::string earlier = "{\"screen\": \"earlier\"}\n";
+    std::ofstream(path) << earlier;
+    {
+        testsupport::FileSizeLimit full(earlier.size() + 20);  // room for part of a line
+        if (!full.active()) GTEST_SKIP() << "no file-size limit here";
+        testing::internal::CaptureStderr();
+        services.handle().call_static_method(services.handle().user, "analytics", "sendScreen",
+                                             "(Ljava/lang/String;)V", "Zorvani_HelloWorld");
+        testing::internal::GetCapturedStderr();
+    }
+    EXPECT_TRUE(failures.any());
+    std::ifstream file(path);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), earlier);
 }
 
 // A run that dumps keeps every call; one that does not keeps none.

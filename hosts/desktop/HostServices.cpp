@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,7 +18,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string_view>
 
 namespace desktop {
@@ -174,11 +174,10 @@ void HostServices::sendScreen(const std::string& name) {
     std::strftime(when, sizeof when, "%Y-%m-%dT%H:%M:%SZ", &utc);
     const nlohmann::json line = {{"at", when}, {"gameTime", time_}, {"tracker", tracker_}, {"screen", name}};
     const std::string path = config_.dataFolder + kAnalyticsFile;
+    trimAnalytics(path);  // first: the line given now is always kept
     if (!appendLine(path, line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n')) {
         failures_.report(path, "cannot write analytics to '" + path + "': " + std::strerror(errno));
-        return;
     }
-    trimAnalytics(path);
 }
 
 // One write of the whole line at the end of the file. A full disk that cuts it short
@@ -210,17 +209,23 @@ bool HostServices::appendLine(const std::string& path, const std::string& line) 
     return whole;
 }
 
-// Nothing reads the file but a person: past its limit it keeps the newest half.
+// Nothing reads the file but a person: past its limit it keeps the newest half (the
+// first line there cut short goes too).
 void HostServices::trimAnalytics(const std::string& path) {
     std::error_code ec;
-    if (fs::file_size(path, ec) <= kMaxAnalyticsBytes || ec) return;
+    const auto size = fs::file_size(path, ec);
+    if (ec || size <= kMaxAnalyticsBytes) return;
+    // Only the newest half is read, however large the file has grown.
+    constexpr size_t kKept = kMaxAnalyticsBytes / 2;
     std::ifstream in(path, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (text.size() <= kMaxAnalyticsBytes) return;
-    // From the first whole line within the newest half.
-    const size_t from = text.find('\n', text.size() - kMaxAnalyticsBytes / 2);
+    in.seekg(static_cast<std::streamoff>(size - kKept));
+    std::string tail(kKept, '\0');
+    in.read(tail.data(), static_cast<std::streamsize>(kKept));
+    tail.resize(static_cast<size_t>(std::max<std::streamsize>(0, in.gcount())));
+    // From the first whole line.
+    const size_t from = tail.find('\n');
     std::string error;
-    if (!engine::writeWholeFile(path, std::string_view(text).substr(from == std::string::npos ? text.size() : from + 1),
+    if (!engine::writeWholeFile(path, std::string_view(tail).substr(from == std::string::npos ? tail.size() : from + 1),
                                 error)) {
         failures_.report(path, "cannot trim analytics in '" + path + "': " + error);
     }

@@ -54,7 +54,8 @@ public:
     static std::string sharedPictureName(std::time_t when, int counter);
 
     static constexpr const char* kAnalyticsFile = "analytics.jsonl";
-    // The analytics file keeps the newest screen views: past this size the oldest half goes.
+    // The analytics file keeps the newest screen views: past this size the oldest half
+    // goes before the next line is added.
     static constexpr size_t kMaxAnalyticsBytes = 1 << 20;
     // What the banner says after a share.
     static constexpr const char* kShareDone = "Picture saved!";

@@ -1,9 +1,74 @@
 #include "FileUtils.h"
 
+#include "TemporaryFiles.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <system_error>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace engine {
+
+bool writeWholeFile(const std::string& target, std::string_view bytes, std::string& error) {
+    const std::string tmp = temporaryPathFor(target);
+    auto fail = [&](const char* what, int fd) {
+        error = "cannot write '" + target + "' (" + what + " '" + tmp + "'): " + std::strerror(errno);
+        if (fd >= 0) ::close(fd);
+        ::unlink(tmp.c_str());
+        return false;
+    };
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return fail("create", -1);
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = ENOSPC;
+            return fail("write", fd);
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0) return fail("sync", fd);
+    // What the file holds now, not what the writes said: a file system that drops data
+    // without an error must not pass for a saved file.
+    struct stat written{};
+    if (::fstat(fd, &written) != 0) return fail("check", fd);
+    if (static_cast<unsigned long long>(written.st_size) != bytes.size()) {
+        errno = EIO;
+        return fail("write", fd);
+    }
+    if (::close(fd) != 0) return fail("close", -1);
+    if (std::rename(tmp.c_str(), target.c_str()) != 0) {
+        const int renameError = errno;
+        ::unlink(tmp.c_str());
+        error = "cannot write '" + target + "': " + std::strerror(renameError);
+        return false;
+    }
+    // Make the rename itself durable (best effort).
+    const size_t slash = target.find_last_of('/');
+    const std::string dir = slash == std::string::npos ? "." : target.substr(0, slash + 1);
+    const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return true;
+}
+
+void FileUtils::noteWriteFailure(std::string path, std::string error) {
+    // One entry a file: a game that retries the same write every minute keeps one line.
+    for (WriteFailure& f : writeFailures_) {
+        if (f.path == path) {
+            f.error = std::move(error);
+            return;
+        }
+    }
+    writeFailures_.push_back({std::move(path), std::move(error)});
+}
 
 FileUtils::FileUtils(std::string resourceRoot, std::string writablePath)
     : resourceRoot_(std::move(resourceRoot)), writablePath_(std::move(writablePath)) {

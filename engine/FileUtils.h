@@ -2,8 +2,17 @@
 // Where files are found: the read-only asset folder and the app's writable folder.
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace engine {
+
+// Writes `bytes` to a temporary file of its own beside `target` (see TemporaryFiles.h),
+// checks every write, syncs and closes it, and renames it over `target`; so `target`
+// is always one whole version, and a full disk or a file-size limit leaves it as it
+// was. False with `error` set ("cannot write 'TMP': No space left on device"); the
+// temporary file is gone then.
+bool writeWholeFile(const std::string& target, std::string_view bytes, std::string& error);
 
 class FileUtils {
 public:
@@ -20,9 +29,19 @@ public:
     // Not empty, and no '/', '\\', ".." or NUL in it.
     static bool isBareFileName(const std::string& file);
 
+    // Writes into the writable folder that failed, each with its line, so that a host
+    // can say so: the game itself only logs them.
+    struct WriteFailure {
+        std::string path;
+        std::string error;
+    };
+    void noteWriteFailure(std::string path, std::string error);
+    const std::vector<WriteFailure>& writeFailures() const { return writeFailures_; }
+
 private:
     std::string resourceRoot_;
     std::string writablePath_;
+    std::vector<WriteFailure> writeFailures_;
 };
 
 }  // namespace engine

@@ -29,8 +29,12 @@ void RenderTexture::end() {
 
 bool RenderTexture::saveToFile(const std::string& fileName) const {
     if (image_.width <= 0 || image_.height <= 0 || !Context::exists()) return false;
-    const std::string path = Context::current().files().writablePathFor(fileName);
-    return !path.empty() && image_.savePng(path);
+    FileUtils& files = Context::current().files();
+    const std::string path = files.writablePathFor(fileName);
+    std::string error = "cannot write '" + fileName + "': not a file of the writable folder";
+    if (!path.empty() && image_.savePng(path, error)) return true;
+    files.noteWriteFailure(path.empty() ? fileName : path, error);
+    return false;
 }
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #include "Renderer.h"
 
-#include "TemporaryFiles.h"
+#include "FileUtils.h"
 
-#include <cstdio>
+#include <new>
 #include <stb_image_write.h>
 
 namespace engine {
@@ -15,20 +15,34 @@ Color Image::pixel(int x, int y) const {
 }
 
 bool Image::savePng(const std::string& path) const {
+    std::string error;
+    return savePng(path, error);
+}
+
+namespace {
+void appendTo(void* context, void* data, int size) {
+    static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<size_t>(size));
+}
+}  // namespace
+
+bool Image::savePng(const std::string& path, std::string& error) const {
     if (path.empty() || width <= 0 || height <= 0 ||
-        rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4)
-        return false;
-    // Written beside the target and renamed over it: a reader never sees half a picture.
-    const std::string tmp = temporaryPathFor(path);
-    if (!stbi_write_png(tmp.c_str(), width, height, 4, rgba.data(), width * 4)) {
-        std::remove(tmp.c_str());
+        rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
+        error = "cannot write '" + path + "': no picture to write";
         return false;
     }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::remove(tmp.c_str());
+    // Encoded in memory first: the encoder's own file writing does not check its writes.
+    std::string png;
+    try {
+        if (!stbi_write_png_to_func(appendTo, &png, width, height, 4, rgba.data(), width * 4) || png.empty()) {
+            error = "cannot write '" + path + "': the picture could not be encoded";
+            return false;
+        }
+    } catch (const std::bad_alloc&) {
+        error = "cannot write '" + path + "': out of memory";
         return false;
     }
-    return true;
+    return writeWholeFile(path, png, error);
 }
 
 }  // namespace engine

@@ -25,8 +25,10 @@ struct Image {
     std::vector<std::uint8_t> rgba;
 
     Color pixel(int x, int y) const;
-    // Writes a PNG with its alpha channel; false on failure.
+    // Writes a PNG with its alpha channel, whole or not at all (see writeWholeFile);
+    // false on failure, with `error` saying why.
     bool savePng(const std::string& path) const;
+    bool savePng(const std::string& path, std::string& error) const;
 };
 
 class RenderTarget;

@@ -1,5 +1,6 @@
 #include "Settings.h"
 
+#include "FileUtils.h"
 #include "Log.h"
 #include "TemporaryFiles.h"
 
@@ -10,8 +11,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
+#include <string_view>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -25,13 +27,16 @@ bool Settings::getBoolForKey(const std::string& key, bool defaultValue) const {
     return defaultValue;
 }
 
-void Settings::setBoolForKey(const std::string& key, bool value) {
+void Settings::set(const std::string& key, Value value) {
     if (!isValidKey(key)) {
         log_.write("settings", "refused key '" + key + "': use letters, digits, '_', '-', '.'");
         return;
     }
     values_[key] = value;
+    changed_[key] = value;
 }
+
+void Settings::setBoolForKey(const std::string& key, bool value) { set(key, value); }
 
 float Settings::getFloatForKey(const std::string& key, float defaultValue) const {
     auto it = values_.find(key);
@@ -40,13 +45,7 @@ float Settings::getFloatForKey(const std::string& key, float defaultValue) const
     return defaultValue;
 }
 
-void Settings::setFloatForKey(const std::string& key, float value) {
-    if (!isValidKey(key)) {
-        log_.write("settings", "refused key '" + key + "': use letters, digits, '_', '-', '.'");
-        return;
-    }
-    values_[key] = value;
-}
+void Settings::setFloatForKey(const std::string& key, float value) { set(key, value); }
 
 bool Settings::isValidKey(const std::string& key) {
     if (key.empty() || key.size() > 256) return false;
@@ -89,28 +88,48 @@ bool parseLine(const std::string& line, std::map<std::string, Settings::Value>& 
     return false;
 }
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool isBlank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
+
+// Calls `take(line)` for each line ending in '\n' (without it); returns true when the
+// text ends in a line without its newline.
+template <typename Take>
+bool eachLine(std::string_view text, Take take) {
+    while (!text.empty()) {
+        const size_t newline = text.find('\n');
+        if (newline == std::string_view::npos) return true;
+        take(text.substr(0, newline));
+        text.remove_prefix(newline + 1);
+    }
+    return false;
+}
+
 }  // namespace
 
 size_t Settings::parseKeeping(const std::string& text, std::map<std::string, Value>& out) {
     out.clear();
     size_t damaged = 0;
-    size_t start = 0;
-    while (start < text.size()) {
-        const size_t newline = text.find('\n', start);
-        // A last line without its newline was cut by a torn write: even when it
-        // parses ("float Scale_Ratio 0.9" cut to "0."), its value cannot be trusted.
-        if (newline == std::string::npos) {
-            ++damaged;
-            break;
-        }
-        if (!parseLine(text.substr(start, newline - start), out)) ++damaged;
-        start = newline + 1;
-    }
-    return damaged;
+    std::string_view rest = text;
+    // Editors on some systems start a UTF-8 file with a byte order mark and end lines in CRLF.
+    if (rest.starts_with(kByteOrderMark)) rest.remove_prefix(kByteOrderMark.size());
+    const bool torn = eachLine(rest, [&](std::string_view line) {
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        if (isBlank(line)) return;
+        if (!parseLine(std::string(line), out)) ++damaged;
+    });
+    // A last line without its newline was cut by a torn write: even when it parses
+    // ("float Scale_Ratio 0.9" cut to "0."), its value cannot be trusted.
+    return damaged + (torn ? 1 : 0);
 }
 
 bool Settings::parse(const std::string& text, std::map<std::string, Value>& out) {
-    if (parseKeeping(text, out) == 0) return true;
+    out.clear();
+    bool ok = true;
+    const bool torn = eachLine(text, [&](std::string_view line) {
+        if (ok && !parseLine(std::string(line), out)) ok = false;
+    });
+    if (ok && !torn) return true;
     out.clear();
     return false;
 }
@@ -129,72 +148,158 @@ std::string Settings::serialise(const std::map<std::string, Value>& values) {
     return out;
 }
 
-namespace {
 
-// Writes `text` to a temporary file of its own, syncs it and renames it over
-// `target`; false with `error` set ("could not rename 'TMP': ...").
-bool writeWhole(const std::string& target, const std::string& text, std::string& error) {
-    const std::string tmp = temporaryPathFor(target);
-    auto fail = [&](const char* what) {
-        error = std::string("could not ") + what + " '" + tmp + "': " + std::strerror(errno);
+// Opened without blocking: a FIFO named like the file must not hang the start.
+Settings::Read Settings::readFile(std::string& text, std::string& why) const {
+    text.clear();
+    const int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return Read::Absent;
+        why = std::strerror(errno);
+        return Read::Unreadable;
+    }
+    struct stat info{};
+    Read result = Read::Whole;
+    if (::fstat(fd, &info) != 0) {
+        why = std::strerror(errno);
+        result = Read::Unreadable;
+    } else if (!S_ISREG(info.st_mode)) {
+        why = "not a regular file";
+        result = Read::Unreadable;
+    } else if (static_cast<unsigned long long>(info.st_size) > kMaxFileBytes) {
+        result = Read::TooLarge;
+    } else {
+        char buffer[4096];
+        while (true) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                why = std::strerror(errno);
+                result = Read::Unreadable;
+                break;
+            }
+            if (n == 0) break;
+            text.append(buffer, static_cast<size_t>(n));
+            if (text.size() > kMaxFileBytes) {  // it grew while being read
+                result = Read::TooLarge;
+                break;
+            }
+        }
+    }
+    ::close(fd);
+    if (result != Read::Whole) text.clear();
+    return result;
+}
+
+// Keeps the file as PATH.damaged: a second name for the same file (no copy, so a
+// full disk does not stop it), else a copy of `text`. What was there before goes
+// only once the new one is in place.
+bool Settings::setAside(const std::string* text, std::string& error) const {
+    const std::string aside = path_ + kDamagedSuffix;
+    const std::string tmp = temporaryPathFor(aside);
+    if (::link(path_.c_str(), tmp.c_str()) == 0) {
+        if (std::rename(tmp.c_str(), aside.c_str()) == 0) return true;
+        error = "cannot keep '" + aside + "': " + std::strerror(errno);
         ::unlink(tmp.c_str());
         return false;
-    };
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) return fail("create");
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ::close(fd);
-            return fail("write");
-        }
-        done += static_cast<size_t>(n);
     }
-    if (::fsync(fd) != 0) {
-        ::close(fd);
-        return fail("sync");
+    if (!text) {
+        error = "cannot keep '" + aside + "': " + std::strerror(errno);
+        return false;
     }
-    if (::close(fd) != 0) return fail("close");
-    if (std::rename(tmp.c_str(), target.c_str()) != 0) return fail("rename");
-    // Make the rename itself durable (best effort).
-    const size_t slash = target.find_last_of('/');
-    const std::string dir = slash == std::string::npos ? "." : target.substr(0, slash + 1);
-    const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
+    return writeWholeFile(aside, *text, error);
+}
+
+bool Settings::readKeeping(std::map<std::string, Value>& out, std::string& why, bool atLoad) {
+    out.clear();
+    std::string text, error;
+    const Read read = readFile(text, error);
+    const std::string aside = path_ + kDamagedSuffix;
+    switch (read) {
+        case Read::Absent: return true;
+        case Read::Unreadable:
+            why = "settings file '" + path_ + "' cannot be read (" + error + ")";
+            return false;
+        case Read::TooLarge:
+            if (!setAside(nullptr, error)) {
+                why = "settings file '" + path_ + "' is larger than " + std::to_string(kMaxFileBytes) +
+                      " bytes and could not be kept aside (" + error + ")";
+                return false;
+            }
+            log_.write("settings", "settings file '" + path_ + "' is larger than " + std::to_string(kMaxFileBytes) +
+                                       " bytes: not read; the file is kept as '" + aside + "'");
+            return true;
+        case Read::Whole: break;
     }
+    const size_t damaged = parseKeeping(text, out);
+    // The file this store set aside when it loaded is not kept again at each flush.
+    if (damaged == 0 || (!atLoad && text == keptAside_)) return true;
+    const std::string head = std::string(atLoad ? "settings file '" : "settings file (changed meanwhile) '") + path_ +
+                             "' has " + std::to_string(damaged) + " damaged line(s): kept the " +
+                             std::to_string(out.size()) + " entries that read; ";
+    if (!setAside(&text, error)) {
+        why = head + "it could not be kept aside (" + error + ")";
+        return false;
+    }
+    keptAside_ = std::move(text);
+    log_.write("settings", head + "the file is kept as '" + aside + "'");
     return true;
 }
 
-}  // namespace
-
 void Settings::load() {
     values_.clear();
+    changed_.clear();
     if (path_.empty()) return;
     // The fixed temporary name of earlier versions: never read, so never needed.
     ::unlink((path_ + ".tmp").c_str());
-    std::ifstream in(path_, std::ios::binary);
-    if (!in) return;  // no file yet: an empty store
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (const size_t damaged = parseKeeping(text.str(), values_); damaged > 0) setAside(text.str(), damaged);
+    std::string why;
+    if (!readKeeping(values_, why, true)) {
+        keptFileReason_ = why + ": it is not written over; this run keeps its settings in memory";
+        log_.write("settings", keptFileReason_);
+    }
 }
 
-void Settings::setAside(const std::string& text, size_t damagedLines) {
-    const std::string aside = path_ + kDamagedSuffix;
-    std::string error;
-    const bool kept = writeWhole(aside, text, error);
-    log_.write("settings", "settings file '" + path_ + "' has " + std::to_string(damagedLines) +
-                               " damaged line(s): kept the " + std::to_string(values_.size()) + " entries that read; " +
-                               (kept ? "the file is kept as '" + aside + "'" : "it could not be kept aside (" + error + ")"));
+namespace {
+
+// Held while a flush reads the file and renames its own over it: two copies of the
+// game flushing at once then write one after the other, each onto the other's keys.
+class FileLock {
+public:
+    explicit FileLock(const std::string& path) : fd_(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
+        if (fd_ < 0) return;  // a folder that cannot be written: the flush itself says so
+        while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+    ~FileLock() {
+        if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+    }
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+private:
+    int fd_;
+};
+
+}  // namespace
+
+bool Settings::flushLocked(std::string& error) {
+    FileLock lock(path_ + kLockSuffix);
+    std::map<std::string, Value> merged;
+    if (!readKeeping(merged, error, false)) {
+        error += ": it is not written over";
+        return false;
+    }
+    for (const auto& [key, value] : changed_) merged[key] = value;
+    if (!writeWholeFile(path_, serialise(merged), error)) return false;
+    values_ = std::move(merged);
+    changed_.clear();
+    return true;
 }
 
 bool Settings::flush() {
     std::string error = "no writable folder: settings not saved";
-    if (!path_.empty() && writeWhole(path_, serialise(values_), error)) {
+    if (!keptFileReason_.empty()) error = keptFileReason_;
+    if (!path_.empty() && keptFileReason_.empty() && flushLocked(error)) {
         if (flushListener_) flushListener_();
         return true;
     }

@@ -60,16 +60,32 @@ bool hasTemporaries(const std::string& target) {
     return false;
 }
 
-int removeLeftoverTemporaries(const std::string& folder) {
+namespace {
+
+// Removes the temporary files in `folder` whose process is gone and whose name starts
+// with `prefix` (empty: any target's).
+int removeLeftovers(const std::filesystem::path& folder, const std::string& prefix) {
     namespace fs = std::filesystem;
     std::error_code ec;
     int removed = 0;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const pid_t writer = writerOf(it->path().filename().string());
+        const std::string name = it->path().filename().string();
+        if (!name.starts_with(prefix)) continue;
+        const pid_t writer = writerOf(name);
         if (writer == 0 || stillRunning(writer) || !it->is_regular_file(ec)) continue;
         if (fs::remove(it->path(), ec)) ++removed;
     }
     return removed;
+}
+
+}  // namespace
+
+int removeLeftoverTemporaries(const std::string& folder) { return removeLeftovers(folder, ""); }
+
+int removeLeftoverTemporariesOf(const std::string& target) {
+    const std::filesystem::path path(target);
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    return removeLeftovers(folder, path.filename().string() + std::string(kMarker));
 }
 
 }  // namespace engine

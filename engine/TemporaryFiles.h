@@ -18,5 +18,8 @@ bool hasTemporaries(const std::string& target);
 // Removes the temporary files in `folder` whose process no longer runs (or whose
 // pid is this process's own: an earlier process had it). Returns how many went.
 int removeLeftoverTemporaries(const std::string& folder);
+// The same for the temporary files of one target only (for files written outside
+// the writable folder, such as a screenshot in the current folder).
+int removeLeftoverTemporariesOf(const std::string& target);
 
 }  // namespace engine

@@ -79,7 +79,10 @@ void checkLoadAndFlush(const std::string& text) {
     }
     std::filesystem::remove(path + Settings::kDamagedSuffix);
     Values kept;
-    const size_t damaged = Settings::parseKeeping(text, kept);
+    // A file over the size limit is set aside unread.
+    const bool oversized = text.size() > Settings::kMaxFileBytes;
+    const size_t damaged = oversized ? 1 : Settings::parseKeeping(text, kept);
+    if (oversized) kept.clear();
     engine::Log log;
     log.setSink(nullptr);
     Settings store(path, log);

@@ -1,20 +1,30 @@
 #include "DecodeAhead.h"
 
 #include "../Texture.h"
+#include "SdlLog.h"
 
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <system_error>
 
 namespace engine::sdl {
 
 DecodeAhead::DecodeAhead(unsigned workers, Finish finish) : finish_(finish) {
     // SDL_image sets up its PNG loader on first use; do it here, on one thread.
     IMG_Init(IMG_INIT_PNG);
-    for (unsigned i = 0; i < std::max(1u, workers); ++i) workers_.emplace_back([this] {
-        work();
-        SDL_TLSCleanup();  // what SDL kept for this thread (an error text of a failed decode)
-    });
+    for (unsigned i = 0; i < std::max(1u, workers); ++i) {
+        try {
+            workers_.emplace_back([this] {
+                work();
+                SDL_TLSCleanup();  // what SDL kept for this thread (an error text of a failed decode)
+            });
+        } catch (const std::system_error& e) {
+            // Under a thread limit: the workers made so far decode, the rest is decoded when drawn.
+            sdlLog("decoding threads: %u of %u started (%s)", i, std::max(1u, workers), e.what());
+            break;
+        }
+    }
 }
 
 DecodeAhead::~DecodeAhead() {

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <system_error>
 
 namespace engine::sdl {
 
@@ -93,12 +94,17 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::open() {
 }
 
 std::future<std::unique_ptr<SdlAudioBackend>> SdlAudioBackend::openInBackground() {
-    return std::async(std::launch::async, [] {
-        std::unique_ptr<SdlAudioBackend> backend = open();
-        // Not one of SDL's own threads: free what SDL keeps per thread (its error text) before it ends.
-        SDL_TLSCleanup();
-        return backend;
-    });
+    try {
+        return std::async(std::launch::async, [] {
+            std::unique_ptr<SdlAudioBackend> backend = open();
+            // Not one of SDL's own threads: free what SDL keeps per thread (its error text) before it ends.
+            SDL_TLSCleanup();
+            return backend;
+        });
+    } catch (const std::system_error&) {
+        // No thread to spare: the audio opens on the thread that waits for it.
+        return std::async(std::launch::deferred, [] { return open(); });
+    }
 }
 
 SdlAudioBackend::~SdlAudioBackend() {

@@ -10,6 +10,7 @@
 #include "ShaderSharingPixels.h"
 
 #include <algorithm>
+#include <new>
 #include <cmath>
 #include <cstring>
 #include <unordered_set>
@@ -315,6 +316,8 @@ void SdlRenderer::decodeAhead(unsigned workers) {
     // The workers lay the pixels out too, leaving the game thread only the upload.
     if (workers > 0)
         decodeAhead_ = std::make_unique<DecodeAhead>(workers, shareShaders_ ? &ShaderSharingPixels::layOut : nullptr);
+    // No thread could be made: every picture is decoded on the game thread when drawn.
+    if (decodeAhead_ && decodeAhead_->workers() == 0) decodeAhead_.reset();
 }
 
 void SdlRenderer::shareShaders(bool on) {
@@ -357,13 +360,28 @@ bool SdlRenderer::beginTarget(int width, int height, Color clear) {
     return true;
 }
 
+namespace {
+// A read-back under a low memory limit gives an empty image, which every caller takes
+// for a failed read, instead of an exception out of the frame.
+bool allocatePixels(Image& image) {
+    try {
+        image.rgba.resize(static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4);
+        return true;
+    } catch (const std::bad_alloc&) {
+        image = {};
+        return false;
+    }
+}
+}  // namespace
+
 Image SdlRenderer::endTarget() {
     Image image;
     if (!target_) return image;
     image.width = targetW_;
     image.height = targetH_;
-    image.rgba.resize(static_cast<size_t>(targetW_) * targetH_ * 4);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), targetW_ * 4) != 0) {
+    if (!allocatePixels(image)) {
+        sdlLog("render target could not be read: out of memory");
+    } else if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), targetW_ * 4) != 0) {
         sdlLog("render target could not be read: %s", SDL_GetError());
         image = {};
     }
@@ -380,7 +398,10 @@ Image SdlRenderer::readOutput() {
     Image image;
     if (target_) return image;
     SDL_GetRendererOutputSize(renderer_, &image.width, &image.height);
-    image.rgba.resize(static_cast<size_t>(image.width) * image.height * 4);
+    if (!allocatePixels(image)) {
+        sdlLog("output could not be read: out of memory");
+        return image;
+    }
     // SDL reads the viewport's area only: read the whole output, bars included.
     SDL_RenderSetViewport(renderer_, nullptr);
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), image.width * 4) != 0) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace host {
 
@@ -60,6 +61,14 @@ void TouchInput::motion(bool mouse, std::int64_t finger, engine::Vec2 p, bool li
     sink_(lifted ? TouchPhase::Up : TouchPhase::Move, id, s);
 }
 
+void TouchInput::liftWhereItWas(std::int64_t finger) {
+    Active* a = find(false, finger);
+    if (!a) return;
+    const Active lifted = *a;
+    active_.erase(active_.begin() + (a - active_.data()));
+    sink_(TouchPhase::Up, lifted.id, lifted.last);
+}
+
 void TouchInput::cancelAll() {
     const std::vector<Active> ending = std::move(active_);
     active_.clear();
@@ -87,7 +96,14 @@ bool TouchInput::handle(const SDL_Event& e) {
             // With SDL_MOUSE_TOUCH_EVENTS the mouse sends finger events too: the mouse events count.
             const SDL_TouchFingerEvent& f = e.tfinger;
             if (f.touchId == SDL_MOUSE_TOUCHID) return true;
-            const engine::Vec2 p = fromNormalised(f.x, f.y);
+            // Window systems have sent NaN and infinite finger points: NaN is no point,
+            // an infinity is taken at the window's edge.
+            if (std::isnan(f.x) || std::isnan(f.y)) {
+                if (f.type == SDL_FINGERUP) liftWhereItWas(f.fingerId);
+                return true;
+            }
+            const auto edge = [](float v) { return std::isinf(v) ? (v > 0 ? 1.0f : 0.0f) : v; };
+            const engine::Vec2 p = fromNormalised(edge(f.x), edge(f.y));
             if (f.type == SDL_FINGERDOWN) press(false, f.fingerId, p);
             else motion(false, f.fingerId, p, f.type == SDL_FINGERUP);
             return true;

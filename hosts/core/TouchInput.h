@@ -48,6 +48,8 @@ private:
 
     void press(bool mouse, std::int64_t finger, engine::Vec2 drawablePixel);
     void motion(bool mouse, std::int64_t finger, engine::Vec2 drawablePixel, bool lifted);
+    // A finger event whose point is no number: dropped, but a lift still ends its touch.
+    void liftWhereItWas(std::int64_t finger);
     Active* find(bool mouse, std::int64_t finger);
     int freeId() const;
     engine::Vec2 fromWindow(float x, float y) const;

@@ -2,6 +2,8 @@
 
 #include "DesktopHost.h"
 
+#include "AssetCheck.h"
+#include "ErrorOutput.h"
 #include "DesktopWindow.h"
 #include "HostFolders.h"
 #include "HostOptions.h"
@@ -11,8 +13,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
-#include <fstream>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -27,12 +29,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Written by the asset build beside the pictures and sounds: one "NAME WIDTH HEIGHT"
-// line each (0 0 for sounds).
-constexpr const char* kAssetManifest = "manifest.txt";
-
 int fail(int code, const std::string& line) {
-    std::fprintf(stderr, "makeover: %s\n", line.c_str());
+    sayError(line);
     return code;
 }
 
@@ -45,31 +43,14 @@ std::string checkOutputs(const HostOptions& o) {
     return {};
 }
 
-// The asset build lists every file it makes in the folder's manifest; a folder that
-// lacks one of them would start an invisible game with a page of "not found" lines.
-std::string firstMissingAsset(const std::string& folder) {
-    std::ifstream manifest(fs::path(folder) / kAssetManifest);
-    if (!manifest) return kAssetManifest;
-    std::string line;
-    while (std::getline(manifest, line)) {
-        // Names may hold blanks ("other buttons.mp3"): the size is the last two words.
-        const size_t height = line.rfind(' ');
-        const size_t width = height == std::string::npos || height == 0 ? std::string::npos : line.rfind(' ', height - 1);
-        const std::string name = width == std::string::npos ? line : line.substr(0, width);
-        std::error_code ec;
-        if (!name.empty() && !fs::is_regular_file(fs::path(folder) / name, ec)) return name;
-    }
-    return {};
-}
-
 std::string assetFolder(const HostOptions& o, std::string& error) {
     const std::string folder = o.assets.empty() ? std::string(ZV_ASSET_DIR) : o.assets;
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) {
         error = "asset folder '" + folder + "' not found: build the assets (./play does) or pass --assets DIR";
-    } else if (const std::string missing = firstMissingAsset(folder); !missing.empty()) {
-        error = "asset folder '" + folder + "' lacks the game's file '" + missing +
-                "': build the assets (./play does) or pass --assets DIR";
+    } else if (const std::string fault = AssetCheck::firstFault(folder); !fault.empty()) {
+        error = "asset folder '" + AssetCheck::printable(folder) + "' " + fault +
+                ": build the assets (./play does) or pass --assets DIR";
     }
     return folder;
 }
@@ -190,7 +171,10 @@ std::string DesktopHost::checkWritable(const std::string& path) {
     return {};
 }
 
-int DesktopHost::run(const std::vector<std::string>& args) {
+int DesktopHost::run(const std::vector<std::string>& args, Stderr stderrUse) {
+    // Over a file-size limit a write then fails with EFBIG, which every write reports,
+    // instead of the signal ending the run with its temporary files left behind.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::string error;
     const std::optional<HostOptions> options = HostOptions::parse(args, error);
     if (!options) return fail(kExitBadInput, error);
@@ -198,6 +182,8 @@ int DesktopHost::run(const std::vector<std::string>& args) {
         std::fputs(HostOptions::usage(), stdout);
         return 0;
     }
+    std::optional<QuietLibraries> quietLibraries;
+    if (options->quiet && stderrUse == Stderr::OwnedByTheProgram) quietLibraries.emplace();
     if (std::string why = checkOutputs(*options); !why.empty()) return fail(kExitFailed, why);
     const std::string assets = assetFolder(*options, error);
     if (!error.empty()) return fail(kExitFailed, error);

@@ -12,7 +12,10 @@ namespace desktop {
 
 class DesktopHost {
 public:
-    static int run(const std::vector<std::string>& args);
+    // The program owns its stderr: --quiet then also silences the libraries' own lines
+    // there. A test running the host in its own process keeps stderr as it is.
+    enum class Stderr { Shared, OwnedByTheProgram };
+    static int run(const std::vector<std::string>& args, Stderr stderrUse = Stderr::Shared);
 
     static constexpr int kExitFailed = 1;
     static constexpr int kExitBadInput = 2;

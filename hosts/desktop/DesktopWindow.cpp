@@ -2,6 +2,8 @@
 
 #include "DesktopWindow.h"
 
+#include "ErrorOutput.h"
+
 #include "ReplayRecorder.h"
 #include "WindowFrames.h"
 
@@ -27,13 +29,18 @@ namespace {
 // The replay format records one finger: the window delivers one at a time.
 constexpr int kFingers = 1;
 
+HostSessionConfig withHostCalls(HostSessionConfig session, bool keep) {
+    session.keepHostCalls = keep;
+    return session;
+}
+
 // [SECTION] the window
 class LiveWindow {
 public:
     LiveWindow(const WindowRunConfig& config, engine::sdl::SdlWindow& window)
         : config_(config),
           window_(window),
-          session_(config.session),
+          session_(withHostCalls(config.session, !config.finalDump.empty())),
           input_(kFingers, config.stretch,
                  [this](TouchPhase phase, int id, engine::Vec2 p) { session_.touchAtSurface(phase, p.x, p.y, id); }) {}
 
@@ -154,13 +161,11 @@ void LiveWindow::finish(int& exitCode) {
     // Each file the session could not write (settings, analytics, a shared picture) was said when it failed.
     if (failures.any()) exitCode = 1;
     if (!config_.record.empty() && !recorder_.good()) {
-        std::fprintf(stderr, "makeover: the recording '%s' is incomplete: a line could not be written\n",
-                     config_.record.c_str());
+        sayError("the recording '" + config_.record + "' is incomplete: a line could not be written");
         exitCode = 1;
     }
     if (!frames_->statsGood()) {
-        std::fprintf(stderr, "makeover: the frame statistics '%s' are incomplete: a line could not be written\n",
-                     config_.frameStats.c_str());
+        sayError("the frame statistics '" + config_.frameStats + "' are incomplete: a line could not be written");
         exitCode = 1;
     }
 }
@@ -169,7 +174,7 @@ int LiveWindow::play() {
     if (!config_.record.empty()) {
         std::string error;
         if (!recorder_.open(config_.record, error)) {
-            std::fprintf(stderr, "makeover: %s\n", error.c_str());
+            sayError(error);
             return 1;
         }
         session_.setRecorder(&recorder_);
@@ -178,7 +183,7 @@ int LiveWindow::play() {
     if (!config_.frameStats.empty()) {
         std::string error;
         if (!frames_->writeStats(config_.frameStats, error)) {
-            std::fprintf(stderr, "makeover: %s\n", error.c_str());
+            sayError(error);
             return 1;
         }
     }
@@ -250,15 +255,14 @@ bool displayNamed() {
 
 std::unique_ptr<engine::sdl::SdlWindow> openWindow() {
     if (!displayNamed() || !engine::sdl::initVideo() || !engine::sdl::hasRealDisplay()) {
-        std::fprintf(stderr,
-                     "makeover: no display to open a window on: run headless (./play --headless --replay FILE) "
-                     "or in a virtual display (xvfb-run ./play)\n");
+        sayError("no display to open a window on: run headless (./play --headless --replay FILE) "
+                 "or in a virtual display (xvfb-run ./play)");
         return nullptr;
     }
     engine::sdl::WindowConfig windowConfig;
     windowConfig.title = "Makeover Salon";
     auto window = engine::sdl::SdlWindow::create(windowConfig);
-    if (!window) std::fprintf(stderr, "makeover: the window could not be opened: %s\n", SDL_GetError());
+    if (!window) sayError(std::string("the window could not be opened: ") + SDL_GetError());
     return window;
 }
 
@@ -278,7 +282,7 @@ int DesktopWindow::replay(const ReplayScript& script, const ReplayRunConfig& con
     WindowReplayOutput output(*window, frameStats);
     result = ReplayRunner::run(script, config, output);
     if (!output.error().empty()) {
-        std::fprintf(stderr, "makeover: %s\n", output.error().c_str());
+        sayError(output.error());
         result.errors.push_back(output.error());
         result.exitCode = 1;
     }

@@ -4,6 +4,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <iterator>
+#include <utility>
 
 namespace desktop {
 
@@ -41,8 +44,39 @@ bool parseSeconds(const std::string& text, double& out) {
            out <= ReplayParser::kMaxTime;
 }
 
+// Two of the files the run reads or writes are one file (also by another name).
+bool sameFile(const std::string& a, const std::string& b) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::exists(a, ec) && fs::exists(b, ec)) return fs::equivalent(a, b, ec);
+    const fs::path ca = fs::weakly_canonical(a, ec), cb = fs::weakly_canonical(b, ec);
+    return ec ? fs::path(a).lexically_normal() == fs::path(b).lexically_normal() : ca == cb;
+}
+
+// A file written twice would hold only the last write; the replay written over is gone.
+std::string checkFilesApart(const HostOptions& o) {
+    const std::pair<const char*, const std::string*> files[] = {
+        {"--replay", &o.replay}, {"--dump", &o.dump},          {"--screenshot", &o.screenshot},
+        {"--record", &o.record}, {"--frame-stats", &o.frameStats},
+    };
+    for (size_t i = 0; i < std::size(files); ++i) {
+        for (size_t j = i + 1; j < std::size(files); ++j) {
+            if (files[i].second->empty() || files[j].second->empty()) continue;
+            if (sameFile(*files[i].second, *files[j].second)) {
+                return std::string(files[i].first) + " and " + files[j].first + " name the same file '" +
+                       *files[j].second + "'";
+            }
+        }
+    }
+    if (!o.screenshot.empty() && !o.screenshot.ends_with(".png")) {
+        return "--screenshot needs a file name ending in .png, got '" + o.screenshot + "'";
+    }
+    return {};
+}
+
 // The combinations that cannot work, as one line each.
 std::string checkCombination(const HostOptions& o) {
+    if (std::string clash = checkFilesApart(o); !clash.empty()) return clash;
     if (!o.record.empty() && (o.headless || !o.replay.empty())) {
         return "--record records a live session in a window: it cannot be used with --headless or --replay";
     }

@@ -9,11 +9,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 
 namespace desktop {
 
@@ -40,9 +45,11 @@ void HostServices::call(void* user, const char* hostClass, const char* method, c
                         const char* text) {
     auto* self = static_cast<HostServices*>(user);
     if (!self || !hostClass || !method || !signature) return;
-    HostCall record{hostClass, method, signature, {}};
-    if (text) record.args.emplace_back(text);
-    self->calls_.push_back(record);
+    if (self->config_.keepCalls) {
+        HostCall record{hostClass, method, signature, {}};
+        if (text) record.args.emplace_back(text);
+        self->calls_.push_back(std::move(record));
+    }
     const std::optional<host::HostMethod> found = host::findHostMethod(hostClass, method, signature);
     if (found) self->run(*found, text ? text : "");
 }
@@ -113,8 +120,15 @@ bool HostServices::copyToPictures(const std::string& source, std::string& target
         const fs::path candidate = fs::path(config_.picturesFolder) / sharedPictureName(now, counter);
         // copy_file refuses an existing file, so a picture is never overwritten.
         if (fs::copy_file(source, candidate, fs::copy_options::none, ec)) {
-            target = candidate.string();
-            return true;
+            // A copy cut short (a full disk) is no picture: it goes, and the share fails.
+            if (fs::file_size(candidate, ec) == fs::file_size(source, ec) && !ec) {
+                target = candidate.string();
+                return true;
+            }
+            if (!ec) ec = std::make_error_code(std::errc::no_space_on_device);
+            std::error_code ignored;
+            fs::remove(candidate, ignored);
+            break;
         }
         if (ec != std::errc::file_exists) break;
     }
@@ -128,14 +142,23 @@ void HostServices::openShareSheet(const std::string& file) {
         return;
     }
     std::string target, error;
-    if (!copyToPictures(config_.dataFolder + file, target, error)) {
+    const std::string source = config_.dataFolder + file;
+    std::error_code ec;
+    if (!fs::is_regular_file(source, ec) || fs::file_size(source, ec) == 0 || ec) {
+        // The game shares only a picture it saved; an empty or missing one was not made.
+        overlay_.showBanner(kShareFailed);
+        failures_.report(source, "share failed: '" + source + "' is no picture");
+        return;
+    }
+    if (!copyToPictures(source, target, error)) {
         // No saveShareCallback: the game would report a share that did not happen.
-        overlay_.showBanner("Could not save the picture");
+        overlay_.showBanner(kShareFailed);
         failures_.report(config_.picturesFolder, "share failed: " + error);
         return;
     }
     lastShared_ = target;
-    overlay_.showBanner("Picture saved to " + target);
+    // The screen is for a child and a parent: no file path there; the log has it.
+    overlay_.showBanner(kShareDone);
     say("picture saved to " + target);
     zv_saveShareCallback();
 }
@@ -151,10 +174,60 @@ void HostServices::sendScreen(const std::string& name) {
     std::strftime(when, sizeof when, "%Y-%m-%dT%H:%M:%SZ", &utc);
     const nlohmann::json line = {{"at", when}, {"gameTime", time_}, {"tracker", tracker_}, {"screen", name}};
     const std::string path = config_.dataFolder + kAnalyticsFile;
-    std::ofstream out(path, std::ios::app);
-    if (out) out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-    if (!out || !out.flush()) {
+    trimAnalytics(path);  // first: the line given now is always kept
+    if (!appendLine(path, line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n')) {
         failures_.report(path, "cannot write analytics to '" + path + "': " + std::strerror(errno));
+    }
+}
+
+// One write of the whole line at the end of the file. A full disk that cuts it short
+// has the part taken off again, unless another copy of the game appended meanwhile,
+// so the file holds whole lines only.
+bool HostServices::appendLine(const std::string& path, const std::string& line) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    struct stat before{};
+    const bool measured = ::fstat(fd, &before) == 0;
+    size_t done = 0;
+    int writeError = 0;
+    while (done < line.size() && writeError == 0) {
+        const ssize_t n = ::write(fd, line.data() + done, line.size() - done);
+        if (n > 0) done += static_cast<size_t>(n);
+        else if (n == 0) writeError = ENOSPC;
+        else if (errno != EINTR) writeError = errno;
+    }
+    const bool whole = done == line.size();
+    struct stat after{};
+    if (!whole && done > 0 && measured && ::fstat(fd, &after) == 0 &&
+        after.st_size == before.st_size + static_cast<off_t>(done)) {
+        if (::ftruncate(fd, before.st_size) != 0) {
+            // The cut line stays: a reader of the file skips what does not parse.
+        }
+    }
+    ::close(fd);
+    errno = writeError;
+    return whole;
+}
+
+// Nothing reads the file but a person: past its limit it keeps the newest half (the
+// first line there cut short goes too).
+void HostServices::trimAnalytics(const std::string& path) {
+    std::error_code ec;
+    const auto size = fs::file_size(path, ec);
+    if (ec || size <= kMaxAnalyticsBytes) return;
+    // Only the newest half is read, however large the file has grown.
+    constexpr size_t kKept = kMaxAnalyticsBytes / 2;
+    std::ifstream in(path, std::ios::binary);
+    in.seekg(static_cast<std::streamoff>(size - kKept));
+    std::string tail(kKept, '\0');
+    in.read(tail.data(), static_cast<std::streamsize>(kKept));
+    tail.resize(static_cast<size_t>(std::max<std::streamsize>(0, in.gcount())));
+    // From the first whole line.
+    const size_t from = tail.find('\n');
+    std::string error;
+    if (!engine::writeWholeFile(path, std::string_view(tail).substr(from == std::string::npos ? tail.size() : from + 1),
+                                error)) {
+        failures_.report(path, "cannot trim analytics in '" + path + "': " + error);
     }
 }
 

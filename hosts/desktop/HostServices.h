@@ -24,6 +24,7 @@ struct HostServicesConfig {
     std::string picturesFolder{};  // where shared pictures are copied
     bool demoAds = false;        // show ad and promotion placeholders
     bool quiet = false;          // no lines for the player on stderr
+    bool keepCalls = true;       // record each call for calls()
 };
 
 class HostServices {
@@ -35,7 +36,7 @@ public:
 
     // The handle the game's library-load entry keeps; valid while this object lives.
     const ZvHost& handle() const { return handle_; }
-    // Every call the game made, in order.
+    // Every call the game made, in order (none unless the config keeps them).
     const std::vector<HostCall>& calls() const { return calls_; }
     // The game clock, for the analytics lines.
     void setTime(double seconds) { time_ = seconds; }
@@ -53,6 +54,12 @@ public:
     static std::string sharedPictureName(std::time_t when, int counter);
 
     static constexpr const char* kAnalyticsFile = "analytics.jsonl";
+    // The analytics file keeps the newest screen views: past this size the oldest half
+    // goes before the next line is added.
+    static constexpr size_t kMaxAnalyticsBytes = 1 << 20;
+    // What the banner says after a share.
+    static constexpr const char* kShareDone = "Picture saved!";
+    static constexpr const char* kShareFailed = "Could not save the picture";
 
 private:
     static int find(void* user, const char* hostClass, const char* method, const char* signature);
@@ -68,6 +75,8 @@ private:
     void openShareSheet(const std::string& file);
     void setTracker(const std::string& id);
     void sendScreen(const std::string& name);
+    void trimAnalytics(const std::string& path);
+    static bool appendLine(const std::string& path, const std::string& line);
     bool copyToPictures(const std::string& source, std::string& target, std::string& error) const;
 
     HostServicesConfig config_;

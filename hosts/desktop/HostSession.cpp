@@ -10,7 +10,11 @@
 #include "game/app/GameSession.h"
 
 #include <engine/Context.h>
+#include <engine/FileUtils.h>
+#include <engine/TemporaryFiles.h>
 #include <engine/sdl/SdlRenderer.h>
+
+#include <cmath>
 
 namespace desktop {
 
@@ -24,7 +28,8 @@ HostSession::HostSession(HostSessionConfig config)
         HostServicesConfig{.dataFolder = config_.dataFolder,
                            .picturesFolder = config_.picturesFolder,
                            .demoAds = config_.demoAds,
-                           .quiet = config_.quiet},
+                           .quiet = config_.quiet,
+                           .keepCalls = config_.keepHostCalls},
         overlay_, failures_);
     overlay_.setAdBand(config_.demoAds);
 }
@@ -41,7 +46,7 @@ void HostSession::start(engine::sdl::SdlRenderer* renderer, int width, int heigh
     onDemand_ = renderer && onDemand;
     core_.setRenderer(renderer);
     core_.launch(services_->handle(), width, height);
-    checkSettingsSaved();  // the launch stores two settings
+    checkGameWrites();  // the launch stores two settings
 }
 
 // [SECTION] frames
@@ -49,7 +54,7 @@ void HostSession::frame(double dt, double clockAfter, bool draw) {
     if (onDemand_) core_.setDrawsFrames(draw);
     else draw = true;
     core_.tick(dt);
-    checkSettingsSaved();
+    checkGameWrites();
     clock_ = clockAfter;
     services_->setTime(clock_);
     overlay_.advance(dt);
@@ -58,11 +63,17 @@ void HostSession::frame(double dt, double clockAfter, bool draw) {
     if (config_.demoAds) squeezeAfterSceneChange();
 }
 
-// The game logs every flush that fails; the host says once that the file was not saved.
-void HostSession::checkSettingsSaved() {
+// The game only logs a flush or a picture that could not be written; the host says
+// once that the file was not saved.
+void HostSession::checkGameWrites() {
     const engine::Settings& settings = core_.engine().settings();
-    if (settings.failedFlushes() == 0) return;
-    failures_.report(settings.path(), "cannot save the settings to '" + settings.path() + "': " + settings.lastFlushError());
+    if (settings.failedFlushes() > 0) {
+        failures_.report(settings.path(),
+                         "cannot save the settings to '" + settings.path() + "': " + settings.lastFlushError());
+    }
+    for (const engine::FileUtils::WriteFailure& f : core_.engine().files().writeFailures()) {
+        failures_.report(f.path, f.error);
+    }
 }
 
 void HostSession::redraw() {
@@ -95,6 +106,11 @@ void HostSession::touch(TouchPhase phase, engine::Vec2 designPoint) {
 void HostSession::touchAtSurface(TouchPhase phase, float x, float y, int id) { deliverTouch(phase, {x, y}, id); }
 
 void HostSession::deliverTouch(TouchPhase phase, engine::Vec2 surfacePoint, int id) {
+    // A point with no number is no touch; an infinite one is taken at the surface's
+    // edge (the recorder's line must read back).
+    if (std::isnan(surfacePoint.x) || std::isnan(surfacePoint.y)) return;
+    const auto edge = [](float v, int side) { return std::isinf(v) ? (v > 0 ? static_cast<float>(side) : 0.0f) : v; };
+    surfacePoint = {edge(surfacePoint.x, core_.surfaceWidth()), edge(surfacePoint.y, core_.surfaceHeight())};
     core_.touch(phase, id, surfacePoint);
     ReplayEvent event;
     const engine::Vec2 design = core_.surfaceToDesign(surfacePoint);
@@ -143,18 +159,27 @@ nlohmann::ordered_json HostSession::dump() const {
     return StateDump::capture(core_.engine(), services_->calls(), core_.game().queue().refused(), clock_);
 }
 
+// What a run killed while writing the same file left beside it goes first, as in the
+// data folder at start.
 bool HostSession::writeDump(const std::string& path, std::string& error) const {
+    engine::removeLeftoverTemporariesOf(path);
     return StateDump::write(dump(), path, error);
 }
 
 bool HostSession::writeScreenshot(const std::string& path, std::string& error) const {
+    engine::removeLeftoverTemporariesOf(path);
     if (!renderer_) {
         error = "no frame to save as '" + path + "': nothing is drawn";
         return false;
     }
     const engine::Image image = renderer_->readOutput();
-    if (image.width == 0 || !image.savePng(path)) {
-        error = "cannot write screenshot '" + path + "'";
+    if (image.width == 0) {
+        error = "cannot write screenshot '" + path + "': the frame could not be read";
+        return false;
+    }
+    std::string why;
+    if (!image.savePng(path, why)) {
+        error = "cannot write screenshot '" + path + "': " + why;
         return false;
     }
     return true;

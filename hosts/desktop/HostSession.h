@@ -32,6 +32,9 @@ struct HostSessionConfig {
     bool demoAds = false;
     bool quiet = false;          // no host lines on stderr
     bool gameLogToStderr = true;
+    // Keep every call the game makes to the host for a state dump. Off when no dump is
+    // asked for: a long session would keep them all.
+    bool keepHostCalls = true;
 };
 
 using host::TouchPhase;
@@ -97,7 +100,7 @@ private:
     void deliverTouch(TouchPhase phase, engine::Vec2 surfacePoint, int id);
     void record(const ReplayEvent& event);
     void squeezeAfterSceneChange();
-    void checkSettingsSaved();
+    void checkGameWrites();
 
     HostSessionConfig config_;
     HostOverlay overlay_;

@@ -47,8 +47,8 @@ public:
     // A whole file's text (a UTF-8 byte order mark before it is skipped); stops at the
     // first malformed line.
     static std::optional<ReplayScript> parse(std::string_view text, ReplayError& error);
-    // Reads and parses a file. A file that cannot be read is `unreadable`; a folder is
-    // no replay (line 0).
+    // Reads and parses a file. A file that cannot be read is `unreadable`; a folder, a
+    // device, a FIFO or a file over kMaxFileBytes is no replay (line 0) and is not read.
     static std::optional<ReplayScript> load(const std::string& path, ReplayError& error);
 
     // Writes one event back in the same format (used by the recorder).
@@ -59,6 +59,8 @@ public:
     // Longest line and latest time a replay may hold.
     static constexpr size_t kMaxLineLength = 4096;
     static constexpr double kMaxTime = 24 * 60 * 60;
+    // Hours of recorded play; the events of a file this size take a few hundred MB.
+    static constexpr size_t kMaxFileBytes = 16u << 20;
 };
 
 }  // namespace desktop

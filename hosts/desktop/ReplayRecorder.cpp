@@ -4,29 +4,47 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace desktop {
 
 ReplayRecorder::~ReplayRecorder() {
-    if (file_) std::fclose(file_);
+    if (fd_ >= 0) ::close(fd_);
 }
 
 bool ReplayRecorder::open(const std::string& path, std::string& error) {
-    file_ = std::fopen(path.c_str(), "w");
-    if (!file_) {
+    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd_ < 0) {
         error = "cannot write recording '" + path + "': " + std::strerror(errno);
         return false;
     }
     path_ = path;
-    std::fputs("# makeover-salon recording: T EVENT ..., T in seconds of game time since launch\n", file_);
-    std::fflush(file_);
+    writeLine("# makeover-salon recording: T EVENT ..., T in seconds of game time since launch\n");
     return true;
 }
 
-void ReplayRecorder::record(const ReplayEvent& event) {
-    if (!file_) return;
-    const std::string line = ReplayParser::format(event) + "\n";
-    if (std::fputs(line.c_str(), file_) < 0 || std::fflush(file_) != 0) good_ = false;
+void ReplayRecorder::record(const ReplayEvent& event) { writeLine(ReplayParser::format(event) + "\n"); }
+
+// A line is in the file whole or not at all: a full disk that cuts one short has its
+// part taken off again, so the recording up to there still replays. Nothing is
+// written after a line that failed: a replay with an input missing would mislead.
+void ReplayRecorder::writeLine(const std::string& line) {
+    if (fd_ < 0 || !good_) return;
+    size_t done = 0;
+    while (done < line.size()) {
+        const ssize_t n = ::write(fd_, line.data() + done, line.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            good_ = false;
+            if (::ftruncate(fd_, written_) != 0) {
+                // The cut line stays; the reader refuses it with its number.
+            }
+            return;
+        }
+        done += static_cast<size_t>(n);
+    }
+    written_ += static_cast<off_t>(line.size());
 }
 
 }  // namespace desktop

@@ -1,9 +1,9 @@
 #pragma once
 // Writes a live session in the replay format, one input a line with its game time.
-// Each line is flushed at once, so a crash keeps everything up to it.
+// Each line goes to the file at once, so a crash keeps everything up to it.
 
-#include <cstdio>
 #include <string>
+#include <sys/types.h>
 
 namespace desktop {
 
@@ -24,7 +24,10 @@ public:
     const std::string& path() const { return path_; }
 
 private:
-    std::FILE* file_ = nullptr;
+    void writeLine(const std::string& line);
+
+    int fd_ = -1;
+    off_t written_ = 0;  // bytes of whole lines in the file
     std::string path_;
     bool good_ = true;
 };

@@ -5,7 +5,9 @@
 #include <engine/sdl/SdlRenderer.h>
 #include <engine/sdl/SdlVideo.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 namespace desktop {
@@ -29,9 +31,11 @@ public:
             case ReplayEventKind::Host: session.hostCallback(e.name, e.text); break;
             case ReplayEventKind::Screenshot:
                 output_.beforeRead();
-                write(session, e, session.writeScreenshot(outputPath(e.text), error_));
+                write(session, e, confined(e.text) && session.writeScreenshot(outputPath(e.text), error_));
                 break;
-            case ReplayEventKind::Dump: write(session, e, session.writeDump(outputPath(e.text), error_)); break;
+            case ReplayEventKind::Dump:
+                write(session, e, confined(e.text) && session.writeDump(outputPath(e.text), error_));
+                break;
             case ReplayEventKind::Quit: session.quit(); return true;
         }
         return false;
@@ -41,6 +45,28 @@ private:
     std::string outputPath(const std::string& file) const {
         if (config_.outputFolder.empty()) return file;
         return config_.outputFolder + "/" + file;
+    }
+
+    // The parser keeps a replay's files inside the output folder as they are written;
+    // this holds it for what they resolve to: a folder on the way that is a link out,
+    // or a link as the file itself, would write where the replay's author chose.
+    bool confined(const std::string& file) {
+        namespace fs = std::filesystem;
+        std::error_code ec;
+        const fs::path base = fs::canonical(config_.outputFolder.empty() ? fs::path(".") : fs::path(config_.outputFolder), ec);
+        const fs::path target = fs::path(outputPath(file));
+        const fs::path folder =
+            fs::weakly_canonical(fs::absolute(target.parent_path().empty() ? fs::path(".") : target.parent_path()), ec);
+        const fs::path inside = folder.lexically_relative(base);
+        if (ec || inside.empty() || *inside.begin() == "..") {
+            error_ = "'" + file + "' leaves the current folder through a link: not written";
+            return false;
+        }
+        if (fs::is_symlink(fs::symlink_status(target, ec))) {
+            error_ = "'" + file + "' is a link: not written";
+            return false;
+        }
+        return true;
     }
 
     void write(HostSession& session, const ReplayEvent& e, bool ok) {
@@ -80,6 +106,13 @@ void writeFinal(HostSession& session, const ReplayRunConfig& config, ReplayOutpu
     result.exitCode = result.errors.empty() ? 0 : 1;
 }
 
+// Whether anything will dump the state: only then are the host calls kept.
+bool keepsState(const ReplayScript& script, const ReplayRunConfig& config) {
+    if (config.keepFinalState || !config.finalDump.empty()) return true;
+    return std::any_of(script.events.begin(), script.events.end(),
+                       [](const ReplayEvent& e) { return e.kind == ReplayEventKind::Dump; });
+}
+
 // A software surface nobody watches: frames are drawn only when looked at.
 class SurfaceOutput : public ReplayOutput {
 public:
@@ -101,7 +134,9 @@ ReplayResult ReplayRunner::run(const ReplayScript& script, const ReplayRunConfig
 
 ReplayResult ReplayRunner::run(const ReplayScript& script, const ReplayRunConfig& config, ReplayOutput& output) {
     ReplayResult result;
-    HostSession session(config.session);
+    HostSessionConfig sessionConfig = config.session;
+    sessionConfig.keepHostCalls = keepsState(script, config);
+    HostSession session(sessionConfig);
     session.start(output.renderer(), config.surfaceWidth, config.surfaceHeight, output.drawsOnDemand());
     output.started(session);
     Replay replay(config, output);

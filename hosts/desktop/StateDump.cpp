@@ -5,16 +5,15 @@
 #include "game/app/Globals.h"
 
 #include <engine/Context.h>
+#include <engine/FileUtils.h>
 #include <engine/Layer.h>
 #include <engine/Menu.h>
 #include <engine/Scene.h>
 #include <engine/Sprite.h>
 
-#include <cerrno>
 #include <charconv>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
+#include <new>
 
 namespace desktop {
 
@@ -144,14 +143,17 @@ json StateDump::capture(engine::Context& engine, const std::vector<HostCall>& ho
 }
 
 // [SECTION] file
+// Written whole to a temporary file and renamed into place, as pictures are: a kill
+// or a full disk never leaves a torn dump where a good one was.
 bool StateDump::write(const json& dump, const std::string& path, std::string& error) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (file) file << dump.dump(2, ' ', false, json::error_handler_t::replace) << '\n';
-    if (!file || !file.flush()) {
-        error = "cannot write dump '" + path + "': " + std::strerror(errno);
-        return false;
+    std::string why;
+    try {
+        if (engine::writeWholeFile(path, dump.dump(2, ' ', false, json::error_handler_t::replace) + '\n', why)) return true;
+    } catch (const std::bad_alloc&) {
+        why = "out of memory";
     }
-    return true;
+    error = "cannot write dump '" + path + "': " + why;
+    return false;
 }
 
 }  // namespace desktop

@@ -1,6 +1,6 @@
 #include "WriteFailures.h"
 
-#include <cstdio>
+#include "ErrorOutput.h"
 
 namespace desktop {
 
@@ -8,7 +8,7 @@ bool WriteFailures::report(const std::string& file, const std::string& line) {
     if (!files_.insert(file).second) return false;
     lines_.push_back(line);
     // An error, not a log line: --quiet does not hide it.
-    std::fprintf(stderr, "makeover: %s\n", line.c_str());
+    sayError(line);
     return true;
 }
 

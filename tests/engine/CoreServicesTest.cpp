@@ -6,8 +6,12 @@
 #include "engine/PngInfo.h"
 #include "engine/RenderTexture.h"
 #include "engine/TemporaryFiles.h"
+#include "support/FileSizeLimit.h"
 
 #include <cmath>
+#include <random>
+#include <fstream>
+#include <iterator>
 #include <limits>
 
 using namespace engine;
@@ -207,6 +211,29 @@ TEST_F(CoreTest, ImageSavesAPngWithAlpha) {
     ASSERT_TRUE(info.has_value());
     EXPECT_EQ(info->width, 3);
     EXPECT_FALSE(Image{}.savePng((data_ / "empty.png").string()));
+}
+
+// A full disk once left a 0-byte picture and reported success: the encoder's own file
+// writing ignores its writes' results.
+TEST_F(CoreTest, APictureThatDoesNotFitIsNotWrittenAndSaysSo) {
+    Image img;
+    img.width = 64;
+    img.height = 64;
+    img.rgba.resize(64 * 64 * 4);
+    std::mt19937 noise(7);  // noise does not compress: the file stays well over the limit
+    for (std::uint8_t& byte : img.rgba) byte = static_cast<std::uint8_t>(noise());
+    const std::string path = (data_ / "shot.png").string();
+    { std::ofstream(path) << "the picture of an earlier share"; }
+    std::string error;
+    {
+        testsupport::FileSizeLimit full(4096);
+        if (!full.active()) GTEST_SKIP() << "no file-size limit here";
+        EXPECT_FALSE(img.savePng(path, error));
+    }
+    EXPECT_NE(error.find("File too large"), std::string::npos) << error;
+    std::ifstream kept(path);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "the picture of an earlier share");
+    EXPECT_FALSE(hasTemporaries(path));
 }
 
 TEST_F(CoreTest, RenderTextureWithoutARendererStaysEmpty) {

@@ -5,8 +5,10 @@
 #include "CoreTestSupport.h"
 
 #include "engine/TemporaryFiles.h"
+#include "support/ChildProcess.h"
 
 #include <atomic>
+#include <sys/stat.h>
 #include <cmath>
 #include <string>
 #include <thread>
@@ -92,9 +94,8 @@ struct DamagedFile {
 const DamagedFile kDamagedFiles[] = {
     {"BadLineInTheMiddle", "bool Ad_Gravity_Bottom true\nfloat Scale_Ratio 0.9x\nbool isAdColonyAdAvailable false\n",
      {{"Ad_Gravity_Bottom", true}, {"isAdColonyAdAvailable", false}}, 1},
-    // What two copies flushing through one temporary file left behind.
-    {"EndsInABlankLine", "bool Ad_Gravity_Bottom true\nfloat Scale_Ratio 0.899999976\n\n",
-     {{"Ad_Gravity_Bottom", true}, {"Scale_Ratio", 0.9f}}, 1},
+    {"CrlfWithABadLine", "\xEF\xBB\xBF" "bool Ad_Gravity_Bottom true\r\nfloat Scale_Ratio x\r\n",
+     {{"Ad_Gravity_Bottom", true}}, 1},
     // Cut in the middle of the last line: "0.8" would even parse as a number.
     {"TornLastLine", "bool Ad_Gravity_Bottom true\nfloat Scale_Ratio 0.8", {{"Ad_Gravity_Bottom", true}}, 1},
     {"DuplicateKeyKeepsTheFirst", "float Scale_Ratio 0.5\nfloat Scale_Ratio 0.9\n", {{"Scale_Ratio", 0.5f}}, 1},
@@ -126,6 +127,149 @@ TEST_P(DamagedSettings, KeepEveryLineThatReadsAndSetTheFileAside) {
 
 INSTANTIATE_TEST_SUITE_P(Settings, DamagedSettings, ::testing::ValuesIn(kDamagedFiles),
                          [](const ::testing::TestParamInfo<DamagedFile>& info) { return std::string(info.param.name); });
+
+// Files another editor wrote once kept no entry (CRLF), lost their first line (a byte
+// order mark) or counted blank lines as damage; they read cleanly, with nothing set aside.
+TEST_F(CoreTest, SettingsWrittenElsewhereReadCleanly) {
+    const std::map<std::string, Settings::Value> both{{"Ad_Gravity_Bottom", true}, {"Scale_Ratio", 0.9f}};
+    for (const char* text : {
+             "bool Ad_Gravity_Bottom true\r\nfloat Scale_Ratio 0.899999976\r\n",
+             "\xEF\xBB\xBF" "bool Ad_Gravity_Bottom true\nfloat Scale_Ratio 0.899999976\n",
+             // What two copies flushing through one temporary file once left behind.
+             "bool Ad_Gravity_Bottom true\nfloat Scale_Ratio 0.899999976\n\n",
+             "\n  \nbool Ad_Gravity_Bottom true\n\t\r\nfloat Scale_Ratio 0.899999976\n",
+         }) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        ctx_.reset();
+        std::filesystem::remove(settingsPath(data_) + Settings::kDamagedSuffix);
+        writeText(settingsPath(data_), text);
+        makeContext();
+        EXPECT_EQ(ctx().settings().entries(), both);
+        EXPECT_TRUE(ctx().log().lines().empty());
+        EXPECT_FALSE(std::filesystem::exists(settingsPath(data_) + Settings::kDamagedSuffix));
+    }
+}
+
+// [SECTION] files that must not be written over
+
+namespace {
+
+// A store on `path` whose first flush must fail and leave the file as it was.
+// Returns what went wrong, empty when it held.
+std::string flushLeavesTheFileAlone(const std::string& path, const std::string& says) {
+    engine::Log log;
+    log.setSink(nullptr);
+    Settings store(path, log);
+    store.setBoolForKey("k", true);
+    if (store.keptFileReason().find(says) == std::string::npos) return "kept for '" + store.keptFileReason() + "'";
+    if (store.flush()) return "the flush wrote the file";
+    if (!store.getBoolForKey("k")) return "the setting was not kept in memory";
+    if (store.lastFlushError().find(says) == std::string::npos) return "the flush said '" + store.lastFlushError() + "'";
+    return {};
+}
+
+}  // namespace
+
+// An unreadable file was once loaded as absent, and the first flush replaced it:
+// every stored setting was lost.
+TEST_F(CoreTest, AnUnreadableSettingsFileIsNeverWrittenOver) {
+    const std::string text = "bool Ad_Gravity_Bottom true\nfloat Scale_Ratio 0.899999976\n";
+    writeText(settingsPath(data_), text);
+    // The other user reaches the file and may write its temporary file beside it.
+    namespace fs = std::filesystem;
+    fs::permissions(root_, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    fs::permissions(data_, fs::perms::all);
+    fs::permissions(settingsPath(data_), fs::perms::none);
+    const std::string path = settingsPath(data_);
+    EXPECT_EQ(testsupport::asUnprivilegedUser([&] {
+                  std::error_code ec;
+                  if (!fs::exists(path, ec)) return std::string("the file cannot be reached");
+                  return flushLeavesTheFileAlone(path, "cannot be read (Permission denied)");
+              }),
+              "");
+    std::filesystem::permissions(settingsPath(data_), std::filesystem::perms::owner_read);
+    EXPECT_EQ(readText(settingsPath(data_)), text);
+}
+
+// A FIFO named like the file once hung the start forever.
+TEST_F(CoreTest, ASettingsFileThatIsNoRegularFileIsRefusedAtOnce) {
+    ASSERT_EQ(::mkfifo(settingsPath(data_).c_str(), 0644), 0);
+    EXPECT_EQ(flushLeavesTheFileAlone(settingsPath(data_), "cannot be read (not a regular file)"), "");
+    EXPECT_TRUE(std::filesystem::is_fifo(settingsPath(data_)));
+}
+
+// When a damaged or oversized file could not be set aside, the flush once wrote over
+// the only copy anyway, with exit 0.
+TEST_F(CoreTest, AFileThatCouldNotBeSetAsideIsNeverWrittenOver) {
+    const std::string damaged = "bool Ad_Gravity_Bottom true\nfloat Scale_Ratio 0.9x\n";
+    const std::string oversized = std::string(Settings::kMaxFileBytes, '#') + "\nbool Ad_Gravity_Bottom true\n";
+    for (const std::string* text : {&damaged, &oversized}) {
+        SCOPED_TRACE(text->size());
+        writeText(settingsPath(data_), *text);
+        std::filesystem::create_directories(settingsPath(data_) + Settings::kDamagedSuffix);  // in the way
+        EXPECT_EQ(flushLeavesTheFileAlone(settingsPath(data_), "could not be kept aside"), "");
+        EXPECT_EQ(readText(settingsPath(data_)), *text);
+        std::filesystem::remove(settingsPath(data_) + Settings::kDamagedSuffix);
+    }
+}
+
+// A file far bigger than any settings file is not read into memory: it is set aside
+// whole, and the store starts empty.
+TEST_F(CoreTest, AnOversizedSettingsFileIsSetAsideUnread) {
+    const std::string text = "bool Ad_Gravity_Bottom true\n" + std::string(Settings::kMaxFileBytes, '#') + "\n";
+    ctx_.reset();
+    writeText(settingsPath(data_), text);
+    makeContext();
+    EXPECT_TRUE(ctx().settings().entries().empty());
+    EXPECT_EQ(readText(settingsPath(data_) + Settings::kDamagedSuffix), text);
+    EXPECT_TRUE(ctx().log().contains("settings file '" + settingsPath(data_) + "' is larger than 65536 bytes: not read; "
+                                     "the file is kept as '" + settingsPath(data_) + ".damaged'"));
+    ctx().settings().setBoolForKey("k", true);
+    EXPECT_TRUE(ctx().settings().flush());
+    EXPECT_EQ(readText(settingsPath(data_)), "bool k true\n");
+}
+
+// [SECTION] two copies of the game
+
+// Each flush once wrote the store's own stale view: a key one copy set was gone after
+// the other copy's flush.
+TEST_F(CoreTest, TwoStoresOnOneFileKeepEachOthersKeys) {
+    engine::Log log;
+    log.setSink(nullptr);
+    writeText(settingsPath(data_), "float Scale_Ratio 1\n");
+    Settings first(settingsPath(data_), log), second(settingsPath(data_), log);
+    first.setFloatForKey("Scale_Ratio", 0.5f);
+    first.setBoolForKey("Ad_Gravity_Bottom", true);
+    ASSERT_TRUE(first.flush());
+    second.setBoolForKey("isAdColonyAdAvailable", true);
+    ASSERT_TRUE(second.flush());
+    const std::map<std::string, Settings::Value> all{
+        {"Ad_Gravity_Bottom", true}, {"Scale_Ratio", 0.5f}, {"isAdColonyAdAvailable", true}};
+    std::map<std::string, Settings::Value> onDisk;
+    ASSERT_TRUE(Settings::parse(readText(settingsPath(data_)), onDisk));
+    EXPECT_EQ(onDisk, all) << "the second copy never set Scale_Ratio: the first copy's value stays";
+    EXPECT_EQ(second.entries(), all) << "a flush also brings in the other copy's keys";
+}
+
+// At the same time: the lock makes each read-merge-rename one step.
+TEST_F(CoreTest, TwoStoresFlushingAtOnceKeepEveryKey) {
+    constexpr int kKeys = 100;
+    auto copy = [&](const std::string& prefix) {
+        engine::Log log;
+        log.setSink(nullptr);
+        Settings store(settingsPath(data_), log);
+        for (int i = 0; i < kKeys; ++i) {
+            store.setBoolForKey(prefix + std::to_string(i), true);
+            store.flush();
+        }
+    };
+    std::thread a(copy, "a"), b(copy, "b");
+    a.join();
+    b.join();
+    std::map<std::string, Settings::Value> onDisk;
+    ASSERT_TRUE(Settings::parse(readText(settingsPath(data_)), onDisk));
+    EXPECT_EQ(onDisk.size(), 2u * kKeys);
+}
 
 // [SECTION] temporary files
 

@@ -3,15 +3,21 @@
 
 #include "DesktopHost.h"
 #include "HostOptions.h"
+#include "ReplayParser.h"
+#include "support/FileSizeLimit.h"
+
+#include <engine/TemporaryFiles.h>
 
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace desktop {
 namespace {
@@ -29,6 +35,10 @@ protected:
         fs::create_directories(path("partial"));
         std::ofstream(path("partial/manifest.txt")) << "splash_tulvex_landscape.png 1024 768\nplay_portrait.png 200 200\n";
         fs::copy_file(fs::path(ZV_ASSET_DIR) / "splash_tulvex_landscape.png", path("partial/splash_tulvex_landscape.png"));
+        ::mkfifo(path("fifo.replay").c_str(), 0644);
+        // A sparse file: its size is refused before a byte of it is read.
+        std::ofstream(path("huge.replay")).close();
+        fs::resize_file(path("huge.replay"), ReplayParser::kMaxFileBytes + 1);
     }
     void TearDown() override { fs::remove_all(folder_); }
     std::string path(const std::string& name) const { return (folder_ / name).string(); }
@@ -63,12 +73,24 @@ TEST_F(DesktopHostRun, BadInputGivesOneLineAndANonZeroExit) {
         {{"--headless", "--replay", path("ok.replay"), "--frame-stats", path("f.jsonl")}, 2, "--frame-stats measures"},
         {{"--frame-stats"}, 2, "--frame-stats needs a file"},
         {{"--headless", "--replay", path("ok.replay"), "--record", path("r.replay")}, 2, "--record records a live"},
+        // Files that would be written over each other, or over the replay being read.
+        {{"--headless", "--replay", path("ok.replay"), "--dump", path("empty/../ok.replay")}, 2,
+         "--replay and --dump name the same file"},
+        {{"--headless", "--replay", path("ok.replay"), "--dump", path("x"), "--screenshot", path("x")}, 2,
+         "--dump and --screenshot name the same file"},
+        {{"--record", path("f"), "--frame-stats", path("f")}, 2, "--record and --frame-stats name the same file"},
+        {{"--headless", "--replay", path("ok.replay"), "--screenshot", path("x.jpg")}, 2,
+         "--screenshot needs a file name ending in .png"},
         {{"--headless", "--replay", path("missing.replay")}, 1, "cannot read replay file"},
         {{"--headless", "--replay", path("ok.replay"), "--dump", path("no/such/folder/d.json")}, 1, "not found"},
         {{"--headless", "--replay", path("ok.replay"), "--dump", folder_.string()}, 1, "it is a folder"},
         {{"--headless", "--replay", path("ok.replay"), "--assets", path("nowhere")}, 1, "asset folder"},
         // A folder opened as a replay once played an empty session and exited 0.
         {{"--headless", "--replay", folder_.string()}, 2, "is not a replay file: it is a folder"},
+        // Once read without end: 6.9 GB in 5 s, then std::bad_alloc; a FIFO hung the start.
+        {{"--headless", "--replay", "/dev/zero"}, 2, "'/dev/zero' is not a replay file: it is not a regular file"},
+        {{"--headless", "--replay", path("fifo.replay")}, 2, "is not a replay file: it is not a regular file"},
+        {{"--headless", "--replay", path("huge.replay")}, 2, "is not a replay file: it is larger than 16 MiB"},
         {{"--headless", "--replay", path("ok.replay"), "--data-dir", path("ok.replay")}, 1, "is not a folder"},
         // Once 247 "not found" lines and an invisible game.
         {{"--headless", "--replay", path("ok.replay"), "--assets", path("empty")}, 1,
@@ -83,6 +105,49 @@ TEST_F(DesktopHostRun, BadInputGivesOneLineAndANonZeroExit) {
         EXPECT_EQ(run(args), c.code);
         EXPECT_NE(err_.find(c.says), std::string::npos) << err_;
         EXPECT_EQ(std::count(err_.begin(), err_.end(), '\n'), 1) << err_;
+    }
+    std::ifstream replay(path("ok.replay"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(replay), {}), "0.5 down 538 203\n0.6 up 538 203\n1.0 quit\n");
+}
+
+// The start check once only asked whether each file was there: empty, corrupt or
+// JPEG-inside pictures and an empty manifest played as magenta boxes with exit 0,
+// names with ".." were looked up outside the folder, and the manifest's bytes went
+// to the terminal as they were.
+TEST_F(DesktopHostRun, AnAssetFolderWithBadFilesStopsTheStart) {
+    const fs::path good = fs::path(ZV_ASSET_DIR) / "play_portrait.png";  // 200 x 200
+    std::ifstream in(good, std::ios::binary);
+    const std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bigHeader = png;  // claims 8000 x 8000 pixels
+    for (const size_t at : {16u, 20u}) {
+        bigHeader[at] = 0, bigHeader[at + 1] = 0, bigHeader[at + 2] = 0x1f, bigHeader[at + 3] = 0x40;
+    }
+    struct Case {
+        const char* manifest;
+        std::string fileName, fileBytes;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"", "", "", "holds a 'manifest.txt' that lists no file"},
+        {"../outside.png 200 200\n", "", "", "names '../outside.png', which is not a file of the folder"},
+        {"sub/x.png 200 200\n", "", "", "names 'sub/x.png', which is not a file of the folder"},
+        {"empty.png 200 200\n", "empty.png", "", "holds an empty 'empty.png'"},
+        {"photo.png 200 200\n", "photo.png", "\xFF\xD8\xFF\xE0\0\x10JFIF\0\x01\x01\0\0\x01\0\x01\0\0\xFF\xD9",
+         "holds 'photo.png', which is no PNG picture"},
+        {"big.png 200 200\n", "big.png", bigHeader, "holds 'big.png' of 8000 x 8000 pixels where the manifest has 200 x 200"},
+        {"cut.png 200 200\n", "cut.png", png.substr(0, png.size() / 2), "holds 'cut.png', which is cut short"},
+        {"\x1B[31mred.png 200 200\n", "", "", "lacks the game's file '\\x1B[31mred.png'"},
+        {"sound.mp3 0 0\n", "sound.mp3", "", "holds an empty 'sound.mp3'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.manifest);
+        fs::remove_all(path("bad"));
+        fs::create_directories(path("bad"));
+        std::ofstream(path("bad/manifest.txt"), std::ios::binary) << c.manifest;
+        if (!c.fileName.empty()) std::ofstream(path("bad/") + c.fileName, std::ios::binary) << c.fileBytes;
+        EXPECT_EQ(run({"--headless", "--replay", path("ok.replay"), "--assets", path("bad")}), 1);
+        EXPECT_NE(err_.find("asset folder '" + path("bad") + "' " + c.says), std::string::npos) << err_;
+        EXPECT_EQ(err_.find('\x1B'), std::string::npos) << "no raw control byte reaches the terminal";
     }
 }
 
@@ -119,6 +184,8 @@ TEST_F(DesktopHostRun, AFileThatCannotBeWrittenGivesOneLineAndExitOne) {
         {"analytics", "analytics.jsonl", twoScreens.c_str(), "cannot write analytics to '" + path("data/analytics.jsonl") + "'"},
         {"share copy", nullptr, share.c_str(), "share failed: cannot make the pictures folder " + path("pictures-file") + ": Not a directory"},
         {"dump in the replay", nullptr, "0.5 dump no/such/folder.json\n1.0 quit\n", "line 1: cannot write dump"},
+        // Once exit 0 and nothing on stderr: only the game's log said it.
+        {"home screen capture", "Image_Save.png", share.c_str(), "cannot write '" + path("data/Image_Save.png") + "'"},
     };
     std::ofstream(path("pictures-file")) << "a file where the pictures folder should be";
     ::setenv("XDG_PICTURES_DIR", path("pictures-file").c_str(), 1);
@@ -132,6 +199,25 @@ TEST_F(DesktopHostRun, AFileThatCannotBeWrittenGivesOneLineAndExitOne) {
         EXPECT_EQ(std::count(err_.begin(), err_.end(), '\n'), 1) << err_;
     }
     ::unsetenv("XDG_PICTURES_DIR");
+}
+
+// Over a file-size limit the run once died of SIGXFSZ and left "s.png.tmp-PID-N" behind.
+TEST_F(DesktopHostRun, AScreenshotThatDoesNotFitFailsTheRunAndLeavesNothing) {
+    // What a killed run left: its process is gone.
+    std::ofstream(path("s.png.tmp-999999999-1")) << "half a picture";
+    int code = 0;
+    {
+        testsupport::FileSizeLimit full(64 * 1024);
+        if (!full.active()) GTEST_SKIP() << "no file-size limit here";
+        code = run({"--headless", "--quiet", "--replay", path("ok.replay"), "--screenshot", path("s.png"),
+                    "--data-dir", path("data")});
+    }
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(err_.find("cannot write screenshot '" + path("s.png") + "'"), std::string::npos) << err_;
+    EXPECT_NE(err_.find("File too large"), std::string::npos) << err_;
+    EXPECT_EQ(std::count(err_.begin(), err_.end(), '\n'), 1) << err_;
+    EXPECT_FALSE(fs::exists(path("s.png")));
+    EXPECT_FALSE(engine::hasTemporaries(path("s.png")));
 }
 
 // The pictures folder's own failure is said, not the copy's "no such file".
@@ -148,6 +234,42 @@ TEST_F(DesktopHostRun, APicturesFolderUnderAReadOnlyParentSaysPermissionDenied) 
     EXPECT_NE(err_.find("cannot make the pictures folder " + path("locked/Pictures") + ": Permission denied"),
               std::string::npos)
         << err_;
+}
+
+// --quiet once left the PNG decoder's own lines on stderr (and in a window the MP3
+// decoder's and the display library's): only the host's error lines stay.
+TEST_F(DesktopHostRun, AQuietProgramSaysOnlyItsOwnErrors) {
+    // The assets, with a splash picture whose text chunk fails its checksum: the PNG
+    // library warns about it and still decodes the picture.
+    fs::create_directories(path("warned"));
+    for (const auto& entry : fs::directory_iterator(ZV_ASSET_DIR)) {
+        fs::create_symlink(fs::absolute(entry.path()), path("warned") + "/" + entry.path().filename().string());
+    }
+    const std::string splash = "splash_tulvex_landscape.png";
+    fs::remove(path("warned/") + splash);
+    std::ifstream in(fs::path(ZV_ASSET_DIR) / splash, std::ios::binary);
+    const std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string text = std::string("\0\0\0\x0FtEXtComment\0bad crc\0\0\0\0", 27);
+    std::ofstream(path("warned/") + splash, std::ios::binary) << png.substr(0, 33) << text << png.substr(33);
+    std::ofstream(path("dump.replay")) << "0.5 dump no/such/folder.json\n1.0 quit\n";
+
+    const auto stderrOf = [&](const std::string& options) {
+        const std::string command = std::string(ZV_MAKEOVER_PATH) + " --headless --assets '" + path("warned") +
+                                    "' --replay '" + path("dump.replay") + "' --screenshot '" + path("s.png") + "' " +
+                                    options + " 2>&1 >/dev/null";
+        std::string out;
+        if (FILE* p = ::popen(command.c_str(), "r")) {
+            char buffer[4096];
+            for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, p)) > 0;) out.append(buffer, n);
+            ::pclose(p);
+        }
+        return out;
+    };
+    const std::string loud = stderrOf("");
+    ASSERT_NE(loud.find("libpng warning"), std::string::npos) << "the picture no longer makes the library warn:\n" << loud;
+    const std::string quiet = stderrOf("--quiet");
+    EXPECT_TRUE(quiet.starts_with("makeover: line 1: cannot write dump 'no/such/folder.json'")) << quiet;
+    EXPECT_EQ(std::count(quiet.begin(), quiet.end(), '\n'), 1) << quiet;
 }
 
 TEST_F(DesktopHostRun, HelpIsNoError) {

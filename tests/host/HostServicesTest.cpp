@@ -7,10 +7,16 @@
 #include "HostServices.h"
 #include "WriteFailures.h"
 #include "HostTestSupport.h"
+#include "support/FileSizeLimit.h"
+
+#include <engine/TemporaryFiles.h>
+#include <engine/sdl/SdlRenderer.h>
+#include <engine/sdl/SdlVideo.h>
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace desktop {
@@ -101,6 +107,85 @@ TEST(HostServices, AFailedCopyIsNotReportedAsAShare) {
     EXPECT_FALSE(logged(dump, "Sharing Done"));
 }
 
+// Keeps the banners shown when the run ends.
+class BannerWatch : public ReplayOutput {
+public:
+    BannerWatch() : renderer_(engine::sdl::createSurfaceRenderer(1024, 768)) {}
+    engine::sdl::SdlRenderer* renderer() override { return renderer_.get(); }
+    bool drawsOnDemand() const override { return true; }
+    void started(HostSession& session) override { session_ = &session; }
+    void finished() override {
+        banners = session_->overlay().banners();
+        hostCalls = session_->services().calls().size();
+    }
+    std::vector<std::string> banners;
+    size_t hostCalls = 0;
+
+private:
+    std::unique_ptr<engine::sdl::SdlRenderer> renderer_;
+    HostSession* session_ = nullptr;
+};
+
+ReplayResult runWatching(const ReplayRun& run, const std::string& text, BannerWatch& watch) {
+    ReplayError error;
+    const std::optional<ReplayScript> script = ReplayParser::parse(text, error);
+    return ReplayRunner::run(*script, run.config(), watch);
+}
+
+TEST(HostServices, TheShareBannerHoldsNoFilePath) {
+    ReplayRun run;
+    BannerWatch watch;
+    testing::internal::CaptureStderr();
+    const ReplayResult result = runWatching(run, kShare, watch);
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(result.exitCode, 0);
+    EXPECT_EQ(watch.banners, std::vector<std::string>{HostServices::kShareDone});
+    for (const std::string& line : watch.banners) EXPECT_EQ(line.find('/'), std::string::npos) << line;
+}
+
+// A full disk once gave a 0-byte Image_Save.png, "Image Captured Successfully", an
+// empty copy in the pictures folder, "Sharing Done" and exit 0.
+TEST(HostServices, APictureThatCouldNotBeSavedIsNotSharedAndFailsTheRun) {
+    ReplayRun run;
+    BannerWatch watch;
+    ReplayResult result;
+    {
+        testsupport::FileSizeLimit full(64 * 1024);  // the settings fit, the picture does not
+        if (!full.active()) GTEST_SKIP() << "no file-size limit here";
+        result = runWatching(run, kShare, watch);
+    }
+    ASSERT_EQ(result.exitCode, 1);
+    ASSERT_EQ(result.errors.size(), 1u) << testing::PrintToString(result.errors);
+    EXPECT_NE(result.errors[0].find("Image_Save.png"), std::string::npos) << result.errors[0];
+    EXPECT_NE(result.errors[0].find("File too large"), std::string::npos) << result.errors[0];
+    EXPECT_FALSE(std::filesystem::exists(run.data() + "Image_Save.png"));
+    EXPECT_FALSE(engine::hasTemporaries(run.data() + "Image_Save.png"));
+    EXPECT_FALSE(std::filesystem::exists(run.pictures()) && !std::filesystem::is_empty(run.pictures()));
+    const json& dump = result.finalState;
+    EXPECT_FALSE(logged(dump, "Image Captured Successfully"));
+    EXPECT_FALSE(logged(dump, "Sharing Done"));
+    for (const json& call : dump["hostCalls"]) EXPECT_NE(call["method"], "SaveImageAndroidJNI");
+    EXPECT_TRUE(watch.banners.empty()) << testing::PrintToString(watch.banners);
+}
+
+// The game asks to share only what it saved; the host does not take it on trust.
+TEST(HostServices, AnEmptyPictureIsNotShared) {
+    ReplayRun run;
+    HostOverlay overlay;
+    WriteFailures failures;
+    HostServices services({.dataFolder = run.data(), .picturesFolder = run.pictures(), .quiet = true}, overlay,
+                          failures);
+    std::ofstream(run.data() + "Image_Save.png").close();
+    testing::internal::CaptureStderr();
+    services.handle().call_static_method(services.handle().user, "share bridge", "SaveImageAndroidJNI",
+                                         "(Ljava/lang/String;)V", "Image_Save.png");
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(services.lastSharedPicture().empty());
+    EXPECT_TRUE(failures.any());
+    EXPECT_EQ(overlay.banners(), std::vector<std::string>{HostServices::kShareFailed});
+    EXPECT_FALSE(std::filesystem::exists(run.pictures()) && !std::filesystem::is_empty(run.pictures()));
+}
+
 TEST(HostServices, AnalyticsScreenViewsAreJsonLines) {
     ReplayRun run;
     run.run(std::string(testing_host::kToLevelScreen) + "3.5 quit\n");
@@ -113,6 +198,83 @@ TEST(HostServices, AnalyticsScreenViewsAreJsonLines) {
         screens.push_back(entry["screen"]);
     }
     EXPECT_EQ(screens, (std::vector<std::string>{"Zorvani_HelloWorld", "Zorvani_LevelScreen"}));
+}
+
+// Long play once grew without bound: every host call kept for a dump nobody asked
+// for, and about 210 bytes of analytics.jsonl a screen view, never trimmed.
+TEST(HostServices, LongPlayKeepsNoCallsUnaskedAndTheNewestAnalytics) {
+    ReplayRun run;
+    HostOverlay overlay;
+    WriteFailures failures;
+    HostServices services({.dataFolder = run.data(), .picturesFolder = run.pictures(), .quiet = true, .keepCalls = false},
+                          overlay, failures);
+    const std::string path = run.data() + HostServices::kAnalyticsFile;
+    // What an older version left: far over the limit, and not read whole to trim it.
+    std::ofstream(path).close();
+    std::filesystem::resize_file(path, 64u << 20);
+    int sent = 0;
+    for (; sent < 100000 && sent < 3 * static_cast<int>(HostServices::kMaxAnalyticsBytes / 60); ++sent) {
+        const std::string screen = "Zorvani_Screen" + std::to_string(sent);
+        services.handle().call_static_method(services.handle().user, "analytics", "sendScreen",
+                                             "(Ljava/lang/String;)V", screen.c_str());
+    }
+    EXPECT_TRUE(services.calls().empty());
+    EXPECT_FALSE(failures.any());
+    EXPECT_LE(std::filesystem::file_size(path), HostServices::kMaxAnalyticsBytes + 200);
+    std::ifstream file(path);
+    std::string line, last;
+    size_t lines = 0;
+    while (std::getline(file, line)) {
+        EXPECT_TRUE(json::accept(line)) << line;
+        last = line;
+        ++lines;
+    }
+    EXPECT_GT(lines, 1000u);
+    EXPECT_EQ(json::parse(last)["screen"], "Zorvani_Screen" + std::to_string(sent - 1)) << "the newest stays";
+}
+
+// A full disk once left half a JSON line at the end of analytics.jsonl.
+TEST(HostServices, AnAnalyticsLineIsWrittenWholeOrNotAtAll) {
+    ReplayRun run;
+    HostOverlay overlay;
+    WriteFailures failures;
+    HostServices services({.dataFolder = run.data(), .picturesFolder = run.pictures(), .quiet = true}, overlay,
+                          failures);
+    const std::string path = run.data() + HostServices::kAnalyticsFile;
+    const std::string earlier = "{\"screen\": \"earlier\"}\n";
+    std::ofstream(path) << earlier;
+    {
+        testsupport::FileSizeLimit full(earlier.size() + 20);  // room for part of a line
+        if (!full.active()) GTEST_SKIP() << "no file-size limit here";
+        testing::internal::CaptureStderr();
+        services.handle().call_static_method(services.handle().user, "analytics", "sendScreen",
+                                             "(Ljava/lang/String;)V", "Zorvani_HelloWorld");
+        testing::internal::GetCapturedStderr();
+    }
+    EXPECT_TRUE(failures.any());
+    std::ifstream file(path);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), earlier);
+}
+
+// A run that dumps keeps every call; one that does not keeps none.
+TEST(HostServices, HostCallsAreKeptOnlyForADump) {
+    ReplayRun run;
+    ReplayRunConfig config = run.config();
+    config.keepFinalState = false;
+    const std::string toLevel = std::string(testing_host::kToLevelScreen) + "3.5 quit\n";
+    for (const std::string& dump : {std::string(), run.folder() + "/final.json"}) {
+        SCOPED_TRACE(dump);
+        config.finalDump = dump;
+        BannerWatch watch;
+        ReplayError error;
+        EXPECT_EQ(ReplayRunner::run(*ReplayParser::parse(toLevel, error), config, watch).exitCode, 0);
+        if (dump.empty()) EXPECT_EQ(watch.hostCalls, 0u);
+        else EXPECT_GE(watch.hostCalls, 4u);
+    }
+    BannerWatch watch;
+    ReplayError error;
+    ReplayRunner::run(*ReplayParser::parse("0.2 dump a.json\n" + toLevel, error), config, watch);
+    EXPECT_GE(watch.hostCalls, 4u) << "a dump line in the replay keeps them too";
 }
 
 TEST(HostServices, DemoAdsSqueezeEachNewSceneAndShowTheInterstitial) {

@@ -4,8 +4,13 @@
 #include "HostSession.h"
 #include "HostTestSupport.h"
 #include "ReplayRecorder.h"
+#include "support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
 
 namespace desktop {
 namespace {
@@ -49,6 +54,52 @@ TEST(ReplayRecorder, WritesEveryInputAsAReplayLine) {
     EXPECT_NEAR(script->events[1].time, 31 / 60.0, 1e-4);
     EXPECT_EQ(script->events[5].width, 2048);
     EXPECT_EQ(script->events[6].text, "90");
+}
+
+// A full disk once cut the last line in two, and the reader then refused the whole
+// recording for it.
+TEST(ReplayRecorder, AFullDiskKeepsTheWholeLines) {
+    testing_host::ReplayRun folders;
+    const std::string file = folders.folder() + "/cut.replay";
+    ReplayRecorder recorder;
+    {
+        testsupport::FileSizeLimit full(300);
+        if (!full.active()) GTEST_SKIP() << "no file-size limit here";
+        std::string error;
+        ASSERT_TRUE(recorder.open(file, error)) << error;
+        for (int i = 0; i < 20; ++i) recorder.record({.time = i / 60.0, .kind = ReplayEventKind::Move, .x = 500, .y = 384});
+    }
+    EXPECT_FALSE(recorder.good());
+    ReplayError error;
+    const auto script = ReplayParser::load(file, error);
+    ASSERT_TRUE(script) << error.line << ": " << error.message;
+    EXPECT_GT(script->events.size(), 3u);
+    EXPECT_LT(script->events.size(), 20u);
+    EXPECT_LE(std::filesystem::file_size(file), 300u);
+}
+
+// The window system once gave NaN finger coordinates, and the recorder wrote
+// "move nan 384.00", a line the reader refuses.
+TEST(HostSession, TouchesWithNoNumberAreDroppedAndInfinitiesClamped) {
+    testing_host::ReplayRun folders;
+    const std::string file = folders.folder() + "/live.replay";
+    {
+        ReplayRecorder recorder;
+        std::string error;
+        ASSERT_TRUE(recorder.open(file, error)) << error;
+        HostSession session(folders.config().session);
+        session.start(nullptr, 1024, 768);
+        session.setRecorder(&recorder);
+        const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+        session.touchAtSurface(TouchPhase::Down, nan, 384);
+        session.touchAtSurface(TouchPhase::Move, 500, nan);
+        session.touchAtSurface(TouchPhase::Move, inf, -inf);
+    }
+    ReplayError error;
+    const auto script = ReplayParser::load(file, error);
+    ASSERT_TRUE(script) << error.line << ": " << error.message;
+    ASSERT_EQ(script->events.size(), 1u);
+    EXPECT_TRUE(std::isfinite(script->events[0].x) && std::isfinite(script->events[0].y));
 }
 
 TEST(HostSession, DesignPointsAndSurfacePixelsMapBothWays) {

@@ -3,10 +3,15 @@
 
 #include "HostTestSupport.h"
 #include "StateDump.h"
+#include "support/FileSizeLimit.h"
+
+#include <engine/TemporaryFiles.h>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace desktop {
 namespace {
@@ -122,6 +127,46 @@ TEST(StateDump, UnwritablePathsAreErrorsNotSilence) {
     EXPECT_NE(result.errors[1].find("line 2: cannot write screenshot"), std::string::npos) << result.errors[1];
     EXPECT_NE(result.errors[2].find("final.json"), std::string::npos) << result.errors[2];
     EXPECT_EQ(result.finalState["scene"], "SplashActivity") << "the run still ends normally";
+}
+
+// A replay's "dump link.json" once wrote over the file the link pointed at, outside
+// the folder the replay may write in.
+TEST(StateDump, AReplayCannotWriteThroughALinkOutOfItsFolder) {
+    namespace fs = std::filesystem;
+    ReplayRun run, elsewhere;
+    const std::string victim = elsewhere.folder() + "/victim.txt";
+    std::ofstream(victim) << "not the replay's to write";
+    fs::create_symlink(victim, run.folder() + "/link.json");
+    fs::create_symlink(victim, run.folder() + "/link.png");
+    fs::create_directory_symlink(elsewhere.folder(), run.folder() + "/out");
+    const ReplayResult result =
+        run.run("0.1 dump link.json\n0.1 screenshot link.png\n0.1 dump out/d.json\n0.1 dump fine.json\n");
+    EXPECT_EQ(result.exitCode, 1);
+    ASSERT_EQ(result.errors.size(), 3u) << testing::PrintToString(result.errors);
+    EXPECT_NE(result.errors[0].find("line 1: 'link.json' is a link"), std::string::npos) << result.errors[0];
+    EXPECT_NE(result.errors[1].find("line 2: 'link.png' is a link"), std::string::npos) << result.errors[1];
+    EXPECT_NE(result.errors[2].find("line 3: 'out/d.json' leaves the current folder"), std::string::npos)
+        << result.errors[2];
+    std::ifstream kept(victim);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "not the replay's to write");
+    EXPECT_FALSE(fs::exists(elsewhere.folder() + "/d.json"));
+    EXPECT_TRUE(fs::is_regular_file(run.folder() + "/fine.json"));
+}
+
+// A dump that does not fit leaves the good one it would have replaced.
+TEST(StateDump, ADumpThatDoesNotFitLeavesTheOldOne) {
+    ReplayRun run;
+    std::ofstream(run.folder() + "/d.json") << "{\"a good dump\": true}\n";
+    ReplayResult result;
+    {
+        testsupport::FileSizeLimit full(1024);  // the settings fit, a dump does not
+        if (!full.active()) GTEST_SKIP() << "no file-size limit here";
+        result = run.run("0.1 dump d.json\n");
+    }
+    EXPECT_EQ(result.exitCode, 1);
+    std::ifstream kept(run.folder() + "/d.json");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "{\"a good dump\": true}\n");
+    EXPECT_FALSE(engine::hasTemporaries(run.folder() + "/d.json"));
 }
 
 TEST(StateDump, FloatsAreWrittenAsTheyWereSet) {

@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 namespace host {
@@ -108,6 +109,25 @@ TEST_F(TouchInputTest, FingersBeyondTheMostAreIgnoredUntilOneLifts) {
     input_.handle(finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f));
     ASSERT_EQ(got_.size(), 5u);
     EXPECT_EQ(got_[4].id, 1);
+}
+
+// NaN finger points once reached the game and the recorder ("move nan 384.00").
+TEST_F(TouchInputTest, FingerPointsWithNoNumberAreDroppedAndInfinitiesClamped) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    input_.handle(finger(SDL_FINGERDOWN, 1, nan, 0.5f));
+    EXPECT_TRUE(got_.empty());
+    input_.handle(finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f));
+    input_.handle(finger(SDL_FINGERMOTION, 1, 0.5f, nan));
+    ASSERT_EQ(got_.size(), 1u);
+    input_.handle(finger(SDL_FINGERMOTION, 1, inf, -inf));  // the window's right and top edges
+    ASSERT_EQ(got_.size(), 2u);
+    EXPECT_FLOAT_EQ(got_[1].at.x, 1024);
+    EXPECT_FLOAT_EQ(got_[1].at.y, 0);
+    input_.handle(finger(SDL_FINGERUP, 1, nan, nan));
+    ASSERT_EQ(got_.size(), 3u) << "a lift with no point still ends the touch, where it last was";
+    EXPECT_EQ(got_[2].phase, TouchPhase::Up);
+    EXPECT_FLOAT_EQ(got_[2].at.x, 1024);
+    EXPECT_EQ(input_.touching(), 0);
 }
 
 TEST_F(TouchInputTest, CancelAllEndsEveryTouchWhereItLastWas) {

@@ -35,7 +35,9 @@ constexpr Choice kChoices[] = {
 // More finished looks after the story's own, with a screenshot of each, so that every
 // hairstyle and many items are seen worn together; the story's own choices follow again,
 // so the final dump still shows its look. The pages are found by looking (a pager keeps
-// the page it was left on), so a choice here names its item only.
+// the page it was left on), so a choice here names its item only. Her own hair (hair 7)
+// is on no page of the hair panel, so no look can take it; the dress-up stage's first
+// screenshot shows it.
 struct Look {
     const char* shot;
     std::vector<Choice> choices;
@@ -178,7 +180,7 @@ protected:
             p.tap(dressup::kPreviousPagePoint);
         for (int i = 0; i < 10 && !shown() && p.onScreen(dressup::kLayers[dressup::kNextPage].image); ++i)
             p.tap(dressup::kNextPagePoint);
-        ASSERT_TRUE(shown()) << image << " is not on the panel";
+        ASSERT_TRUE(shown()) << image << " is on no page of its panel";
         p.tap(p.centre(*thumbnail(image)));
         p.wait(1.0);
         p.tap(dressup::kClosePoint);
@@ -187,12 +189,14 @@ protected:
     void playMoreLooks() {
         for (const Look& look : kMoreLooks) {
             p.comment(std::string("another look: ") + look.shot);
-            for (const Choice& c : look.choices) chooseAgain(c);
+            // A choice that fails leaves its panel open and the grid parked, so every later
+            // choice would fail too: stop at the first.
+            for (const Choice& c : look.choices) ASSERT_NO_FATAL_FAILURE(chooseAgain(c)) << look.shot;
             p.wait(0.5);
             shot(look.shot);
         }
         p.comment("the story's own look again, which the final dump shows");
-        for (const Choice& c : kChoices) chooseAgain(c);
+        for (const Choice& c : kChoices) ASSERT_NO_FATAL_FAILURE(chooseAgain(c));
         p.wait(0.5);
     }
 };
@@ -205,8 +209,8 @@ TEST_F(FunMakeupStory, PlaysFromLaunchToAFinishedLook) {
     playFacial();
     ASSERT_EQ(h.sceneName(), "FunMakeup_3");
     p.comment("the dress-up stage: one choice in every category");
-    playDressUp();
-    playMoreLooks();
+    ASSERT_NO_FATAL_FAILURE(playDressUp());
+    ASSERT_NO_FATAL_FAILURE(playMoreLooks());
     for (const Choice& c : kChoices) {
         engine::Node* layer = h.findByImage(itemImage(c.category, c.item));
         ASSERT_NE(layer, nullptr);

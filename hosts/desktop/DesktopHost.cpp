@@ -133,6 +133,12 @@ int replay(const HostOptions& o, const HostSessionConfig& session) {
         }
         script = std::move(*loaded);
     }
+    for (const ReplayEvent& e : script.events) {
+        if (e.kind != ReplayEventKind::Dump && e.kind != ReplayEventKind::Screenshot) continue;
+        if (std::string clash = o.outputClash(e.text); !clash.empty()) {
+            return fail(DesktopHost::kExitBadInput, o.replay + ":" + std::to_string(e.line) + ": " + clash + " (nothing was run)");
+        }
+    }
     if (o.quitAfter > 0) script.events.push_back({.time = o.quitAfter, .kind = ReplayEventKind::Quit});
     std::stable_sort(script.events.begin(), script.events.end(),
                      [](const ReplayEvent& a, const ReplayEvent& b) { return a.time < b.time; });

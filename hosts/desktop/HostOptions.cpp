@@ -49,7 +49,8 @@ bool sameFile(const std::string& a, const std::string& b) {
     namespace fs = std::filesystem;
     std::error_code ec;
     if (fs::exists(a, ec) && fs::exists(b, ec)) return fs::equivalent(a, b, ec);
-    const fs::path ca = fs::weakly_canonical(a, ec), cb = fs::weakly_canonical(b, ec);
+    // Absolute first: a relative name of a file not yet made stays relative otherwise.
+    const fs::path ca = fs::weakly_canonical(fs::absolute(a, ec), ec), cb = fs::weakly_canonical(fs::absolute(b, ec), ec);
     return ec ? fs::path(a).lexically_normal() == fs::path(b).lexically_normal() : ca == cb;
 }
 
@@ -151,6 +152,18 @@ const char* HostOptions::usage() {
            "  --quiet               no log lines on stderr\n"
            "exit codes: 0 fine, 1 a file could not be read or written or no display, 2 bad options or a\n"
            "malformed replay line\n";
+}
+
+std::string HostOptions::outputClash(const std::string& replayLineFile) const {
+    const std::pair<const char*, const std::string*> files[] = {
+        {"--replay", &replay}, {"--dump", &dump}, {"--screenshot", &screenshot}, {"--frame-stats", &frameStats},
+    };
+    for (const auto& [flag, file] : files) {
+        if (!file->empty() && sameFile(replayLineFile, *file)) {
+            return "'" + replayLineFile + "' is also the " + flag + " file: it would be written over";
+        }
+    }
+    return {};
 }
 
 }  // namespace desktop

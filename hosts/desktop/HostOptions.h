@@ -28,6 +28,9 @@ struct HostOptions {
     static std::optional<HostOptions> parse(const std::vector<std::string>& args, std::string& error);
     // The --help text.
     static const char* usage();
+    // A file a replay's own line writes that is also a file of the command line (the replay
+    // itself, or a flag's output): one line saying which, or empty when they are apart.
+    std::string outputClash(const std::string& replayLineFile) const;
 };
 
 }  // namespace desktop

@@ -110,6 +110,35 @@ TEST_F(DesktopHostRun, BadInputGivesOneLineAndANonZeroExit) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(replay), {}), "0.5 down 538 203\n0.6 up 538 203\n1.0 quit\n");
 }
 
+// A replay's own dump or screenshot line once wrote over the replay itself, or over a
+// file the command line names: the run is refused before anything plays.
+TEST_F(DesktopHostRun, AReplayLineWritingOverACommandLineFileIsRefused) {
+    const fs::path before = fs::current_path();
+    fs::current_path(folder_);
+    std::ofstream("self.json") << "0.5 down 538 203\n0.6 up 538 203\n0.7 dump self.json\n1.0 quit\n";
+    std::ofstream("shot.replay") << "0.5 screenshot last.png\n1.0 quit\n";
+    struct Case {
+        std::vector<std::string> args;
+        std::string says;
+    };
+    const Case cases[] = {
+        {{"--headless", "--replay", "self.json"}, "self.json:3: 'self.json' is also the --replay file"},
+        {{"--headless", "--replay", "shot.replay", "--screenshot", path("last.png")}, "'last.png' is also the --screenshot file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        std::vector<std::string> args = c.args;
+        args.insert(args.begin(), "--quiet");
+        EXPECT_EQ(run(args), 2);
+        EXPECT_NE(err_.find(c.says), std::string::npos) << err_;
+    }
+    EXPECT_FALSE(fs::exists("last.png"));
+    std::ifstream replay("self.json");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(replay), {}),
+              "0.5 down 538 203\n0.6 up 538 203\n0.7 dump self.json\n1.0 quit\n");
+    fs::current_path(before);
+}
+
 // The start check once only asked whether each file was there: empty, corrupt or
 // JPEG-inside pictures and an empty manifest played as magenta boxes with exit 0,
 // names with ".." were looked up outside the folder, and the manifest's bytes went

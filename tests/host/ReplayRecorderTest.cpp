@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <filesystem>
 #include <limits>
 
@@ -76,6 +79,23 @@ TEST(ReplayRecorder, AFullDiskKeepsTheWholeLines) {
     EXPECT_GT(script->events.size(), 3u);
     EXPECT_LT(script->events.size(), 20u);
     EXPECT_LE(std::filesystem::file_size(file), 300u);
+}
+
+// A FIFO named as the recording once hung the start at its open; a recording goes
+// only into a regular file, whether or not something reads the FIFO.
+TEST(ReplayRecorder, AFifoInPlaceOfTheFileIsRefusedWithoutWaiting) {
+    testing_host::ReplayRun folders;
+    const std::string fifo = folders.folder() + "/live.replay";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    for (bool reader : {false, true}) {
+        SCOPED_TRACE(reader ? "with a reader" : "with no reader");
+        const int readEnd = reader ? ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK) : -1;
+        ReplayRecorder recorder;
+        std::string error;
+        EXPECT_FALSE(recorder.open(fifo, error));
+        EXPECT_NE(error.find("cannot write recording"), std::string::npos) << error;
+        if (readEnd >= 0) ::close(readEnd);
+    }
 }
 
 // The window system once gave NaN finger coordinates, and the recorder wrote

@@ -84,6 +84,8 @@ EMSCRIPTEN_KEEPALIVE double zv_web_music_volume() {
 // The game's clock, seconds since launch: a test times its touches by it.
 EMSCRIPTEN_KEEPALIVE double zv_web_time() { return g_host ? g_host->core().time() : -1.0; }
 
+EMSCRIPTEN_KEEPALIVE double zv_web_frames_run() { return g_host ? static_cast<double>(g_host->framesRun()) : 0.0; }
+
 EMSCRIPTEN_KEEPALIVE double zv_web_frame_milliseconds() { return g_host ? g_host->medianFrameMilliseconds() : 0.0; }
 
 }  // extern "C"

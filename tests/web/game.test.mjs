@@ -165,6 +165,20 @@ describe('at the design size', { concurrency: 1 }, () => {
     assert.ok(result.meanDifference < 4, `the splash differs from the desktop's by ${result.meanDifference.toFixed(2)} a channel`);
   });
 
+  test('the game runs one frame per animation frame, on the display\'s beat', async () => {
+    const counted = await page.evaluate(() => new Promise((done) => {
+      const start = window.makeover.framesRun();
+      let animationFrames = 0;
+      const next = () => {
+        if (++animationFrames < 60) requestAnimationFrame(next);
+        else done({ animationFrames, framesRun: window.makeover.framesRun() - start });
+      };
+      requestAnimationFrame(next);
+    }));
+    assert.ok(Math.abs(counted.framesRun - counted.animationFrames) <= 1,
+      `${counted.framesRun} game frames in ${counted.animationFrames} animation frames`);
+  });
+
   test('a touch on the splash play button leads to the home screen', async () => {
     await tap(kSplashPlay);
     await waitForScene(page, 'HelloWorld');
@@ -172,13 +186,17 @@ describe('at the design size', { concurrency: 1 }, () => {
     assert.ok(seen.lines.includes('analytics: screen view Zorvani_HelloWorld'), 'the screen view is on the console');
   });
 
-  test('the sound switch turns the music off', async () => {
+  test('the sound switch turns the music off, and the page goes quiet', async () => {
     assert.equal(await page.evaluate(() => window.makeover.musicVolume()), 10);
+    // The music plays through the browser's current interface, an audio worklet.
+    await page.waitForFunction(() => window.makeoverAudio.peak > 0.01, null, { timeout: 5000 });
+    assert.equal(await page.evaluate(() => window.makeoverAudio.output), 'audio worklet');
     await wait(page, 1.1);  // the panel's items take touches a second after the home screen starts
     await tap(kSettingButton);
     await wait(page, 1.2);  // they slide out and are enabled a second later
     await tap(kSoundItem);
     await page.waitForFunction(() => window.makeover.musicVolume() === 0, null, { timeout: 5000 });
+    await page.waitForFunction(() => window.makeoverAudio.peak === 0, null, { timeout: 5000 });
   });
 
   test('a share waits for a grown-up: three numbers given in words, then a hold that stays on the button', async () => {

@@ -17,7 +17,6 @@
   const failed = document.getElementById('failed');
   let firstFrameShown = false;
   let runtimeReady = false;
-  let dataArrived = false;
 
   function showProgress(done, total) {
     const percent = total > 0 ? Math.round((100 * done) / total) : 0;
@@ -36,7 +35,7 @@
     if (!m || runtimeReady) return;
     const [done, total] = [Number(m[1]), Number(m[2])];
     showProgress(done, total);
-    dataArrived = total > 0 && done >= total;
+    const dataArrived = total > 0 && done >= total;
     say(dataArrived ? 'Getting the game ready…' : 'Downloading the pictures and sounds…');
   }
 

@@ -154,6 +154,9 @@ describe('at the design size', { concurrency: 1 }, () => {
     await waitForScene(page, 'SplashActivity');
     await wait(page, 0.5);
     assert.deepEqual(seen.errors, []);
+    // A screen of the game's own shape has no bar: no full-screen button once the game shows.
+    assert.ok(await page.locator('#fullscreen').isHidden());
+    await assertFullScreenButtonBesideTheGame(page, kDesign);
   });
 
   test('the splash draws as the desktop draws it', { skip: !existsSync(kDesktopSplash) && 'no desktop screenshot' }, async (t) => {
@@ -298,6 +301,16 @@ function assertLanded(landed, design, where, shape) {
     `a touch on (${design}) reached the game at (${landed.map((v) => v.toFixed(1))}) (${where})`);
 }
 
+// The full-screen button, where there is one, lies in a bar beside the game, not on it.
+async function assertFullScreenButtonBesideTheGame(page, shape) {
+  const area = gameArea(shape);
+  const button = await page.locator('#fullscreen').boundingBox();
+  if (!button) return;
+  const overlaps = button.x < area.x + area.width && button.x + button.width > area.x &&
+    button.y < area.y + area.height && button.y + button.height > area.y;
+  assert.ok(!overlaps, `the full-screen button (${JSON.stringify(button)}) covers the game`);
+}
+
 describe('on phones and tablets, both ways up', { concurrency: 2 }, () => {
   for (const shape of kShapes) {
     test(`${shape.name}, ${shape.width} x ${shape.height} at ${shape.scale}x: touches land where they are`, async (t) => {
@@ -321,13 +334,8 @@ describe('on phones and tablets, both ways up', { concurrency: 2 }, () => {
         assertLanded(await tapAndSee(page, touch, seen, kRedCream), kRedCream, 'the facial stage', shape);
 
         // Nothing of the page covers the game; upright, the bar above it asks to turn the phone.
+        await assertFullScreenButtonBesideTheGame(page, shape);
         const area = gameArea(shape);
-        const button = await page.locator('#fullscreen').boundingBox();
-        if (button) {
-          const overlaps = button.x < area.x + area.width && button.x + button.width > area.x &&
-            button.y < area.y + area.height && button.y + button.height > area.y;
-          assert.ok(!overlaps, `the full-screen button (${JSON.stringify(button)}) covers the game`);
-        }
         const hint = await page.locator('#turn').boundingBox();
         if (shape.height > shape.width) {
           assert.ok(hint && hint.height > 0, 'upright, the page asks to turn the phone');

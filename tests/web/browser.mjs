@@ -96,14 +96,16 @@ export function pagePoint([x, y], page = kDesign) {
 }
 
 // Loads the page and waits for the game's first frame. Returns what the console
-// shows from then on: `errors` (console errors and uncaught exceptions) and `lines`.
+// shows from then on: `errors` (console errors and uncaught exceptions), `warnings`
+// and `lines` (all of them).
 export async function loadGame(page, url) {
-  const seen = { errors: [], lines: [] };
+  const seen = { errors: [], warnings: [], lines: [] };
   page.removeAllListeners('console');
   page.removeAllListeners('pageerror');
   page.on('console', (m) => {
     seen.lines.push(m.text());
     if (m.type() === 'error') seen.errors.push(m.text());
+    if (m.type() === 'warning') seen.warnings.push(m.text());
   });
   page.on('pageerror', (e) => seen.errors.push(String(e)));
   await page.goto(url);

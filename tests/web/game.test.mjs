@@ -326,6 +326,7 @@ describe('on phones and tablets, both ways up', { concurrency: 2 }, () => {
         const onPlay = await tapAndSee(page, touch, seen, kHomePlay);
         assertLanded(onPlay, kHomePlay, 'the home screen', shape);
         t.diagnostic(`a touch on the home screen's play button (${kHomePlay}) reached the game at (${onPlay})`);
+        assert.ok(!seen.warnings.some((line) => line.startsWith('x : ')), 'the game\'s touch lines are no warnings');
         await waitForScene(page, 'LevelScreen');
         await wait(page, 1.2);
         await touch.tap(kMakeOverStory);

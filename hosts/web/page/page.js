@@ -89,7 +89,7 @@
   function audioOutput() {
     if (typeof AudioWorkletNode === 'undefined' || typeof AudioContext === 'undefined') return null;
     const context = new AudioContext();
-    if (!context.audioWorklet) return null;
+    if (!context.audioWorklet) return context;  // SDL's own node plays in it
     const ready = context.audioWorklet.addModule('audio-output.js');
     context.createScriptProcessor = (blockFrames, inputs, channels) => standIn(context, ready, blockFrames, channels);
     return context;

@@ -2,8 +2,9 @@
 // said in words with a way to try again, sound that starts on the first touch, the
 // back button of a phone (through the page's history), the page going hidden and
 // visible, full screen and the turn-the-phone hint, browser storage for the game's
-// settings, the share sheet behind a grown-up check, and the service worker that
-// keeps the game for offline starts. The game calls in through Module.zvPage.
+// settings, the share sheet behind the grown-up check (grownup-check.js), the
+// sound's audio context (sound-output.js), and the service worker that keeps the
+// game for offline starts. The game calls in through Module.zvPage.
 'use strict';
 
 (function () {
@@ -75,63 +76,6 @@
   }
   for (const type of ['touchend', 'mouseup', 'keydown', 'pointerup']) {
     window.addEventListener(type, resumeAudio, { capture: true, passive: true });
-  }
-
-  // SDL plays through a node that asks for each block on the page's thread (a
-  // script processor, which browsers have deprecated). Where the browser has audio
-  // worklets, the page makes the audio context SDL takes and hands SDL a stand-in
-  // for that node: the same requests for blocks, played by a worklet
-  // (audio-output.js). Elsewhere SDL's own node plays.
-  const kKeepBlocks = 3;  // blocks held ahead: about 0.14 s at 44.1 kHz
-  // What a test reads: which output plays, how many blocks it played, and the
-  // loudest sample of the last one.
-  window.makeoverAudio = { output: 'script processor', blocks: 0, peak: 0 };
-  function audioOutput() {
-    if (typeof AudioWorkletNode === 'undefined' || typeof AudioContext === 'undefined') return null;
-    const context = new AudioContext();
-    if (!context.audioWorklet) return context;  // SDL's own node plays in it
-    const ready = context.audioWorklet.addModule('audio-output.js');
-    context.createScriptProcessor = (blockFrames, inputs, channels) => standIn(context, ready, blockFrames, channels);
-    return context;
-  }
-  function standIn(context, ready, blockFrames, channels) {
-    let node = null;
-    let connectedTo = null;
-    let stopped = false;
-    const fake = {
-      onaudioprocess: null,
-      connect(destination) {
-        connectedTo = destination;
-        if (node) node.connect(destination);
-      },
-      disconnect() {
-        stopped = true;
-        if (node) node.disconnect();
-      },
-    };
-    // One block, filled by SDL through its handler, as the worklet asks for it.
-    const fill = () => {
-      const block = Array.from({ length: channels }, () => new Float32Array(blockFrames));
-      const outputBuffer = { numberOfChannels: channels, getChannelData: (c) => block[c] };
-      if (fake.onaudioprocess) fake.onaudioprocess({ outputBuffer });
-      let peak = 0;
-      for (const sample of block[0]) peak = Math.max(peak, Math.abs(sample));
-      window.makeoverAudio.peak = peak;
-      ++window.makeoverAudio.blocks;
-      node.port.postMessage(block, block.map((channel) => channel.buffer));
-    };
-    ready.then(() => {
-      if (stopped) return;
-      node = new AudioWorkletNode(context, 'game-output', {
-        numberOfInputs: 0,
-        outputChannelCount: [channels],
-        processorOptions: { blockFrames, keepFrames: kKeepBlocks * blockFrames },
-      });
-      node.port.onmessage = () => { if (!stopped) fill(); };
-      if (connectedTo) node.connect(connectedTo);
-      window.makeoverAudio.output = 'audio worklet';
-    }, (e) => console.log('page: no sound: the audio worklet did not load: ' + e.message));
-    return fake;
   }
 
   // [SECTION] hidden and visible: background and foreground
@@ -238,91 +182,7 @@
     noticeTimer = setTimeout(() => { notice.hidden = true; }, 3000);
   }
 
-  // [SECTION] share: a grown-up check first. Three numbers, given only in words,
-  // are typed on the keys (a wrong key asks for new ones), then the button is held
-  // for three seconds by a finger that stays on it.
-  const gate = document.getElementById('grownup');
-  const holdButton = document.getElementById('grownup-hold');
-  const holdProgress = holdButton.querySelector('.progress');
-  const cancelButton = document.getElementById('grownup-cancel');
-  const numbersText = document.getElementById('grownup-numbers');
-  const typedText = document.getElementById('grownup-typed');
-  const keys = document.getElementById('grownup-keys');
-  const kHoldMilliseconds = 3000;
-  const kNumberWords = ['zero', 'one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine'];
-  const kNumbersAsked = 3;
-  let holdTimer = 0;
-  let holdingPointer = null;
-  let pendingPicture = null;
-  let asked = [];
-  let typed = [];
-
-  function askNumbers() {
-    asked = Array.from({ length: kNumbersAsked }, () => 1 + Math.floor(Math.random() * 9));
-    typed = [];
-    numbersText.textContent = asked.map((n) => kNumberWords[n]).join(', ');
-    typedText.textContent = '';
-    holdButton.disabled = true;
-  }
-  for (let digit = 0; digit <= 9; ++digit) {
-    const key = document.createElement('button');
-    key.type = 'button';
-    key.textContent = String(digit);
-    key.addEventListener('click', () => {
-      if (asked[typed.length] !== digit) {
-        askNumbers();
-        return;
-      }
-      typed.push(digit);
-      typedText.textContent = typed.join('');
-      holdButton.disabled = typed.length < asked.length;
-    });
-    keys.appendChild(key);
-  }
-
-  function resetHold() {
-    clearTimeout(holdTimer);
-    holdTimer = 0;
-    holdingPointer = null;
-    holdProgress.style.transition = 'none';
-    holdProgress.style.width = '0';
-  }
-  function closeGate() {
-    resetHold();
-    gate.hidden = true;
-    pendingPicture = null;
-  }
-  function onHoldButton(e) {
-    const r = holdButton.getBoundingClientRect();
-    return e.clientX >= r.left && e.clientX < r.right && e.clientY >= r.top && e.clientY < r.bottom;
-  }
-  holdButton.addEventListener('pointerdown', (e) => {
-    e.preventDefault();
-    if (holdButton.disabled) return;
-    // A touch keeps its first element as target wherever the finger goes: let go of
-    // it, so that leaving the button is seen.
-    if (holdButton.hasPointerCapture(e.pointerId)) holdButton.releasePointerCapture(e.pointerId);
-    resetHold();
-    holdingPointer = e.pointerId;
-    holdProgress.getBoundingClientRect();  // restart the fill from empty
-    holdProgress.style.transition = 'width ' + kHoldMilliseconds + 'ms linear';
-    holdProgress.style.width = '100%';
-    holdTimer = setTimeout(() => {
-      const picture = pendingPicture;
-      closeGate();
-      if (picture) deliver(picture);
-    }, kHoldMilliseconds);
-  });
-  window.addEventListener('pointermove', (e) => {
-    if (e.pointerId === holdingPointer && !onHoldButton(e)) resetHold();
-  }, { capture: true });
-  for (const type of ['pointerup', 'pointercancel']) {
-    window.addEventListener(type, (e) => { if (e.pointerId === holdingPointer) resetHold(); }, { capture: true });
-  }
-  holdButton.addEventListener('pointerleave', resetHold);
-  holdButton.addEventListener('contextmenu', (e) => e.preventDefault());  // a long press is no menu
-  cancelButton.addEventListener('click', closeGate);
-
+  // [SECTION] share: after the grown-up check (grownup-check.js)
   function pictureName() {
     const d = new Date();
     const two = (n) => String(n).padStart(2, '0');
@@ -370,10 +230,8 @@
       console.log('share: no picture at ' + path);
       return;
     }
-    pendingPicture = new Blob([bytes], { type: 'image/png' });
-    resetHold();
-    askNumbers();
-    gate.hidden = false;
+    const picture = new Blob([bytes], { type: 'image/png' });
+    window.zvGrownUpCheck.open(() => deliver(picture));
   }
 
   // [SECTION] offline: a service worker keeps every file of the game, so that it
@@ -416,7 +274,7 @@
   // [SECTION] the module
   window.Module = {
     canvas: canvas,
-    SDL2: { audioContext: audioOutput() || undefined },
+    SDL2: { audioContext: window.zvSoundOutput.makeContext() || undefined },
     // The game's own lines (one a touch) are for developers: the debug level.
     print: (text) => console.debug(text),
     printErr: (text) => console.warn(text),

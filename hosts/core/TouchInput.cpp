@@ -25,8 +25,19 @@ engine::Vec2 TouchInput::fromWindow(float x, float y) const {
     return {x * drawableW_ / windowW_, y * drawableH_ / windowH_};
 }
 
-// Finger coordinates run from 0 to 1 over the window.
-engine::Vec2 TouchInput::fromNormalised(float x, float y) const { return {x * drawableW_, y * drawableH_}; }
+// SDL's renderer hands finger coordinates on from 0 to 1 over its viewport, which
+// the host sets to the letterboxed area: they are already surface fractions.
+engine::Vec2 TouchInput::fromViewport(float x, float y) const {
+    return {static_cast<float>(area_.x) + x * static_cast<float>(area_.w),
+            static_cast<float>(area_.y) + y * static_cast<float>(area_.h)};
+}
+
+// The renderer clamps a finger on a bar to the viewport's edge, 0 or 1: on a side
+// with a bar, such a press began on the bar.
+bool TouchInput::onBar(float x, float y) const {
+    const bool barsLeftRight = area_.x > 0, barsAboveBelow = area_.y > 0;
+    return (barsLeftRight && (x <= 0.0f || x >= 1.0f)) || (barsAboveBelow && (y <= 0.0f || y >= 1.0f));
+}
 
 TouchInput::Active* TouchInput::find(bool mouse, std::int64_t finger) {
     for (Active& a : active_)
@@ -103,9 +114,10 @@ bool TouchInput::handle(const SDL_Event& e) {
                 return true;
             }
             const auto edge = [](float v) { return std::isinf(v) ? (v > 0 ? 1.0f : 0.0f) : v; };
-            const engine::Vec2 p = fromNormalised(edge(f.x), edge(f.y));
-            if (f.type == SDL_FINGERDOWN) press(false, f.fingerId, p);
-            else motion(false, f.fingerId, p, f.type == SDL_FINGERUP);
+            const float x = edge(f.x), y = edge(f.y);
+            const engine::Vec2 p = fromViewport(x, y);
+            if (f.type != SDL_FINGERDOWN) motion(false, f.fingerId, p, f.type == SDL_FINGERUP);
+            else if (!onBar(x, y)) press(false, f.fingerId, p);
             return true;
         }
         default: return false;

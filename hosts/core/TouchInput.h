@@ -26,7 +26,8 @@ public:
     TouchInput(int maxFingers, bool stretch, Sink sink);
 
     // The output's size in window units (mouse coordinates) and in drawable pixels,
-    // and the size of the surface the game converts touches with.
+    // and the size of the surface the game converts touches with. The host sets its
+    // renderer's viewport to area(): SDL's renderer maps finger coordinates onto it.
     void resize(int windowW, int windowH, int drawableW, int drawableH, int surfaceW, int surfaceH);
     // The letterboxed surface in drawable pixels.
     Area area() const { return area_; }
@@ -53,7 +54,8 @@ private:
     Active* find(bool mouse, std::int64_t finger);
     int freeId() const;
     engine::Vec2 fromWindow(float x, float y) const;
-    engine::Vec2 fromNormalised(float x, float y) const;
+    engine::Vec2 fromViewport(float x, float y) const;
+    bool onBar(float x, float y) const;
 
     int maxFingers_;
     bool stretch_;

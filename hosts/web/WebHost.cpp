@@ -15,6 +15,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -37,9 +38,12 @@ std::unique_ptr<WebHost> WebHost::create(const WebHostConfig& config) {
 WebHost::WebHost(const WebHostConfig& config, std::unique_ptr<engine::sdl::SdlWindow> window)
     : window_(std::move(window)),
       services_(config.dataFolder),
-      core_({.assetFolder = config.assetFolder, .writableFolder = config.dataFolder, .logToStderr = true}),
+      core_({.assetFolder = config.assetFolder, .writableFolder = config.dataFolder, .logToStderr = false}),
       input_(kFingers, false, [this](host::TouchPhase phase, int id, engine::Vec2 p) { core_.touch(phase, id, p); }) {
     engine::Context& engine = core_.engine();
+    // The game's diagnostic lines (one a touch) go to standard output, which the
+    // page logs at the console's debug level.
+    engine.log().setSink(stdout);
     engine.messages().setPresenter([](const engine::Message& m) { WebPage::notice(m.title.c_str(), m.text.c_str()); });
     // Browser storage keeps what the game flushed.
     engine.settings().setFlushListener([] { WebPage::store(); });

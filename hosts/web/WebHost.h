@@ -40,6 +40,8 @@ public:
     host::HostCore& core() { return core_; }
     // The median time the last frames took to run and draw, in milliseconds.
     double medianFrameMilliseconds() const;
+    // How many frames the game has run (none while the page is hidden).
+    size_t framesRun() const { return framesTimed_; }
 
     // Several fingers at once on a phone or tablet.
     static constexpr int kFingers = 10;

@@ -3,6 +3,7 @@
 // zv_web_* entries below.
 
 #include "WebHost.h"
+#include "WebPage.h"
 
 #include "game/app/GameSession.h"
 
@@ -41,8 +42,12 @@ void frame() {
         g_host = web::WebHost::create({});
         if (!g_host) {
             g_failed = true;
+            web::WebPage::failed("the canvas cannot be drawn on");
             return;
         }
+        // Making a renderer without vsync moved the loop onto zero-delay timers: back
+        // to one frame per animation frame, on the display's beat (none while hidden).
+        emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
     }
     g_host->frame();
 }
@@ -75,6 +80,11 @@ EMSCRIPTEN_KEEPALIVE const char* zv_web_scene() {
 EMSCRIPTEN_KEEPALIVE double zv_web_music_volume() {
     return g_host ? g_host->core().engine().audio().getBackgroundMusicVolume() : -1.0;
 }
+
+// The game's clock, seconds since launch: a test times its touches by it.
+EMSCRIPTEN_KEEPALIVE double zv_web_time() { return g_host ? g_host->core().time() : -1.0; }
+
+EMSCRIPTEN_KEEPALIVE double zv_web_frames_run() { return g_host ? static_cast<double>(g_host->framesRun()) : 0.0; }
 
 EMSCRIPTEN_KEEPALIVE double zv_web_frame_milliseconds() { return g_host ? g_host->medianFrameMilliseconds() : 0.0; }
 

@@ -19,5 +19,6 @@ void WebPage::share(const char* path) { zvPageCall("share", path, nullptr); }
 void WebPage::store() { zvPageCall("store", nullptr, nullptr); }
 void WebPage::handOff() { zvPageCall("handOff", nullptr, nullptr); }
 void WebPage::firstFrame() { zvPageCall("firstFrame", nullptr, nullptr); }
+void WebPage::failed(const char* reason) { zvPageCall("failed", reason, nullptr); }
 
 }  // namespace web

@@ -19,6 +19,8 @@ public:
     static void handOff();
     // The first frame of the game has been drawn.
     static void firstFrame();
+    // The game cannot start: the page says so instead of its loading bar.
+    static void failed(const char* reason);
 };
 
 }  // namespace web

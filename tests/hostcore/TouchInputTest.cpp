@@ -1,5 +1,7 @@
 // SDL's pointer events as the game's touches: fingers and the mouse, the doubles SDL
 // sends for each, the bars around the surface, several fingers and their ids.
+// Finger coordinates here are as SDL's renderer hands them on: fractions of its
+// viewport, the letterboxed area, clamped to 0 or 1 on the bars.
 
 #include "hosts/core/TouchInput.h"
 
@@ -75,7 +77,9 @@ TEST_F(TouchInputTest, MouseInWindowUnitsBecomesOneTouchInSurfacePixels) {
 TEST_F(TouchInputTest, PressOnTheBarsAndMotionWithoutPressAreNoTouch) {
     input_.handle(mouseMotion(640, 384));
     input_.handle(mouseButton(SDL_MOUSEBUTTONDOWN, 50, 384));
-    input_.handle(finger(SDL_FINGERDOWN, 7, 0.02f, 0.5f));
+    input_.handle(finger(SDL_FINGERDOWN, 7, 0.0f, 0.5f));  // the left bar
+    input_.handle(finger(SDL_FINGERDOWN, 8, 1.0f, 0.3f));  // the right bar
+    input_.handle(finger(SDL_FINGERMOTION, 7, 0.5f, 0.5f));
     input_.handle(mouseButton(SDL_MOUSEBUTTONUP, 640, 384));
     EXPECT_TRUE(got_.empty());
 }
@@ -85,6 +89,14 @@ TEST_F(TouchInputTest, DoublesSdlSendsAreDropped) {
     input_.handle(mouseButton(SDL_MOUSEBUTTONDOWN, 640, 384, SDL_TOUCH_MOUSEID));
     input_.handle(finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f, SDL_MOUSE_TOUCHID));
     EXPECT_TRUE(got_.empty());
+}
+
+TEST_F(TouchInputTest, AFingerOnTheSurfaceEdgeWithoutABarIsATouch) {
+    input_.handle(finger(SDL_FINGERDOWN, 1, 0.5f, 0.0f));  // the top edge: no bar above
+    input_.handle(finger(SDL_FINGERUP, 1, 0.5f, 0.0f));
+    ASSERT_EQ(got_.size(), 2u);
+    EXPECT_FLOAT_EQ(got_[0].at.x, 512);
+    EXPECT_FLOAT_EQ(got_[0].at.y, 0);
 }
 
 TEST_F(TouchInputTest, SeveralFingersGetTheLowestFreeIds) {
@@ -97,7 +109,7 @@ TEST_F(TouchInputTest, SeveralFingersGetTheLowestFreeIds) {
     ASSERT_EQ(got_.size(), 5u);
     const int ids[] = {0, 1, 0, 0, 1};
     for (size_t i = 0; i < got_.size(); ++i) EXPECT_EQ(got_[i].id, ids[i]) << i;
-    EXPECT_FLOAT_EQ(got_[1].at.x, 192) << "a quarter of 2560 drawable pixels, less the 256 bar, halved";
+    EXPECT_FLOAT_EQ(got_[1].at.x, 256) << "a quarter of the surface";
     EXPECT_EQ(input_.touching(), 2);
 }
 
@@ -137,7 +149,7 @@ TEST_F(TouchInputTest, CancelAllEndsEveryTouchWhereItLastWas) {
     input_.cancelAll();
     ASSERT_EQ(got_.size(), 2u);
     EXPECT_EQ(got_[0].phase, TouchPhase::Cancel);
-    EXPECT_FLOAT_EQ(got_[1].at.x, 192);
+    EXPECT_FLOAT_EQ(got_[1].at.x, 256);
     EXPECT_EQ(input_.touching(), 0);
     input_.handle(finger(SDL_FINGERUP, 1, 0.5f, 0.5f));
     EXPECT_EQ(got_.size(), 2u) << "a lift after the cancel is no touch";

@@ -1,7 +1,10 @@
-// The page around the game: the loading bar, sound that starts on the first touch,
-// the back button of a phone (through the page's history), the page going hidden
-// and visible, full screen, browser storage for the game's settings, and the share
-// sheet behind a grown-up check. The game calls in through Module.zvPage.
+// The page around the game: the loading bar and what it is doing, a failed download
+// said in words with a way to try again, sound that starts on the first touch, the
+// back button of a phone (through the page's history), the page going hidden and
+// visible, full screen and the turn-the-phone hint, browser storage for the game's
+// settings, the share sheet behind the grown-up check (grownup-check.js), the
+// sound's audio context (sound-output.js), and the service worker that keeps the
+// game for offline starts. The game calls in through Module.zvPage.
 'use strict';
 
 (function () {
@@ -11,18 +14,56 @@
   const loadingStatus = loading.querySelector('.status');
   let started = false;
 
-  // [SECTION] loading
+  // [SECTION] loading: what is arriving, or why it stopped
+  const failed = document.getElementById('failed');
+  let firstFrameShown = false;
+  let runtimeReady = false;
+
   function showProgress(done, total) {
     const percent = total > 0 ? Math.round((100 * done) / total) : 0;
     loadingFill.style.width = percent + '%';
     loading.setAttribute('aria-valuenow', String(percent));
   }
 
+  function say(text) {
+    if (loadingStatus.textContent !== text) loadingStatus.textContent = text;
+  }
+
+  // The module reports "Downloading data... (1234/5678)" while the pictures and
+  // sounds arrive; its other words are not for the player.
   function setStatus(text) {
-    // "Downloading data... (1234/5678)" while the pictures and sounds arrive.
     const m = /\((\d+)\/(\d+)\)/.exec(text || '');
-    if (m) showProgress(Number(m[1]), Number(m[2]));
-    if (text && !m) loadingStatus.textContent = text.replace(/\.\.\.$/, '…');
+    if (!m || runtimeReady) return;
+    const [done, total] = [Number(m[1]), Number(m[2])];
+    showProgress(done, total);
+    const dataArrived = total > 0 && done >= total;
+    say(dataArrived ? 'Getting the game ready…' : 'Downloading the pictures and sounds…');
+  }
+
+  const kCannotDraw = 'This browser cannot draw the game. Try again, or open the game in another browser.';
+  // Before the first frame, any failure stops the start: say so on the page, to the
+  // parent (`message`: what went wrong, in plain words; a failed download by default).
+  function fail(reason, message) {
+    if (firstFrameShown || !failed.hidden) return;
+    console.error('page: the game could not start: ' + reason);
+    failed.querySelector('.message').textContent = message || (navigator.onLine === false
+      ? 'The game could not be downloaded: this device is not connected to the internet. ' +
+        'Connect it, then try again.'
+      : 'The game could not be downloaded completely. Check the internet connection, then try again.');
+    failed.hidden = false;
+    loading.classList.add('failed');
+    loading.classList.remove('done');
+  }
+  document.getElementById('retry').addEventListener('click', () => location.reload());
+  window.addEventListener('error', (e) => fail(e.message || 'a script error'));
+  window.addEventListener('unhandledrejection', (e) => fail(String(e.reason)));
+
+  function loadGameScript() {
+    const script = document.createElement('script');
+    script.src = 'makeover.js';
+    script.async = true;
+    script.onerror = () => fail('makeover.js did not arrive');
+    document.body.appendChild(script);
   }
 
   // [SECTION] sound: a touch start is no user gesture in every browser; its end is
@@ -71,13 +112,43 @@
     }));
   });
 
-  // [SECTION] full screen
+  // [SECTION] full screen, the bars, and the phone held upright
   const fullscreenButton = document.getElementById('fullscreen');
-  if (!document.fullscreenEnabled) fullscreenButton.hidden = true;
+  const kButtonRoom = 56;  // CSS pixels a bar needs to hold the button
+  function lockLandscape() {
+    // Only some browsers allow it, and only in full screen.
+    if (screen.orientation && screen.orientation.lock) screen.orientation.lock('landscape').catch(() => {});
+  }
   fullscreenButton.addEventListener('click', () => {
-    if (document.fullscreenElement) document.exitFullscreen();
-    else document.documentElement.requestFullscreen().catch((e) => console.log('page: no full screen: ' + e.message));
+    if (document.fullscreenElement) {
+      document.exitFullscreen();
+      return;
+    }
+    document.documentElement.requestFullscreen().then(lockLandscape,
+      (e) => console.log('page: no full screen: ' + e.message));
   });
+
+  // The game sits in the largest 4:3 rect, centred: the button goes into a bar
+  // that has room for it, and shows over the game never.
+  function layout() {
+    const w = window.innerWidth, h = window.innerHeight;
+    const sideBar = (w - (h * 4) / 3) / 2, bottomBar = (h - (w * 3) / 4) / 2;
+    document.documentElement.classList.toggle('portrait', h > w);
+    const style = fullscreenButton.style;
+    style.right = style.bottom = '';
+    let room = !firstFrameShown;
+    if (sideBar >= kButtonRoom) {
+      style.right = Math.round((sideBar - 40) / 2) + 'px';
+      room = true;
+    } else if (bottomBar >= kButtonRoom) {
+      style.bottom = Math.round((bottomBar - 40) / 2) + 'px';
+      room = true;
+    }
+    fullscreenButton.hidden = !document.fullscreenEnabled || !room;
+  }
+  window.addEventListener('resize', layout);
+  document.addEventListener('fullscreenchange', layout);
+  layout();
 
   // [SECTION] storage: the game's writable folder lives in the browser
   let storing = false;
@@ -111,41 +182,7 @@
     noticeTimer = setTimeout(() => { notice.hidden = true; }, 3000);
   }
 
-  // [SECTION] share: a grown-up holds the button for three seconds first
-  const gate = document.getElementById('grownup');
-  const holdButton = document.getElementById('grownup-hold');
-  const holdProgress = holdButton.querySelector('.progress');
-  const cancelButton = document.getElementById('grownup-cancel');
-  const kHoldMilliseconds = 3000;
-  let holdTimer = 0;
-  let pendingPicture = null;
-
-  function resetHold() {
-    clearTimeout(holdTimer);
-    holdTimer = 0;
-    holdProgress.style.transition = 'none';
-    holdProgress.style.width = '0';
-  }
-  function closeGate() {
-    resetHold();
-    gate.hidden = true;
-    pendingPicture = null;
-  }
-  holdButton.addEventListener('pointerdown', (e) => {
-    e.preventDefault();
-    resetHold();
-    holdProgress.getBoundingClientRect();  // restart the fill from empty
-    holdProgress.style.transition = 'width ' + kHoldMilliseconds + 'ms linear';
-    holdProgress.style.width = '100%';
-    holdTimer = setTimeout(() => {
-      const picture = pendingPicture;
-      closeGate();
-      if (picture) deliver(picture);
-    }, kHoldMilliseconds);
-  });
-  for (const type of ['pointerup', 'pointerleave', 'pointercancel']) holdButton.addEventListener(type, resetHold);
-  cancelButton.addEventListener('click', closeGate);
-
+  // [SECTION] share: after the grown-up check (grownup-check.js)
   function pictureName() {
     const d = new Date();
     const two = (n) => String(n).padStart(2, '0');
@@ -193,28 +230,76 @@
       console.log('share: no picture at ' + path);
       return;
     }
-    pendingPicture = new Blob([bytes], { type: 'image/png' });
-    resetHold();
-    gate.hidden = false;
+    const picture = new Blob([bytes], { type: 'image/png' });
+    window.zvGrownUpCheck.open(() => deliver(picture));
+  }
+
+  // [SECTION] offline: a service worker keeps every file of the game, so that it
+  // starts with no network after one visit. On the first visit the game's files
+  // are loaded once the worker runs, so that they pass through it and are kept on
+  // the way instead of being downloaded twice.
+  const kWorkerWaitMilliseconds = 4000;
+  function startGame() {
+    if (!('serviceWorker' in navigator)) {  // not on plain http but from this computer
+      loadGameScript();
+      return;
+    }
+    navigator.serviceWorker.register('sw.js').catch((e) => console.log('page: no offline starts: ' + e.message));
+    if (navigator.serviceWorker.controller) {
+      loadGameScript();
+      return;
+    }
+    let loaded = false;
+    const load = () => {
+      if (loaded) return;
+      loaded = true;
+      loadGameScript();
+    };
+    navigator.serviceWorker.addEventListener('controllerchange', load, { once: true });
+    setTimeout(load, kWorkerWaitMilliseconds);
+  }
+
+  function keepForOffline() {
+    if (!('serviceWorker' in navigator)) return;
+    navigator.serviceWorker.ready.then((registration) => {
+      const channel = new MessageChannel();
+      channel.port1.onmessage = (e) => {
+        if (e.data === 'kept') window.makeoverOffline = true;
+        else console.log('page: the game is not kept for offline starts: ' + e.data);
+      };
+      registration.active.postMessage('keep everything', [channel.port2]);
+    });
   }
 
   // [SECTION] the module
   window.Module = {
     canvas: canvas,
-    print: (text) => console.log(text),
+    SDL2: { audioContext: window.zvSoundOutput.makeContext() || undefined },
+    // The game's own lines (one a touch) are for developers: the debug level.
+    print: (text) => console.debug(text),
     printErr: (text) => console.warn(text),
     setStatus: setStatus,
-    monitorRunDependencies: (left) => { if (left === 0) loadingStatus.textContent = 'Starting…'; },
-    onRuntimeInitialized: () => { started = true; guardHistory(); },
+    onAbort: (what) => fail('stopped: ' + what),
+    onRuntimeInitialized: () => {
+      runtimeReady = true;
+      showProgress(1, 1);
+      say('Starting the game…');
+      started = true;
+      guardHistory();
+    },
     zvPage: {
+      failed: (reason) => fail(reason, kCannotDraw),
       notice: showNotice,
       share: share,
       store: store,
       handOff: () => { handedOff = backFromHistory; },
       firstFrame: () => {
         window.makeoverFirstFrameMs = performance.now();
+        firstFrameShown = true;
         loading.classList.add('done');
+        layout();
         console.log('page: first frame after ' + Math.round(window.makeoverFirstFrameMs) + ' ms');
+        keepForOffline();
       },
     },
   };
@@ -223,6 +308,8 @@
   window.makeover = {
     scene: () => Module.ccall('zv_web_scene', 'string', [], []),
     musicVolume: () => Module._zv_web_music_volume(),
+    time: () => Module._zv_web_time(),
+    framesRun: () => Module._zv_web_frames_run(),
     frameMilliseconds: () => Module._zv_web_frame_milliseconds(),
     readData: (name) => {
       try {
@@ -233,4 +320,6 @@
     },
     hostCallback: (name) => Module.ccall('zv_' + name, null, [], []),
   };
+
+  startGame();
 })();

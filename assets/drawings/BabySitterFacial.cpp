@@ -306,10 +306,13 @@ void drawBrushUp(cairo_t* cr)
     drawBrush(cr, {70, 0}, 140, 26);
 }
 
+// The ring sits where the tip rides (85 pt out, straight up once the game turns the tool by 45
+// degrees); the finger holds the handle at the centre, and the handle ends 50 pt below it so that,
+// lying in the tray, it stays clear of the spray bottle beside it.
 void drawDotRemoverUp(cairo_t* cr)
 {
     cairo_rotate(cr, kPi);  // the ring at the top
-    drawDotCutter(cr, {0, 52}, 116);
+    drawDotCutter(cr, {0, 85}, 135);
 }
 
 // The spray in the hand, puffing mist to the left: `frame` 1 and 2 alternate while it is out.

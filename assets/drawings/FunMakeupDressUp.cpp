@@ -41,9 +41,14 @@ constexpr std::array<CategoryButton, dressup::kCategoryCount> kCategoryButtons{{
     {Icon::Lipstick, hex(0xff6f8a)},            // lips
 }};
 
+// The badge is drawn smaller than its touch box so that the grid's outer columns, 150 pt apart
+// round the middle one, stand on the panel: the right column's edge ends at 430, inside the
+// board that stops at the panel picture's edge (434).
+constexpr double kCategoryBadgeRadius = 40;
+
 void drawCategoryButton(cairo_t* cr, const CategoryButton& b)
 {
-    const double r = sizes::kCategoryButton.height * 0.5 - 2;
+    const double r = kCategoryBadgeRadius;
     drawBadge(cr, {.centre = {0, 0}, .radius = r, .colour = b.colour, .icon = b.icon});
 }
 
@@ -71,19 +76,20 @@ void drawCloseButton(cairo_t* cr)
 // one row of the category grid, which stands on the panel from the first close on, so a thin
 // border or a soft blush has a tile to read on and the grid sits in the panel's rows.
 constexpr double kShelves[][2] = {{462, 598}, {336, 452}, {190, 326}};
-constexpr double kShelfInset = 24;  // from the board's sides
+constexpr double kShelfInset = 10;   // from the board's inner sides
+constexpr double kShelfShift = 3;    // to the right: the grid's middle column is at x 240, the panel's centre at 234
 
 void drawPanel(cairo_t* cr)
 {
     const Size s = sizes::kPanel;
-    const double w = s.width - 6, h = s.height - 6;
+    const double w = s.width - 4, h = s.height - 6;
     paint(cr, roundedRect({0, 0}, w, h, 40), {.fill = hex(0x9fd8d0), .highlight = false});
     paint(cr, roundedRect({0, -8}, w - 26, h - 42, 30), {.fill = hex(0xeaf6f2), .highlight = false});
     for (double y = -h / 2 + 40; y < h / 2 - 40; y += 46)
         for (double x = -w / 2 + 40; x < w / 2 - 20; x += 46) fill(cr, star({x, y}, 7, 3, 4), hex(0xbfe8e0, 0.6));
     const double centreY = dressup::kPanelPoint.y;
     for (const auto& shelf : kShelves)
-        paint(cr, roundedRect({0, centreY - (shelf[0] + shelf[1]) / 2}, w - 26 - 2 * kShelfInset, shelf[1] - shelf[0], 24),
+        paint(cr, roundedRect({kShelfShift, centreY - (shelf[0] + shelf[1]) / 2}, w - 26 - 2 * kShelfInset, shelf[1] - shelf[0], 24),
             {.fill = hex(0xfffdf8), .outlineWidth = 2.5, .highlight = false});
 }
 

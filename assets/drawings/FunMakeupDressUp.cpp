@@ -79,6 +79,20 @@ constexpr double kShelves[][2] = {{462, 598}, {336, 452}, {190, 326}};
 constexpr double kShelfInset = 10;   // from the board's inner sides
 constexpr double kShelfShift = 3;    // to the right: the grid's middle column is at x 240, the panel's centre at 234
 
+// A pale, featureless face under each of the three page points: every category that shows
+// three items a page (eyes, eye border, lashes, shadow, glow, lips) is something worn on the
+// face, so a thin border or a soft blush sits on what it goes on. Pale and without an outline of
+// its own, so the category grid that stands on the panel after a close reads over it.
+void drawFaceTile(cairo_t* cr, Pt eyeLine)
+{
+    const Rgba skin = hex(0xffeadc), rim = hex(0xf2cdb8);
+    const Pt centre{eyeLine.x, eyeLine.y + 8};
+    for (int side : {-1, 1}) paint(cr, ellipse({centre.x + side * 100, centre.y + 4}, 13, 18), {.fill = skin, .outlineWidth = 2, .outline = rim, .shade = false, .highlight = false});
+    paint(cr, ellipse(centre, 102, 50), {.fill = skin, .outlineWidth = 2, .outline = rim, .shade = false, .highlight = false});
+    // A soft fringe across the brow, so the oval reads as a head.
+    clipped(cr, ellipse(centre, 102, 50), [&] { fill(cr, ellipse({centre.x, centre.y - 58}, 110, 26), hex(0xf6dccb)); });
+}
+
 void drawPanel(cairo_t* cr)
 {
     const Size s = sizes::kPanel;
@@ -91,6 +105,7 @@ void drawPanel(cairo_t* cr)
     for (const auto& shelf : kShelves)
         paint(cr, roundedRect({kShelfShift, centreY - (shelf[0] + shelf[1]) / 2}, w - 26 - 2 * kShelfInset, shelf[1] - shelf[0], 24),
             {.fill = hex(0xfffdf8), .outlineWidth = 2.5, .highlight = false});
+    for (engine::Vec2 at : dressup::kThreePerPage) drawFaceTile(cr, {at.x - dressup::kPanelPoint.x, centreY - at.y});
 }
 
 // [SECTION] effects: a lipstick with its tip up, a mascara wand with its brush up

@@ -105,14 +105,18 @@ void drawNursery(cairo_t* cr)
     for (int y = 40; y < 560; y += 70)
         for (int x = 30 + (y / 70 % 2) * 35; x < 1024; x += 70)
             fill(cr, (x + y) % 140 < 70 ? star({double(x), double(y)}, 7, 3) : circle({double(x), double(y)}, 4), hex(0xffffff, 0.55));
-    // A round window with a night sky and a crescent moon, far behind the girl.
-    const Pt window{540, 150};
-    paint(cr, circle(window, 92), {.fill = hex(0xfff3d6), .highlight = false});
-    gradientFill(cr, circle(window, 78), {window.x, 70}, {window.x, 230}, hex(0x9fb8ff), hex(0xc8d6ff));
-    fill(cr, circle({window.x + 20, window.y - 18}, 28), hex(0xfff6c0));
-    fill(cr, circle({window.x + 32, window.y - 26}, 24), hex(0xb4c6ff));
-    for (Pt s : {Pt{500, 110}, Pt{486, 180}, Pt{572, 196}, Pt{520, 210}}) fill(cr, star(s, 6, 2.5), hex(0xffffff, 0.9));
-    stroke(cr, circle(window, 78), kOutline, 2.5);
+    // A round window with a night sky and a crescent moon, up in the corner beside the girl's
+    // hair and above the toy shelf: clear of the dress-up panel and of every place the facial
+    // stage's hint arrow stands or swings, so the arrow never reads as part of the window.
+    const Pt c{948, 104};
+    const double r = 50;  // the sky; the frame is 10 px round it
+    paint(cr, circle(c, r + 10), {.fill = hex(0xfff3d6), .highlight = false});
+    gradientFill(cr, circle(c, r), {c.x, c.y - r}, {c.x, c.y + r}, hex(0x9fb8ff), hex(0xc8d6ff));
+    fill(cr, circle({c.x + r * 0.26, c.y - r * 0.23}, r * 0.36), hex(0xfff6c0));
+    fill(cr, circle({c.x + r * 0.41, c.y - r * 0.33}, r * 0.31), hex(0xb4c6ff));
+    for (Pt s : {Pt{-0.51, -0.51}, Pt{-0.69, 0.38}, Pt{0.41, 0.59}, Pt{-0.26, 0.77}})
+        fill(cr, star({c.x + s.x * r, c.y + s.y * r}, 4.5, 2), hex(0xffffff, 0.9));
+    stroke(cr, circle(c, r), kOutline, 2.5);
     // A shelf of soft toys on the right wall and a mobile hanging over the girl.
     paint(cr, roundedRect({930, 250}, 150, 14, 6), {.fill = hex(0xf6d3ab), .highlight = false});
     paint(cr, circle({900, 214}, 24), {.fill = hex(0xffc4d8), .outlineWidth = 2});
@@ -319,10 +323,13 @@ void drawBrushUp(cairo_t* cr)
     drawBrush(cr, {70, 0}, 140, 26);
 }
 
+// The ring sits where the tip rides (85 pt out, straight up once the game turns the tool by 45
+// degrees); the finger holds the handle at the centre, and the handle ends 50 pt below it so that,
+// lying in the tray, it stays clear of the spray bottle beside it.
 void drawDotRemoverUp(cairo_t* cr)
 {
     cairo_rotate(cr, kPi);  // the ring at the top
-    drawDotCutter(cr, {0, 52}, 116);
+    drawDotCutter(cr, {0, 85}, 135);
 }
 
 // The spray in the hand, puffing mist to the left: `frame` 1 and 2 alternate while it is out.

@@ -33,7 +33,7 @@ inline constexpr Size kRegions[5] = {{150, 56}, {80, 70}, {50, 60}, {60, 56}, {7
 inline constexpr Size kJar{58, 62};            // yellow and green jars stand 62 pt apart
 inline constexpr Size kSprayBottle{58, 100};
 inline constexpr Size kBrush{40, 150};         // bristles at the top, 63 pt above the centre
-inline constexpr Size kDotRemover{30, 128};    // ring at the top
+inline constexpr Size kDotRemover{30, 200};    // ring 85 pt above the centre, where the tip rides
 inline constexpr Size kBrowRemover{30, 124};   // tips at the top
 inline constexpr Size kArrow{60, 100};         // pointing down
 inline constexpr Size kSpray{110, 110};        // the spray in the hand, with its mist

@@ -41,9 +41,14 @@ constexpr std::array<CategoryButton, dressup::kCategoryCount> kCategoryButtons{{
     {Icon::Lipstick, hex(0xff6f8a)},            // lips
 }};
 
+// The badge is drawn smaller than its touch box so that the grid's outer columns, 150 pt apart
+// round the middle one, stand on the panel: the right column's edge ends at 430, inside the
+// board that stops at the panel picture's edge (434).
+constexpr double kCategoryBadgeRadius = 40;
+
 void drawCategoryButton(cairo_t* cr, const CategoryButton& b)
 {
-    const double r = sizes::kCategoryButton.height * 0.5 - 2;
+    const double r = kCategoryBadgeRadius;
     drawBadge(cr, {.centre = {0, 0}, .radius = r, .colour = b.colour, .icon = b.icon});
 }
 
@@ -71,20 +76,36 @@ void drawCloseButton(cairo_t* cr)
 // one row of the category grid, which stands on the panel from the first close on, so a thin
 // border or a soft blush has a tile to read on and the grid sits in the panel's rows.
 constexpr double kShelves[][2] = {{462, 598}, {336, 452}, {190, 326}};
-constexpr double kShelfInset = 24;  // from the board's sides
+constexpr double kShelfInset = 10;   // from the board's inner sides
+constexpr double kShelfShift = 3;    // to the right: the grid's middle column is at x 240, the panel's centre at 234
+
+// A pale, featureless face under each of the three page points: every category that shows
+// three items a page (eyes, eye border, lashes, shadow, glow, lips) is something worn on the
+// face, so a thin border or a soft blush sits on what it goes on. Pale and without an outline of
+// its own, so the category grid that stands on the panel after a close reads over it.
+void drawFaceTile(cairo_t* cr, Pt eyeLine)
+{
+    const Rgba skin = hex(0xffeadc), rim = hex(0xf2cdb8);
+    const Pt centre{eyeLine.x, eyeLine.y + 8};
+    for (int side : {-1, 1}) paint(cr, ellipse({centre.x + side * 100, centre.y + 4}, 13, 18), {.fill = skin, .outlineWidth = 2, .outline = rim, .shade = false, .highlight = false});
+    paint(cr, ellipse(centre, 102, 50), {.fill = skin, .outlineWidth = 2, .outline = rim, .shade = false, .highlight = false});
+    // A soft fringe across the brow, so the oval reads as a head.
+    clipped(cr, ellipse(centre, 102, 50), [&] { fill(cr, ellipse({centre.x, centre.y - 58}, 110, 26), hex(0xf6dccb)); });
+}
 
 void drawPanel(cairo_t* cr)
 {
     const Size s = sizes::kPanel;
-    const double w = s.width - 6, h = s.height - 6;
+    const double w = s.width - 4, h = s.height - 6;
     paint(cr, roundedRect({0, 0}, w, h, 40), {.fill = hex(0x9fd8d0), .highlight = false});
     paint(cr, roundedRect({0, -8}, w - 26, h - 42, 30), {.fill = hex(0xeaf6f2), .highlight = false});
     for (double y = -h / 2 + 40; y < h / 2 - 40; y += 46)
         for (double x = -w / 2 + 40; x < w / 2 - 20; x += 46) fill(cr, star({x, y}, 7, 3, 4), hex(0xbfe8e0, 0.6));
     const double centreY = dressup::kPanelPoint.y;
     for (const auto& shelf : kShelves)
-        paint(cr, roundedRect({0, centreY - (shelf[0] + shelf[1]) / 2}, w - 26 - 2 * kShelfInset, shelf[1] - shelf[0], 24),
+        paint(cr, roundedRect({kShelfShift, centreY - (shelf[0] + shelf[1]) / 2}, w - 26 - 2 * kShelfInset, shelf[1] - shelf[0], 24),
             {.fill = hex(0xfffdf8), .outlineWidth = 2.5, .highlight = false});
+    for (engine::Vec2 at : dressup::kThreePerPage) drawFaceTile(cr, {at.x - dressup::kPanelPoint.x, centreY - at.y});
 }
 
 // [SECTION] effects: a lipstick with its tip up, a mascara wand with its brush up

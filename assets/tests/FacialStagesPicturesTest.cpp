@@ -88,10 +88,6 @@ double reachAlong(const Image& image, art::Pt direction, double halfWidth)
     return reach;
 }
 
-// Tools whose tip rides farther out than their canvas reaches (the canvas decides the tray
-// item's touch box, so it keeps its size): the picture draws the working end at the canvas's end.
-const std::string kTipsBeyondTheirCanvas[] = {"babysitterfacial_dotremover_ipad.png"};
-
 // The tip (finger plus offset) lies on the tool as drawn, and at its far end: the ring of a dot
 // cutter, the points of tweezers, the head of a brush. A tool without an offset treats what lies
 // under the finger, so its picture is drawn at its centre.
@@ -113,14 +109,6 @@ TEST(FacialTools, EveryTipRidesOnItsToolsWorkingEnd)
                                           std::to_string(y) + ") of " + std::to_string(picture.width()) + " x " +
                                           std::to_string(picture.height());
                 const art::Pt direction{tip.x / std::max(distance, 1.0), tip.y / std::max(distance, 1.0)};
-                if (std::find(std::begin(kTipsBeyondTheirCanvas), std::end(kTipsBeyondTheirCanvas), file) != std::end(kTipsBeyondTheirCanvas)) {
-                    const bool outside = x < 0 || y < 0 || x >= picture.width() || y >= picture.height();
-                    EXPECT_TRUE(outside) << where << " is on the canvas now: draw the working end there";
-                    const double edge = std::min(std::abs(picture.width() / 2.0 / (direction.x == 0 ? 1e-9 : direction.x)),
-                                                 std::abs(picture.height() / 2.0 / (direction.y == 0 ? 1e-9 : direction.y)));
-                    EXPECT_GE(reachAlong(picture, direction, 12), edge - 4) << where << ": the working end stops short of the canvas's end";
-                    continue;
-                }
                 EXPECT_TRUE(picture.visibleNear(x, y, kOnTheTool)) << where << " finds nothing drawn";
                 if (distance < 1) continue;
                 const double reach = reachAlong(picture, direction, 12);

@@ -1,10 +1,13 @@
 // The FunMakeup stages play as intended with these pictures: a brush tip treats one region at a
 // time and its rest point after a hit meets no other region, a product picked up in the tray
 // slot cannot reach the face, and every page of the dress-up panel keeps its thumbnails apart
-// from each other, inside the panel and clear of its buttons.
+// from each other, inside the panel and clear of its buttons; the category grid, which stands on
+// the panel after a close, lies on it.
 #include "TestSupport.h"
 #include "drawings/FunMakeupLayout.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -64,6 +67,29 @@ TEST(FunMakeupPanel, EveryPageKeepsItsThumbnailsApartInsideThePanelAndClearOfIts
             for (size_t j = i + 1; j < c.pager.pagePoints.size(); ++j)
                 EXPECT_FALSE(page[i].intersects(page[j])) << name << " thumbnails " << i + 1 << " and " << j + 1 << " overlap";
         }
+    }
+}
+
+// Every drawn pixel of every category button, at its point, lies on the drawn panel.
+TEST(FunMakeupPanel, TheCategoryGridStandsOnThePanel)
+{
+    const Image panel(dressup::kLayers[dressup::kPanel].image);
+    ASSERT_TRUE(panel.ok());
+    const art::Pt panelPoint = pt(dressup::kPanelPoint);
+    for (const game::CategoryButtonDef& b : dressup::kButtons) {
+        const Image button(b.image);
+        ASSERT_TRUE(button.ok()) << b.image;
+        int off = 0, farthest = 0;
+        for (int y = 0; y < button.height(); ++y)
+            for (int x = 0; x < button.width(); ++x) {
+                if (button.alpha(x, y) <= 128) continue;
+                const art::Pt at{b.point.x - button.width() / 2.0 + x + 0.5, b.point.y + button.height() / 2.0 - y - 0.5};
+                if (panel.alphaAtDesign(panelPoint, at) > 128) continue;
+                ++off;
+                farthest = std::max(farthest, static_cast<int>(std::abs(at.x - b.point.x)));
+            }
+        EXPECT_EQ(off, 0) << b.image << " at (" << b.point.x << ", " << b.point.y << ") has " << off
+                          << " px off the panel, up to " << farthest << " pt from its centre";
     }
 }
 

@@ -7,6 +7,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -75,6 +76,15 @@ public:
         const std::uint32_t p = reinterpret_cast<const std::uint32_t*>(row)[x];
         const int r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
         return (r * 299 + g * 587 + b * 114) / 1000 * 255 / a;
+    }
+    // Red, green and blue 0..255 of the pixel at (x, y) as drawn (un-premultiplied); 0 outside or clear.
+    std::array<int, 3> colour(int x, int y) const
+    {
+        const int a = alpha(x, y);
+        if (a == 0) return {0, 0, 0};
+        const unsigned char* row = cairo_image_surface_get_data(surface_.get()) + y * cairo_image_surface_get_stride(surface_.get());
+        const std::uint32_t p = reinterpret_cast<const std::uint32_t*>(row)[x];
+        return {int((p >> 16) & 0xff) * 255 / a, int((p >> 8) & 0xff) * 255 / a, int(p & 0xff) * 255 / a};
     }
     // Whether any pixel within `radius` of (x, y) is clearly visible.
     bool visibleNear(int x, int y, int radius) const

@@ -34,12 +34,18 @@ std::unique_ptr<L> createLayer() {
     return layer;
 }
 
+// A fresh scene holding `layer` (z-order 0); an empty scene when the layer is null.
+template <class L>
+std::unique_ptr<engine::Scene> sceneHolding(std::unique_ptr<L> layer) {
+    auto scene = engine::Scene::create();
+    if (layer) scene->addChild(std::move(layer), 0);
+    return scene;
+}
+
 // `scene()`: a fresh scene holding one new layer of class L (z-order 0).
 template <class L>
 std::unique_ptr<engine::Scene> sceneWith() {
-    auto scene = engine::Scene::create();
-    if (auto layer = L::create()) scene->addChild(std::move(layer), 0);
-    return scene;
+    return sceneHolding(L::create());
 }
 
 // A sprite from `file` at design point p, scaled by the factors, added to `parent`.

@@ -5,7 +5,8 @@
 
 #include "game/facial/MakeOver_1.h"
 
-#include "game/dressup/MakeOver_2.h"
+#include "game/dressup/DressupStage.h"
+#include "game/dressup/MakeOver_2Sheet.h"
 #include "game/facial/MakeOver_1Sheet.h"
 
 #include <engine/Context.h>
@@ -260,6 +261,6 @@ void MakeOver_1::tapChips() {
     scheduleOnce(&MakeOver_1::sprayAction, kSprayAfterChips);
 }
 
-void MakeOver_1::leaveToNextStage() { engine::director().replaceScene(MakeOver_2::scene(), kFade); }
+void MakeOver_1::leaveToNextStage() { engine::director().replaceScene(DressupStage::scene(MakeOver_2Sheet::kStage), kFade); }
 
 }  // namespace game

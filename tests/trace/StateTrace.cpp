@@ -4,7 +4,9 @@
 // a change that should not alter what the game does is checked by comparing the
 // folders before and after it (tools/state-trace does both).
 //
-//   state_trace OUTPUT-FOLDER [MONKEY-EVENTS]
+//   state_trace OUTPUT-FOLDER [RUN...]     (a run: a replay's name or monkey-SEED; none: all)
+//   state_trace --list                      the names of every run
+// ZV_TRACE_EVENTS sets the monkey's events per seed.
 
 #include "ReplayParser.h"
 #include "ReplayRunner.h"
@@ -106,24 +108,37 @@ bool trace(const fs::path& replay, const fs::path& out, const std::string& name)
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::cerr << "usage: state_trace OUTPUT-FOLDER [MONKEY-EVENTS]\n";
+        std::cerr << "usage: state_trace OUTPUT-FOLDER [RUN...] | --list\n";
         return 2;
     }
-    const fs::path out = argv[1];
-    const long monkeyEvents = argc > 2 ? std::strtol(argv[2], nullptr, 10) : kMonkeyEvents;
-    fs::create_directories(out);
-    bool fine = true;
+    const char* events = std::getenv("ZV_TRACE_EVENTS");
+    const long monkeyEvents = events && *events ? std::strtol(events, nullptr, 10) : kMonkeyEvents;
 
     std::vector<fs::path> replays;
     for (const auto& entry : fs::directory_iterator(fs::path(ZV_SOURCE_DIR) / "tests/scenarios"))
         if (entry.path().extension() == ".replay") replays.push_back(entry.path());
     std::sort(replays.begin(), replays.end());
-    for (const fs::path& replay : replays) fine = trace(replay, out, replay.stem().string()) && fine;
+    std::vector<std::string> all;
+    for (const fs::path& replay : replays) all.push_back(replay.stem().string());
+    for (const std::uint64_t seed : kMonkeySeeds) all.push_back("monkey-" + std::to_string(seed));
+    if (std::string(argv[1]) == "--list") {
+        for (const std::string& name : all) std::cout << name << "\n";
+        return 0;
+    }
+
+    const fs::path out = argv[1];
+    fs::create_directories(out);
+    const std::vector<std::string> chosen = argc > 2 ? std::vector<std::string>(argv + 2, argv + argc) : all;
+    bool fine = true;
+    for (const fs::path& replay : replays)
+        if (std::find(chosen.begin(), chosen.end(), replay.stem().string()) != chosen.end())
+            fine = trace(replay, out, replay.stem().string()) && fine;
 
     // The monkey's own session (what it chose from what it saw) is compared as its
     // replay text, and that replay is traced frame by frame like the others.
     for (const std::uint64_t seed : kMonkeySeeds) {
         const std::string name = "monkey-" + std::to_string(seed);
+        if (std::find(chosen.begin(), chosen.end(), name) == chosen.end()) continue;
         const fs::path replay = out / (name + ".replay");
         {
             testing_support::GameHarness harness;

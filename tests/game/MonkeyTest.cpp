@@ -42,11 +42,6 @@ constexpr long kEventsPerSeed = 15000;
 
 // The screens around the stories.
 constexpr const char* kShellScenes[] = {"SplashActivity", "HelloWorld", "LevelScreen"};
-// The stage each story's first stage leads to once it is played to its end.
-const std::map<std::string, std::string> kNextStages{{"MakeOver_1", "MakeOver_2"},
-                                                     {"LastMinute_1", "LastMinute_2"},
-                                                     {"BabySitterFacial_1", "BabySitterFacial_2"},
-                                                     {"FunMakeup_2", "FunMakeup_3"}};
 
 long eventsPerSeed() {
     const char* env = std::getenv("ZV_MONKEY_EVENTS");
@@ -120,13 +115,11 @@ TEST_P(MonkeyTest, EveryInvariantHoldsAfterEveryFrame) {
     for (const char* shell : kShellScenes)
         EXPECT_TRUE(monkey.sceneFrames().count(shell)) << "seed " << seed << " never opened " << shell;
     EXPECT_FALSE(monkey.stories().empty()) << "story selection offers no story in this build";
-    for (const game::LevelScreen::Story& story : monkey.stories()) {
+    for (const game::StoryDef& story : monkey.stories()) {
         EXPECT_TRUE(monkey.sceneFrames().count(story.firstStage)) << "seed " << seed << " never opened " << story.firstStage;
-        const auto next = kNextStages.find(story.firstStage);
-        ASSERT_NE(next, kNextStages.end()) << "no next stage known for " << story.firstStage;
-        EXPECT_TRUE(monkey.sceneFrames().count(next->second)) << "seed " << seed << " never opened " << next->second;
+        EXPECT_TRUE(monkey.sceneFrames().count(story.nextStage)) << "seed " << seed << " never opened " << story.nextStage;
         if (monkey.dressupStages().count(story.firstStage)) {
-            EXPECT_EQ(monkey.dressupStages().at(story.firstStage), next->second)
+            EXPECT_EQ(monkey.dressupStages().at(story.firstStage), story.nextStage)
                 << story.firstStage << " played to its end led elsewhere";
         }
     }
@@ -143,8 +136,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::Values(9u, 16u, 21u));
 // The guide alone, with nothing random in between, plays each story's facial stage from
 // story selection to the stage it leads to: every stage's table names what its steps need.
 TEST(MonkeyGuideTest, PlaysEveryFacialStageToTheStageItLeadsTo) {
-    for (const game::LevelScreen::Story& story : game::LevelScreen::stories()) {
-        if (!story.inBuild) continue;
+    for (const game::StoryDef& story : game::stories()) {
         SCOPED_TRACE(story.firstStage);
         const testing_support::GuideStage* table = testing_support::guideStageFor(story.firstStage);
         ASSERT_NE(table, nullptr) << "the guide has no table for " << story.firstStage;
@@ -161,7 +153,7 @@ TEST(MonkeyGuideTest, PlaysEveryFacialStageToTheStageItLeadsTo) {
             if (move.kind == testing_support::GuideMove::Treat) harness.drag(move.from, move.to, 8);
             if (move.kind != testing_support::GuideMove::Wait) harness.tap(move.to);
         }
-        EXPECT_EQ(harness.sceneName(), kNextStages.at(story.firstStage)) << "after " << harness.time() << " s";
+        EXPECT_EQ(harness.sceneName(), story.nextStage) << "after " << harness.time() << " s";
     }
 }
 

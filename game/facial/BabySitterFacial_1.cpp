@@ -32,6 +32,10 @@ bool BabySitterFacial_1::init() {
     beginStage(className(), kSprites);
     stepNumber_ = 0;
     blueCreamDone_ = 0;
+    chipsDone_ = 0;
+    yellowWashed_ = 0;
+    greenWashed_ = 0;
+    washing_ = 0;
     defaultcharacter();
     yellowcreamAction();
     endStage();
@@ -58,6 +62,8 @@ void BabySitterFacial_1::wireToolkit() {
     wireCream(green_, kCreams[kGreenCream]);
     wireWipe(yellowWash_, kWashes[kYellowCream], spray_, yellow_);
     wireWipe(greenWash_, kWashes[kGreenCream], spray_, green_);
+    yellowWash_.guard = &yellowWashed_;
+    greenWash_.guard = &greenWashed_;
     wireRemovals(dots_, kDotTargets);
     wireRemovals(brows_, kBrowTargets);
     chips_ = makeChips(kChipsOnEyes);
@@ -80,6 +86,7 @@ void BabySitterFacial_1::sprayShowAction() {
 }
 
 void BabySitterFacial_1::dotCutterShowAction() {
+    washing_ = 0;
     setTouchEnabled(true);
     spray_.parkAndHide(kParked);
     beginStep(kDotStep);
@@ -96,6 +103,7 @@ void BabySitterFacial_1::greencreamAction() {
 }
 
 void BabySitterFacial_1::blueCreamAction() {
+    washing_ = 0;
     setTouchEnabled(true);
     green_.wholeLayer->setPosition(kParked);
     green_.wholeLayer->setVisible(false);
@@ -166,8 +174,10 @@ void BabySitterFacial_1::hideEyebroAction() {
     unschedule(&BabySitterFacial_1::hideEyebroAction);
 }
 
+// A jump that comes while a wash runs (the spray was used before the hint appeared) leaves
+// touch off: the starter after the wash gives it back.
 void BabySitterFacial_1::arrowAction() {
-    setTouchEnabled(true);
+    if (washing_ == 0) setTouchEnabled(true);
     arrow_.jump();
 }
 
@@ -189,7 +199,7 @@ void BabySitterFacial_1::ccTouchesBegan(const engine::TouchSet& touches) {
     tryWash(greenWash_, &BabySitterFacial_1::blueCreamAction);                               // 12
     if (blueTray_.answers(p, stepNumber_) && blueCreamDone_ == 0) pickUpBlueCream(p);        // 13
     tryBlueCreamHit();                                                                       // 14
-    if (chipsTray_.answers(p, stepNumber_)) tapChips();                                      // 15
+    if (chipsTray_.answers(p, stepNumber_) && chipsDone_ == 0) tapChips();                  // 15
     if (browRemoverTray_.answers(p, stepNumber_)) pickUp(browRemover_, p);                   // 16
     brows_.takeUnderTip(browRemover_);                                                       // 17
     if (next_.touched(p)) engine::director().replaceScene(BabySitterFacial_2::scene(), kFade);  // 18
@@ -225,6 +235,7 @@ void BabySitterFacial_1::pickUpCream(facial::Cream& cream, Vec2 p) {
 
 void BabySitterFacial_1::tryWash(const facial::Wipe& wash, Starter next) {
     if (!wash.ready()) return;
+    washing_ = 1;
     arrow_.swing(kSwing);
     wash.run(*this);
     scheduleOnce(next, kAfterWash);
@@ -258,6 +269,7 @@ void BabySitterFacial_1::tryBlueCreamHit() {
 }
 
 void BabySitterFacial_1::tapChips() {
+    chipsDone_ = 1;
     arrow_.swing(kSwing);
     chips_.layOn();
     scheduleOnce(&BabySitterFacial_1::hideChipsAction, kChipsOnEyesFor);

@@ -91,6 +91,15 @@ private:
     // so no second pick-up brings back a brush and an effect that nothing puts away, and
     // `chipsAction` is scheduled exactly once.
     int blueCreamDone_ = 0;
+    // The chips bowl answers once, for the same reason: a second tap would lay the chips on
+    // again and start a second eyebrow step after the next button is out.
+    int chipsDone_ = 0;
+    // Each wash runs once: the spray parks at the point where the other cream's layer lies
+    // parked, so without its guard a touch there would wash that cream again.
+    int yellowWashed_ = 0;
+    int greenWashed_ = 0;
+    // 1 from a wash until the starter after it: the hint jump leaves touch off meanwhile.
+    int washing_ = 0;
     facial::Tool brush_;        // the only tool with a drag lock
     facial::Tool spray_;        // the washing tool; hits with its own box
     facial::Tool dotRemover_;

@@ -196,22 +196,23 @@ inline constexpr Vec2 kWholeCreamPoint{360, 441};
 
 enum Cream : int { kPurpleCream, kRedCream, kYellowCream, kCreamCount };
 
+// Region k's frames are "...<k>part<i>": the region number first, then the frame.
 inline constexpr CreamRow kCreams[] = {
     {.firstRegion = kPurpleRegion1, .layer = kPurpleLayer, .layerPoint = kWholeCreamPoint,
-     .frames = {{{"lastminute_darkblue<N>part1_ipad.png", 1, 7}, {"lastminute_darkblue<N>part2_ipad.png", 1, 5},
-                 {"lastminute_darkblue<N>part3_ipad.png", 1, 6}, {"lastminute_darkblue<N>part4_ipad.png", 1, 6},
-                 {"lastminute_darkblue<N>part5_ipad.png", 1, 5}}},
+     .frames = {{{"lastminute_darkblue1part<N>_ipad.png", 1, 7}, {"lastminute_darkblue2part<N>_ipad.png", 1, 5},
+                 {"lastminute_darkblue3part<N>_ipad.png", 1, 6}, {"lastminute_darkblue4part<N>_ipad.png", 1, 6},
+                 {"lastminute_darkblue5part<N>_ipad.png", 1, 5}}},
      .brushPaths = {kForeheadPath, kNosePath, kLeftCheekPath, kRightCheekPath, kChinPath}},
     {.firstRegion = kRedRegion1, .layer = kRedLayer, .layerPoint = kWholeCreamPoint,
-     .frames = {{{"lastminute_red<N>part1_ipad.png", 1, 6}, {"lastminute_red<N>part2_ipad.png", 1, 5},
-                 {"lastminute_red<N>part3_ipad.png", 1, 5}, {"lastminute_red<N>part4_ipad.png", 1, 4},
-                 {"lastminute_red<N>part5_ipad.png", 1, 4}}},
+     .frames = {{{"lastminute_red1part<N>_ipad.png", 1, 6}, {"lastminute_red2part<N>_ipad.png", 1, 5},
+                 {"lastminute_red3part<N>_ipad.png", 1, 5}, {"lastminute_red4part<N>_ipad.png", 1, 4},
+                 {"lastminute_red5part<N>_ipad.png", 1, 4}}},
      .brushPaths = {kRedPath1, kRedPath2, kRedPath3, kRedPath4, kRedPath5}},
     // The yellow cream's fourth region is the chin and its fifth the right cheek.
     {.firstRegion = kYellowRegion1, .layer = kYellowLayer, .layerPoint = kWholeCreamPoint,
-     .frames = {{{"lastminute_yellow<N>part1_ipad.png", 1, 6}, {"lastminute_yellow<N>part2_ipad.png", 1, 3},
-                 {"lastminute_yellow<N>part3_ipad.png", 1, 4}, {"lastminute_yellow<N>part4_ipad.png", 1, 5},
-                 {"lastminute_yellow<N>part5_ipad.png", 1, 4}}},
+     .frames = {{{"lastminute_yellow1part<N>_ipad.png", 1, 6}, {"lastminute_yellow2part<N>_ipad.png", 1, 3},
+                 {"lastminute_yellow3part<N>_ipad.png", 1, 4}, {"lastminute_yellow4part<N>_ipad.png", 1, 5},
+                 {"lastminute_yellow5part<N>_ipad.png", 1, 4}}},
      .brushPaths = {kForeheadPath, kNosePath, kLeftCheekPath, kChinPath, kRightCheekPath}},
 };
 static_assert(std::size(kCreams) == kCreamCount);

@@ -2,6 +2,8 @@
 
 #include "BabySitterFacial_1Stage.h"
 
+#include <engine/Layer.h>
+
 #include <algorithm>
 
 namespace babysitter_test {
@@ -27,6 +29,16 @@ protected:
         ASSERT_TRUE(shown(h, c.layer));
         p.wait(1.1);  // the spray step
     }
+    // Paints the cream and returns on the frame its spray step begins.
+    void paintUntilTheSprayStep(const CreamSprites& c) {
+        p.tap(p.centre(c.jar));
+        for (int k = 0; k < 4; ++k) paintRegion(p, s.brush, c, k);
+        const Vec2 finger = fingerFor(p, *c.regions[4], sheet::kBrushTool);
+        p.drag(at(h, s.brush), finger);
+        p.tap(finger);
+        for (int i = 0; i < 180 && stepOf(h) != 2; ++i) p.frame();
+        ASSERT_EQ(stepOf(h), 2);
+    }
     void wash(const CreamSprites& c) {
         p.tap(p.centre(kSprayBottle));
         const Vec2 onCream = p.centre(*c.layer);
@@ -44,7 +56,7 @@ protected:
             finger = next;
         }
     }
-    // Plays the chain up to the start of step `step` (3: dots, 5: blue cream).
+    // Plays the chain up to the start of step `step` (3: dots, 5: blue cream, 7: chips).
     void playTo(int step) {
         paintAll(s.yellow);
         wash(s.yellow);
@@ -55,6 +67,41 @@ protected:
         paintAll(s.green);
         wash(s.green);
         p.wait(3.8);
+        if (step == 5) return;
+        blueCream();
+        p.wait(3.1);
+    }
+    void blueCream() {
+        p.tap(p.centre(kBlueJar));
+        const Vec2 eyes = sheet::kBlueEffectPoint;
+        p.drag(at(h, s.brush), eyes);
+        p.tap(eyes);
+    }
+    bool touchOn() const { return static_cast<const engine::Layer*>(h.layer())->isTouchEnabled(); }
+
+    // The spray used the moment its step begins, before the hint's first jump (0.5 s in):
+    // touch stays off to the end of the wash whatever the jump does, touches in the wash are
+    // lost (the spray over the face, then parked where the other cream's layer lies parked),
+    // the cream washes off once, and the step after it comes and stays.
+    void washBeforeTheHintJump(const CreamSprites& c, int nextStep) {
+        paintUntilTheSprayStep(c);
+        const double stepAt = h.time();
+        wash(c);
+        ASSERT_LT(h.time() - stepAt, 0.5) << "the wash comes before the hint jump";
+        const double washAt = h.time();
+        for (double t : {0.7, 1.6, 2.5, 3.2, 3.6}) {
+            p.wait(washAt + t - h.time());
+            EXPECT_FALSE(touchOn()) << c.name << " wash, " << t << " s in";
+            if (t >= 2.5) {
+                EXPECT_EQ(c.layer->imageFile(), sheet::kCleanFaceImage) << c.name << " washed off once";
+            }
+            p.tap(p.centre(*c.layer));
+        }
+        p.wait(washAt + 3.8 - h.time());
+        EXPECT_TRUE(touchOn());
+        EXPECT_EQ(stepOf(h), nextStep);
+        p.wait(4.0);
+        EXPECT_EQ(stepOf(h), nextStep) << "no second wash sets the chain back";
     }
 };
 
@@ -117,6 +164,17 @@ TEST_F(BabySitterFacialTest, TheWashTakesTheDarkOverlayOffAndTouchesAreLostUntil
     EXPECT_TRUE(shown(h, s.dotRemover));
 }
 
+TEST_F(BabySitterFacialTest, ASprayUsedBeforeTheHintJumpWashesOnceAndTheChainGoesOn) {
+    washBeforeTheHintJump(s.yellow, 3);
+    removeAll(sheet::kDotRemoverImage, sheet::kDotRemoverTool, s.dots);
+    p.wait(1.1);
+    ASSERT_EQ(stepOf(h), 4);
+    washBeforeTheHintJump(s.green, 5);
+    p.tap(p.centre(kBlueJar));
+    EXPECT_TRUE(shown(h, s.brush)) << "the blue jar answers";
+    EXPECT_TRUE(shown(h, s.blueEffect));
+}
+
 // [SECTION] dots
 
 TEST_F(BabySitterFacialTest, TheDotsComeOffInAnyOrderAndTheGreenCreamFollowsWithinASecond) {
@@ -136,10 +194,8 @@ TEST_F(BabySitterFacialTest, TheDotsComeOffInAnyOrderAndTheGreenCreamFollowsWith
 TEST_F(BabySitterFacialTest, TheBlueCreamAnswersOnce) {
     playTo(5);
     ASSERT_EQ(stepOf(h), 5);
-    p.tap(p.centre(kBlueJar));
+    blueCream();
     const Vec2 eyes = sheet::kBlueEffectPoint;
-    p.drag(at(h, s.brush), eyes);
-    p.tap(eyes);
     ASSERT_FALSE(shown(h, s.brush));
     const double hitAt = h.time();
 
@@ -164,6 +220,27 @@ TEST_F(BabySitterFacialTest, TheBlueCreamAnswersOnce) {
     EXPECT_EQ(stepOf(h), 8) << "one chips step, then the eyebrow remover";
     p.wait(3.0);
     EXPECT_EQ(stepOf(h), 8);
+}
+
+// [SECTION] chips
+
+TEST_F(BabySitterFacialTest, TheChipsBowlAnswersOnceSoTheNextButtonIsTheEnd) {
+    playTo(7);
+    ASSERT_EQ(stepOf(h), 7);
+    p.tap(p.centre(sheet::kChipsImage));
+    const double laidAt = h.time();
+    ASSERT_TRUE(shown(h, s.chips));
+    p.wait(2.8);
+    p.tap(p.centre(sheet::kChipsImage));  // the chips are sliding off; the eyebrow step is near
+    p.wait(laidAt + 3.1 - h.time());
+    ASSERT_EQ(stepOf(h), 8);
+    removeAll(sheet::kBrowRemoverImage, sheet::kBrowRemoverTool, s.browHairs);
+    p.wait(2.2);
+    ASSERT_EQ(s.next->getPosition(), sheet::kNextTo);
+    p.wait(5.0);
+    EXPECT_FALSE(shown(h, s.arrow)) << "no second eyebrow step brings the arrow back";
+    EXPECT_EQ(s.next->getPosition(), sheet::kNextTo);
+    EXPECT_FALSE(shown(h, s.chips));
 }
 
 // [SECTION] leaving

@@ -9,6 +9,11 @@
 #include <engine/Context.h>
 #include <engine/Layer.h>
 
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
 namespace lastminute_test {
 namespace {
 
@@ -81,7 +86,61 @@ TEST_F(LastMinuteFacial, ADragAlonePaintsNothingTheNextTouchPaintsWhereTheTipWas
     EXPECT_FALSE(touchOn()) << "a region's hit switches touch off";
     p.wait(kAfterPaint + 0.3);
     EXPECT_TRUE(touchOn()) << "the purple check gives it back at its next tick";
-    EXPECT_EQ(s.purple.regions[0]->imageFile(), "lastminute_darkblue7part1_ipad.png") << "seven frames, the last stays";
+    EXPECT_EQ(s.purple.regions[0]->imageFile(), "lastminute_darkblue1part7_ipad.png") << "seven frames, the last stays";
+}
+
+// Each region plays the pictures of its own number, "<colour><region>part<frame>", frame by frame.
+TEST_F(LastMinuteFacial, EachPurpleRegionPlaysItsOwnFramesInOrder) {
+    openStage();
+    p.wait(1.1);
+    p.tap(kTraySlot);
+    Vec2 finger = kTraySlot;
+    const int frameCounts[] = {7, 5, 6, 6, 5};
+    for (int k = 0; k < 5; ++k) {
+        engine::Sprite* region = s.purple.regions[k];
+        const Vec2 target = p.centre(*region);
+        p.drag(finger, target);
+        finger = target;
+        p.tap(target);
+        std::vector<std::string> shownFrames{region->imageFile()};
+        for (int i = 0; i < 120; ++i) {
+            p.frame();
+            if (region->imageFile() != shownFrames.back()) shownFrames.push_back(region->imageFile());
+        }
+        std::vector<std::string> expected;
+        for (int i = 1; i <= frameCounts[k]; ++i)
+            expected.push_back("lastminute_darkblue" + std::to_string(k + 1) + "part" + std::to_string(i) + "_ipad.png");
+        // The check parks the regions at its next tick after the fifth: its run may end early.
+        if (k == 4 && shownFrames.size() < expected.size()) expected.resize(shownFrames.size());
+        EXPECT_EQ(shownFrames, expected) << "region " << k + 1;
+    }
+}
+
+// Every region frame of the three creams, by the names the stage's pictures carry: the colour,
+// the region number, "part", the frame number. Each is loaded from the asset folder.
+TEST(LastMinuteFacialFrames, EveryRegionFrameIsNamedRegionFirstAndIsInTheAssets) {
+    struct CreamNames {
+        sheet::Cream cream;
+        const char* colour;
+        std::array<int, 5> frames;
+    };
+    const CreamNames kNames[] = {
+        {sheet::kPurpleCream, "darkblue", {7, 5, 6, 6, 5}},
+        {sheet::kRedCream, "red", {6, 5, 5, 4, 4}},
+        {sheet::kYellowCream, "yellow", {6, 3, 4, 5, 4}},
+    };
+    for (const CreamNames& c : kNames) {
+        for (int k = 0; k < 5; ++k) {
+            const game::ItemPattern run = sheet::kCreams[c.cream].frames[k].pattern();
+            ASSERT_EQ(run.count(), c.frames[k]) << c.colour << " region " << k + 1;
+            for (int i = 0; i < run.count(); ++i) {
+                const std::string name = std::string("lastminute_") + c.colour + std::to_string(k + 1) + "part" +
+                                         std::to_string(i + 1) + "_ipad.png";
+                EXPECT_EQ(run.image(i), name);
+                EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(ZV_ASSET_DIR) / name)) << name;
+            }
+        }
+    }
 }
 
 TEST_F(LastMinuteFacial, TheMenuButtonLeavesForStorySelectionAndANewVisitStartsFresh) {

@@ -1,7 +1,7 @@
 #include "game/app/SceneSupport.h"
 
 #include "game/platform/GoogleAnalytics.h"
-#include "game/screens/LevelScreen.h"
+#include "game/app/Stories.h"
 
 #include <engine/Context.h>
 #include <engine/Log.h>
@@ -63,7 +63,7 @@ void leaveStageToLevelScreen(engine::Layer& stage) {
     // Off at once, so a second touch during the switch does nothing here.
     stage.setTouchEnabled(false);
     stage.setKeypadEnabled(false);
-    engine::director().replaceScene(LevelScreen::scene());
+    engine::director().replaceScene(storySelectionScene());
 }
 
 }  // namespace game

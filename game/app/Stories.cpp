@@ -11,6 +11,8 @@
 #include "game/facial/FunMakeup_2.h"
 #include "game/facial/LastMinute_1.h"
 #include "game/facial/MakeOver_1.h"
+#include "game/screens/HelloWorld.h"
+#include "game/screens/LevelScreen.h"
 
 namespace game {
 
@@ -48,6 +50,16 @@ std::span<const StoryDef> stories() { return kStories; }
 const StoryDef* storyOfStage(std::string_view stage) {
     for (const StoryDef& story : kStories)
         if (stage == story.firstStage || stage == story.nextStage) return &story;
+    return nullptr;
+}
+
+std::unique_ptr<engine::Scene> homeScene() { return HelloWorld::scene(); }
+
+std::unique_ptr<engine::Scene> storySelectionScene() { return LevelScreen::scene(); }
+
+std::unique_ptr<engine::Scene> nextStageScene(std::string_view firstStage) {
+    for (const StoryDef& story : kStories)
+        if (firstStage == story.firstStage) return story.nextScene();
     return nullptr;
 }
 

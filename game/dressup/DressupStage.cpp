@@ -1,7 +1,7 @@
 #include "game/dressup/DressupStage.h"
 
 #include "game/platform/demoClass.h"
-#include "game/screens/LevelScreen.h"
+#include "game/app/Stories.h"
 
 #include <engine/Context.h>
 
@@ -48,7 +48,7 @@ void DressupStage::addLayers(std::span<const LayerDef> table) {
 
 void DressupStage::keyback_delay() { setKeypadEnabled(true); }
 
-void DressupStage::keyBackClicked() { engine::director().replaceScene(LevelScreen::scene()); }
+void DressupStage::keyBackClicked() { engine::director().replaceScene(storySelectionScene()); }
 
 // Every test runs, whatever the earlier ones found. The home, sound and share sprites lie
 // far off the window and never answer.

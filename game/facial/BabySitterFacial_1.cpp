@@ -5,7 +5,7 @@
 
 #include "game/facial/BabySitterFacial_1.h"
 
-#include "game/dressup/BabySitterFacial_2.h"
+#include "game/app/Stories.h"
 #include "game/facial/BabySitterFacial_1Sheet.h"
 #include "game/facial/FrameRun.h"
 
@@ -202,7 +202,7 @@ void BabySitterFacial_1::ccTouchesBegan(const engine::TouchSet& touches) {
     if (chipsTray_.answers(p, stepNumber_) && chipsDone_ == 0) tapChips();                  // 15
     if (browRemoverTray_.answers(p, stepNumber_)) pickUp(browRemover_, p);                   // 16
     brows_.takeUnderTip(browRemover_);                                                       // 17
-    if (next_.touched(p)) engine::director().replaceScene(BabySitterFacial_2::scene(), kFade);  // 18
+    if (next_.touched(p)) engine::director().replaceScene(nextStageScene(className()), kFade);  // 18
 }
 
 void BabySitterFacial_1::ccTouchesMoved(const engine::TouchSet& touches) {

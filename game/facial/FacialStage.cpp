@@ -2,8 +2,7 @@
 
 #include "game/facial/FrameRun.h"
 #include "game/platform/demoClass.h"
-#include "game/screens/HelloWorld.h"
-#include "game/screens/LevelScreen.h"
+#include "game/app/Stories.h"
 
 #include <engine/Actions.h>
 #include <engine/Context.h>
@@ -16,7 +15,7 @@ constexpr double kHomeFade = 1.0;
 
 void FacialStage::keyback_delay() { setKeypadEnabled(true); }
 
-void FacialStage::keyBackClicked() { engine::director().replaceScene(LevelScreen::scene()); }
+void FacialStage::keyBackClicked() { engine::director().replaceScene(storySelectionScene()); }
 
 void FacialStage::ccTouchesEnded(const engine::TouchSet& touches) {
     touchInGL(touches, touchPoint_);
@@ -120,7 +119,7 @@ bool FacialStage::readTouchMoved(const engine::TouchSet& touches) { return readT
 
 void FacialStage::testTopBar() {
     const engine::Vec2 p = touchPoint_;
-    if (topBar_.homeTouched(p)) engine::director().replaceScene(HelloWorld::scene(), kHomeFade);
+    if (topBar_.homeTouched(p)) engine::director().replaceScene(homeScene(), kHomeFade);
     if (topBar_.soundTouched(p)) topBar_.switchSound();
     if (topBar_.menuTouched(p)) leaveStageToLevelScreen(*this);
 }

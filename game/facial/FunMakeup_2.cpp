@@ -5,7 +5,7 @@
 
 #include "game/facial/FunMakeup_2.h"
 
-#include "game/dressup/FunMakeup_3.h"
+#include "game/app/Stories.h"
 #include "game/facial/FrameRun.h"
 #include "game/facial/FunMakeup_2Sheet.h"
 
@@ -316,6 +316,6 @@ void FunMakeup_2::tapChips() {
     scheduleOnce(&FunMakeup_2::WatchAction, kWatchAfterChips);
 }
 
-void FunMakeup_2::leaveToNextStage() { engine::director().replaceScene(FunMakeup_3::scene(), kFade); }
+void FunMakeup_2::leaveToNextStage() { engine::director().replaceScene(nextStageScene(className()), kFade); }
 
 }  // namespace game

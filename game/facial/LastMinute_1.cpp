@@ -5,8 +5,7 @@
 
 #include "game/facial/LastMinute_1.h"
 
-#include "game/dressup/DressupStage.h"
-#include "game/dressup/LastMinute_2Sheet.h"
+#include "game/app/Stories.h"
 #include "game/facial/FrameRun.h"
 #include "game/facial/LastMinute_1Sheet.h"
 #include "game/facial/SlideIn.h"
@@ -239,7 +238,7 @@ void LastMinute_1::ccTouchesBegan(const engine::TouchSet& touches) {
     }
     yellow_.paintUnderTip(*this, yellowBrush_);                                           // 19
     tryWipe(yellowWipe_, &LastMinute_1::hideYellowCreamAction, kAfterYellowWipe);         // 20
-    if (next_.touched(p)) engine::director().replaceScene(DressupStage::scene(LastMinute_2Sheet::kStage), kFade);  // 21
+    if (next_.touched(p)) engine::director().replaceScene(nextStageScene(className()), kFade);  // 21
 }
 
 void LastMinute_1::ccTouchesMoved(const engine::TouchSet& touches) {

@@ -5,8 +5,7 @@
 
 #include "game/facial/MakeOver_1.h"
 
-#include "game/dressup/DressupStage.h"
-#include "game/dressup/MakeOver_2Sheet.h"
+#include "game/app/Stories.h"
 #include "game/facial/MakeOver_1Sheet.h"
 
 #include <engine/Context.h>
@@ -261,6 +260,6 @@ void MakeOver_1::tapChips() {
     scheduleOnce(&MakeOver_1::sprayAction, kSprayAfterChips);
 }
 
-void MakeOver_1::leaveToNextStage() { engine::director().replaceScene(DressupStage::scene(MakeOver_2Sheet::kStage), kFade); }
+void MakeOver_1::leaveToNextStage() { engine::director().replaceScene(nextStageScene(className()), kFade); }
 
 }  // namespace game

@@ -12,6 +12,8 @@
 #include <engine/Context.h>
 #include <engine/sdl/SdlRenderer.h>
 
+#include <nlohmann/json.hpp>
+
 namespace desktop {
 
 // [SECTION] start

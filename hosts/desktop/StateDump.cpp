@@ -10,6 +10,8 @@
 #include <engine/Scene.h>
 #include <engine/Sprite.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>

@@ -66,4 +66,20 @@ void leaveStageToLevelScreen(engine::Layer& stage) {
     engine::director().replaceScene(storySelectionScene());
 }
 
+const engine::Layer* layerOf(const engine::Scene* scene) {
+    if (!scene) return nullptr;
+    for (const auto& child : scene->getChildren())
+        if (const auto* layer = dynamic_cast<const engine::Layer*>(child.get())) return layer;
+    return nullptr;
+}
+
+engine::Layer* layerOf(engine::Scene* scene) {
+    return const_cast<engine::Layer*>(layerOf(static_cast<const engine::Scene*>(scene)));
+}
+
+std::string sceneName(const engine::Scene* scene) {
+    const engine::Layer* layer = layerOf(scene);
+    return layer ? layer->className() : "";
+}
+
 }  // namespace game

@@ -71,4 +71,11 @@ void sendScreenName(const std::string& className);
 // The stages' menu button: touch and back key off at once, then plainly to story selection.
 void leaveStageToLevelScreen(engine::Layer& stage);
 
+// A scene's layer, the screen it shows (its first child that is a layer); null for none.
+engine::Layer* layerOf(engine::Scene* scene);
+const engine::Layer* layerOf(const engine::Scene* scene);
+// That layer's class name ("HelloWorld"), the name dumps, logs and tests know a screen
+// by; empty without a scene or a layer.
+std::string sceneName(const engine::Scene* scene);
+
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "game/facial/MakeOver_1.h"
 #include "game/screens/HelloWorld.h"
 #include "game/screens/LevelScreen.h"
+#include "game/screens/LevelScreenSheet.h"
 
 namespace game {
 
@@ -24,20 +25,22 @@ std::unique_ptr<engine::Scene> dressupScene() {
     return DressupStage::scene(stage);
 }
 
-// The buttons form a 2 x 2 grid.
+using namespace LevelScreenSheet;
+
+// In the order of story selection's buttons.
 constexpr StoryDef kStories[] = {
-    {.name = "FunMakeup", .button = "MAKEOVER2_IPAD.png", .buttonPoint = {290, 530},
+    {.name = "FunMakeup", .button = kButtons[kFunMakeup].image, .buttonPoint = kButtons[kFunMakeup].point,
      .firstStage = "FunMakeup_2", .firstScene = &FunMakeup_2::scene,
      .nextStage = FunMakeup_3Sheet::kStage.name, .nextScene = &FunMakeup_3::scene, .replay = "funmakeup_story"},
-    {.name = "BabySitter", .button = "MAKEOVER3_IPAD.png", .buttonPoint = {720, 530},
+    {.name = "BabySitter", .button = kButtons[kBabySitter].image, .buttonPoint = kButtons[kBabySitter].point,
      .firstStage = "BabySitterFacial_1", .firstScene = &BabySitterFacial_1::scene,
      .nextStage = BabySitterFacial_2Sheet::kStage.name, .nextScene = &BabySitterFacial_2::scene,
      .replay = "babysitter_story"},
-    {.name = "LastMinute", .button = "MAKEOVER1_IPAD.png", .buttonPoint = {290, 210},
+    {.name = "LastMinute", .button = kButtons[kLastMinute].image, .buttonPoint = kButtons[kLastMinute].point,
      .firstStage = "LastMinute_1", .firstScene = &LastMinute_1::scene,
      .nextStage = LastMinute_2Sheet::kStage.name, .nextScene = &dressupScene<LastMinute_2Sheet::kStage>,
      .replay = "lastminute_story"},
-    {.name = "MakeOver", .button = "MAKEOVER4_IPAD.png", .buttonPoint = {720, 210},
+    {.name = "MakeOver", .button = kButtons[kMakeOver].image, .buttonPoint = kButtons[kMakeOver].point,
      .firstStage = "MakeOver_1", .firstScene = &MakeOver_1::scene,
      .nextStage = MakeOver_2Sheet::kStage.name, .nextScene = &dressupScene<MakeOver_2Sheet::kStage>,
      .replay = "makeover_story"},

@@ -3,6 +3,7 @@
 #include "game/app/SceneSupport.h"
 #include "game/platform/demoClass.h"
 #include "game/screens/HelloWorld.h"
+#include "game/screens/LevelScreenSheet.h"
 
 #include <engine/Context.h>
 
@@ -12,8 +13,7 @@ namespace {
 
 constexpr double kFadeSeconds = 1.0;
 
-constexpr const char* kHomeButton = "shop_home.png";
-constexpr engine::Vec2 kHomePoint{946, 702};
+using namespace LevelScreenSheet;
 
 }  // namespace
 
@@ -31,7 +31,7 @@ bool LevelScreen::init() {
     winSize_ = f.window;
     xFactor_ = f.xFactor;
     yFactor_ = f.yFactor;
-    background_ = addBackground(*this, "Level_BG_IPAD.png", f);
+    background_ = addBackground(*this, kBackground, f);
     addButtons();
     sendScreenName("LevelScreen");
     scheduleOnce(&LevelScreen::keyback_delay, 1.0);
@@ -40,7 +40,7 @@ bool LevelScreen::init() {
 
 // Home first, then the stories in their table's order.
 void LevelScreen::addButtons() {
-    addButton(kHomeButton, kHomePoint, [this] { homeAction(); });
+    addButton(kButtons[kHome].image, kButtons[kHome].point, [this] { homeAction(); });
     for (const StoryDef& story : stories()) addButton(story.button, story.buttonPoint, [this, &story] { openStory(story); });
 }
 

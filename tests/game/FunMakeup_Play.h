@@ -22,7 +22,7 @@ using testing_support::GameHarness;
 namespace sheet = game::FunMakeup_2Sheet;
 
 // Story selection's FunMakeup button.
-inline constexpr Vec2 kFunMakeupButton{290, 530};
+inline constexpr Vec2 kFunMakeupButton = game::LevelScreenSheet::kButtons[game::LevelScreenSheet::kFunMakeup].point;
 inline constexpr Vec2 kSlot = sheet::kTraySlot;
 
 class FacialPlay {

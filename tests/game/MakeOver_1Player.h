@@ -7,6 +7,7 @@
 #include "support/GameHarness.h"
 
 #include "game/facial/MakeOver_1Sheet.h"
+#include "game/screens/LevelScreenSheet.h"
 
 #include <engine/Node.h>
 #include <engine/Renderer.h>
@@ -27,7 +28,7 @@ using engine::Vec2;
 // home screen's play sprite and story selection's MakeOver button.
 inline constexpr Vec2 kSplashPlay{538, 203};
 inline constexpr Vec2 kHomePlay{300, 298};
-inline constexpr Vec2 kMakeOverButton{720, 210};
+inline constexpr Vec2 kMakeOverButton = game::LevelScreenSheet::kButtons[game::LevelScreenSheet::kMakeOver].point;
 // A point on the background that no control of the stage covers.
 inline constexpr Vec2 kEmptySpot{500, 650};
 

@@ -1,7 +1,7 @@
 // The FunMakeup facial stage: its creation from its sheet, its chain of step
 // starters and checks, and its touch tests in their fixed order.
 //
-// Sections: delays | scene and creation | step starters | checks and timers | touches | helpers
+// Sections: scene and creation | step starters | checks and timers | touches | helpers
 
 #include "game/facial/FunMakeup_2.h"
 
@@ -19,17 +19,6 @@ using engine::Vec2;
 using namespace FunMakeup_2Sheet;
 
 namespace {
-
-// [SECTION] delays, in seconds
-constexpr double kGreenCheck = 2.0;          // the green completion check
-constexpr double kCheck = 1.0;               // blue and red checks, both removal checks
-constexpr double kAfterCream = 1.0;          // completion check to the next starter
-constexpr double kAfterWipe = 3.7;           // wipe to the next starter
-constexpr double kAfterSpray = 10.0;         // spray tap to redCreamAction: the mist runs its path
-constexpr double kWatchAfterChips = 1.0;
-constexpr double kChipsAfterWatch = 3.0;
-constexpr double kEyebrowAfterChips = 2.0;
-constexpr double kFade = 1.0;
 
 // What the green jar and the first four green hits log.
 constexpr const char* kGreenPickLog = "1";

@@ -1,7 +1,7 @@
 // The MakeOver facial stage: its creation from its sheet, its chain of step
 // starters and checks, and its touch tests in their fixed order.
 //
-// Sections: delays | scene and creation | step starters | checks | touches | helpers
+// Sections: scene and creation | step starters | checks | touches | helpers
 
 #include "game/facial/MakeOver_1.h"
 
@@ -15,19 +15,6 @@ namespace game {
 
 using engine::Vec2;
 using namespace MakeOver_1Sheet;
-
-namespace {
-
-// [SECTION] delays, in seconds
-constexpr double kCheckInterval = 1.0;     // completion and removal checks
-constexpr double kArrowJumpDelay = 1.2;    // step starter to hint jump
-constexpr double kAfterCream = 1.0;        // completion check to the next starter
-constexpr double kAfterWipe = 3.7;         // wipe to the next starter
-constexpr double kChipsOnEyes = 2.0;       // chips tap to hideChipsAction
-constexpr double kSprayAfterChips = 1.0;   // chips tap to sprayAction
-constexpr double kFade = 1.0;
-
-}  // namespace
 
 // [SECTION] scene and creation
 

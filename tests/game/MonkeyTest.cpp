@@ -1,7 +1,9 @@
 // Random play: a seeded monkey taps, drags, presses back and sends host calls,
-// on some visits of a facial stage follows the hint to the stage's end, and opens
-// every scene of every story; every invariant holds after every frame. A failure
-// names its seed and leaves the session as a replay file.
+// on some visits of a facial stage follows the hint to the stage's end (with
+// stretches of mischief at the worst moments on some of them), and opens every
+// scene of every story; every invariant holds after every frame, and a stage the
+// guide took over after mischief ends in bounded time. A failure names its seed
+// and leaves the session as a replay file.
 //
 // By hand: ZV_MONKEY_SEED=N (one seed), ZV_MONKEY_EVENTS=N (events per seed),
 // ZV_MONKEY_OUT=DIR (keep every replay there).
@@ -10,6 +12,7 @@
 #include "support/Monkey.h"
 #include "support/MonkeyGuide.h"
 #include "support/MonkeyInvariants.h"
+#include "support/MonkeyMoments.h"
 
 #include <engine/Actions.h>
 #include <engine/Context.h>
@@ -25,6 +28,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -37,7 +41,7 @@ using testing_support::MonkeyInvariants;
 namespace {
 
 // Long enough to open every scene of every story: seeds 1 to 60 had all of them by
-// event 9100 (these three by event 5600).
+// event 14940 (these three by event 3800).
 constexpr long kEventsPerSeed = 15000;
 
 // The screens around the stories.
@@ -81,34 +85,54 @@ long lastFirstEvent(const Monkey& monkey) {
     return last;
 }
 
+long finishedAfterMischief(const Monkey& monkey) {
+    long all = 0;
+    for (const auto& [stage, times] : monkey.finishedAfterMischief()) all += times;
+    return all;
+}
+
+// One seed's session: the seed ($ZV_MONKEY_SEED, or the test's own) and where its replay goes.
+struct Session {
+    std::uint64_t seed;
+    bool keep = false;
+    std::string path;
+
+    explicit Session(std::uint64_t fixed) : seed(seedFor(fixed)), path(replayPath(seed, keep)) {
+        // Printed first, so a crash still says which seed it was.
+        std::cout << "monkey: seed " << seed << ", replay " << path << std::endl;
+    }
+    // A failure is reported with the seed, where it broke and how to see it again, and its
+    // replay stays; otherwise the replay goes unless it is to be kept. True on a failure.
+    bool end(const std::optional<testing_support::MonkeyFailure>& failure, const char* suite) const {
+        if (!failure) {
+            if (!keep) std::filesystem::remove(path);
+            return false;
+        }
+        ADD_FAILURE() << "monkey seed " << failure->seed << ", event " << failure->event << ", game time "
+                      << failure->gameTime << " s, in " << failure->scene << ": " << failure->message
+                      << "\n  replay: makeover --headless --replay " << path << "\n  again:  ZV_MONKEY_SEED="
+                      << failure->seed << " game_tests --gtest_filter='" << suite << "'";
+        return true;
+    }
+};
+
 class MonkeyTest : public ::testing::TestWithParam<std::uint64_t> {};
 
 TEST_P(MonkeyTest, EveryInvariantHoldsAfterEveryFrame) {
-    const std::uint64_t seed = seedFor(GetParam());
-    bool keep = false;
-    const std::string path = replayPath(seed, keep);
-    // Printed first, so a crash still says which seed it was.
-    std::cout << "monkey: seed " << seed << ", replay " << path << std::endl;
-
+    const Session session(GetParam());
+    const std::uint64_t seed = session.seed;
     GameHarness harness;
-    Monkey monkey(harness, MonkeyConfig{.seed = seed, .replayPath = path});
+    Monkey monkey(harness, MonkeyConfig{.seed = seed, .replayPath = session.path});
     const auto failure = monkey.play(eventsPerSeed());
     std::cout << "monkey: seed " << seed << ": " << monkey.events() << " events, " << monkey.frames()
               << " frames, ends in " << harness.sceneName()
               << "; frames per scene:" << coverage(monkey) << std::endl;
-    if (failure) {
-        ADD_FAILURE() << "monkey seed " << failure->seed << ", event " << failure->event << ", game time "
-                      << failure->gameTime << " s, in " << failure->scene << ": " << failure->message
-                      << "\n  replay: makeover --headless --replay " << path
-                      << "\n  again:  ZV_MONKEY_SEED=" << failure->seed
-                      << " game_tests --gtest_filter='Seeds/MonkeyTest.*'";
-    } else if (!keep) {
-        std::filesystem::remove(path);
-    }
+    session.end(failure, "Seeds/MonkeyTest.*");
     std::cout << "monkey: seed " << seed << " played to their end:";
     for (const auto& [first, next] : monkey.dressupStages()) std::cout << " " << first << " -> " << next;
     std::cout << "; guided visits " << monkey.guidedVisits() << ", given up " << monkey.guidesGivenUp()
-              << "; every scene seen by event " << lastFirstEvent(monkey) << std::endl;
+              << "; mischief stretches " << monkey.mischiefStretches() << ", stages finished after one "
+              << finishedAfterMischief(monkey) << "; every scene seen by event " << lastFirstEvent(monkey) << std::endl;
 
     // Every scene of every story the build carries was opened (the stories come from story
     // selection's table): its first stage and the stage that one leads to, and the shell around them.
@@ -133,6 +157,36 @@ TEST_P(MonkeyTest, EveryInvariantHoldsAfterEveryFrame) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::Values(9u, 16u, 21u));
 
+// An impatient child in every facial stage: every visit follows the hint, and every
+// such visit has stretches of stray taps, double taps and drags at the worst moments
+// (inside a wipe, a stroke or a slide-in, as touch goes off or comes back, right after
+// the arrow moves on). After each stretch the guide takes over and must reach the
+// story's next stage within a bounded game time: from any state a child can reach,
+// the stage can still be finished.
+constexpr long kMischiefEventsPerSeed = 10000;
+
+class MonkeyMischiefTest : public ::testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(MonkeyMischiefTest, EveryFacialStageCanStillBeFinished) {
+    const Session session(GetParam());
+    const std::uint64_t seed = session.seed;
+    GameHarness harness;
+    Monkey monkey(harness, MonkeyConfig{.seed = seed, .replayPath = session.path, .guideAgainChance = 1.0,
+                                        .mischiefChance = 1.0, .stretchChance = 0.05, .facialOnly = true});
+    const auto failure = monkey.play(std::getenv("ZV_MONKEY_EVENTS") ? eventsPerSeed() : kMischiefEventsPerSeed);
+    std::cout << "monkey: seed " << seed << ": " << monkey.events() << " events, " << monkey.mischiefStretches()
+              << " stretches of mischief; stages finished after one:";
+    for (const auto& [stage, times] : monkey.finishedAfterMischief()) std::cout << " " << stage << " " << times;
+    std::cout << std::endl;
+    if (session.end(failure, "Mischief/MonkeyMischiefTest.*")) return;
+    for (const game::StoryDef& story : monkey.stories()) {
+        EXPECT_GT(monkey.finishedAfterMischief().count(story.firstStage), 0u)
+            << "seed " << seed << " never finished " << story.firstStage << " after mischief";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Mischief, MonkeyMischiefTest, ::testing::Values(3u, 5u));
+
 // The guide alone, with nothing random in between, plays each story's facial stage from
 // story selection to the stage it leads to: every stage's table names what its steps need.
 TEST(MonkeyGuideTest, PlaysEveryFacialStageToTheStageItLeadsTo) {
@@ -155,6 +209,50 @@ TEST(MonkeyGuideTest, PlaysEveryFacialStageToTheStageItLeadsTo) {
         }
         EXPECT_EQ(harness.sceneName(), story.nextStage) << "after " << harness.time() << " s";
     }
+}
+
+// The moments the mischief waits for, seen while a region of the BabySitter's yellow cream is
+// painted: the arrow swings off at the pick-up, touch goes off at the hit, the check gives it
+// back at its next tick, and then the stroke and the region's frames have run their course.
+TEST(MonkeyMomentsTest, SeeThePickUpTheHitTheEndOfTheStrokeAndTouchComingBack) {
+    GameHarness harness(testing_support::HarnessOptions{.renderer = false});
+    harness.goToLevelScreen();
+    const game::StoryDef* story = game::storyOfStage("BabySitterFacial_1");
+    ASSERT_NE(story, nullptr);
+    ASSERT_TRUE(harness.tapImage(story->button));
+    harness.advance(1.1);
+    const testing_support::GuideStage& table = *testing_support::guideStageFor("BabySitterFacial_1");
+    const testing_support::MonkeyGuide guide(harness, table);
+    testing_support::MonkeyMoments moments(harness, table);
+    std::vector<std::string> seen;
+    const auto watch = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            harness.frame();
+            if (std::string what = moments.changed(); !what.empty()) seen.push_back(what);
+        }
+    };
+    watch(60);
+    seen.clear();
+    for (int moves = 0; moves < 2; ++moves) {  // the yellow jar, then the brush onto region 1
+        const testing_support::GuideMove move = guide.next();
+        ASSERT_NE(move.kind, testing_support::GuideMove::Wait) << move.what;
+        if (move.kind == testing_support::GuideMove::Treat) harness.drag(move.from, move.to, 8);
+        harness.down(move.to);
+        watch(1);
+        harness.up(move.to);
+        watch(150);
+    }
+    const auto sawInOrder = [&seen](std::initializer_list<std::string> expected) {
+        auto at = seen.begin();
+        for (const std::string& what : expected) {
+            at = std::find(at, seen.end(), what);
+            if (at == seen.end()) return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(sawInOrder({testing_support::MonkeyMoments::kArrowMoved, "touch went off", "touch came back",
+                            testing_support::MonkeyMoments::kAllAtRest}))
+        << ::testing::PrintToString(seen);
 }
 
 std::string readFile(const std::string& path) {

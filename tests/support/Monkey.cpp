@@ -68,10 +68,15 @@ constexpr double kFacialStayMore = 500;
 constexpr long kStageStay = 300;
 constexpr double kStageStayMore = 500;
 // A visit of a facial stage follows the hint while the story's next stage was never
-// reached, and after that with this chance. A guided visit lasts until the stage is
-// over, or at most this many events (then the guide gives up and says so).
-constexpr double kGuideAgainChance = 0.25;
+// reached, and after that with the config's chance. A guided visit lasts until the
+// stage is over, or at most this many events (then the guide gives up and says so).
 constexpr long kGuidedStayLimit = 5000;
+// Mischief, on a guided visit that has it: a stretch is 3 to 10 bursts, each after
+// waiting at most kMomentWait frames for a bad moment. Once the guide has taken over
+// again, the stage must be over within kFinishAfterMischief seconds of game time (a
+// whole stage takes one to two minutes).
+constexpr int kMomentWait = 300;
+constexpr double kFinishAfterMischief = 240.0;
 // Once its stay is over, the chance per event that the child leaves the stage, and
 // on story selection the chance per event that it takes the story it played least.
 constexpr double kLeaveChance = 0.2;
@@ -140,16 +145,23 @@ void Monkey::playOne() {
     noticeScene();
     if (patience_ > 0) --patience_;
     if (guide_ && patience_ == 0) {
-        replay_.comment("the guide gave up: " + scene_ + " never ended");
         ++guidesGivenUp_;
         guide_.reset();
+        fail("the guide gave up: " + scene_ + " never ended");
+        return;
     }
+    checkHandover();
+    if (failure_) return;
     if (inStage() && patience_ == 0 && chance(kLeaveChance)) {
         leaveStage();
         return;
     }
     if (scene_ == "LevelScreen" && chance(kChooseStoryChance)) {
         chooseStory();
+        return;
+    }
+    if (guide_ && (burstsLeft_ > 0 || startsMischief())) {
+        mischief();
         return;
     }
     if (guide_) {
@@ -206,7 +218,8 @@ void Monkey::startGuide() {
     guide_.emplace(harness_, *guideStageFor(scene_));
     ++guidedVisits_;
     patience_ = kGuidedStayLimit;
-    replay_.comment("from here a child follows the hint in " + scene_);
+    if (chance(config_.mischiefChance)) moments_.emplace(harness_, *guideStageFor(scene_));
+    replay_.comment("from here a child follows the hint in " + scene_ + (moments_ ? ", impatient now and then" : ""));
 }
 
 void Monkey::followGuide() {
@@ -245,6 +258,139 @@ void Monkey::carry(engine::Vec2 from, engine::Vec2 to) {
     }
     send(kEnd, {finger});
     frames(1);
+}
+
+// [SECTION] mischief at the worst moments
+
+// A stretch begins now and then, and above all right after the arrow moved on (a new
+// product offered): then its first burst comes at once.
+bool Monkey::startsMischief() {
+    if (!moments_) return false;
+    const bool offered = std::exchange(movedOn_, false);
+    if (!(offered && chance(0.5)) && !chance(config_.stretchChance)) return false;
+    burstsLeft_ = 3 + pick(8);
+    firstMoment_ = offered ? MonkeyMoments::kArrowMoved : "";
+    handoverAt_ = -1.0;
+    ++mischiefStretches_;
+    replay_.comment("mischief: " + std::to_string(burstsLeft_) + " bursts of stray touches at the worst moments");
+    return true;
+}
+
+// One burst: mostly after waiting for a bad moment (sometimes a little into the wipe,
+// stroke or slide-in that just began), a child's impatient touch. After the last burst
+// the guide takes over again, and the clock for finishing the stage starts (a later
+// stretch stops it).
+void Monkey::mischief() {
+    std::string moment = std::exchange(firstMoment_, {});
+    if (moment.empty()) moment = chance(0.85) ? awaitMoment() : "none waited for";
+    // The count drops only after the burst: until then frame() leaves the moments to it.
+    if (failure_ || !guide_ || harness_.layer() != layer_) {
+        --burstsLeft_;
+        return;
+    }
+    // A new product offered is where an impatient child races ahead most, at once.
+    const bool offered = moment == MonkeyMoments::kArrowMoved;
+    if (!offered && !moment.empty() && chance(0.35)) frames(1 + pick(90));
+    replay_.comment("mischief at a bad moment: " + (moment.empty() ? std::string("none came") : moment));
+    static constexpr std::array<Weight, 7> kBursts{{
+        {1, &Monkey::doubleTap},
+        {1, &Monkey::rightMoveTwice},
+        {1, &Monkey::rush},
+        {1, &Monkey::drag},
+        {1, &Monkey::tap},
+        {1, &Monkey::fingerStep},
+        {1, &Monkey::multiTouch},
+    }};
+    if (offered && chance(0.7)) rush();
+    else playOneOf(kBursts.data(), kBursts.size());
+    if (--burstsLeft_ > 0 || failure_) return;
+    handoverAt_ = harness_.engine().director().getTotalTime();
+    // Half the time the child settles down for the rest of the visit: the guide alone
+    // (with its pauses) must then end the stage.
+    const bool settles = chance(0.5);
+    if (settles) moments_.reset();
+    replay_.comment(settles ? "the guide takes over for good" : "the guide takes over again");
+}
+
+// Frames until the stage shows a bad moment, or a while has passed; what the moment was.
+// Some moments the child lets pass and waits for a later one: a fault may need a quiet
+// spell first (a tool that finishes its run, then a touch). A new product is never let pass.
+std::string Monkey::awaitMoment() {
+    moments_->changed();
+    for (int i = 0; i < kMomentWait && !failure_; ++i) {
+        frame();
+        if (harness_.layer() != layer_) return {};
+        const std::string what = moments_->changed();
+        if (what == MonkeyMoments::kArrowMoved || (!what.empty() && chance(0.6))) return what;
+    }
+    return {};
+}
+
+void Monkey::doubleTap() { doubleTapAt(target()); }
+
+void Monkey::doubleTapAt(engine::Vec2 at) {
+    const Finger finger{newFingerId(), MonkeyReplayLog::representable(at)};
+    for (int i = 0; i < 2; ++i) {
+        send(kBegin, {finger});
+        frames(pick(2));
+        send(kEnd, {finger});
+        frames(i == 0 ? pick(3) : 1);
+    }
+}
+
+// The right move made twice, fast: the product offered tapped twice, or the tool in hand
+// brought onto its place and the place touched twice. While there is none (touch is
+// off), a double tap on whatever catches the eye.
+void Monkey::rightMoveTwice() {
+    const GuideMove move = guide_->next();
+    if (move.kind == GuideMove::Wait) {
+        doubleTap();
+        return;
+    }
+    if (move.kind == GuideMove::Treat) carry(move.from, move.to);
+    doubleTapAt(move.to);
+}
+
+// A child racing ahead: the next right moves one after the other, with no pause between
+// them, as long as the stage lets it make one (the product, the tool onto its place).
+// Then it sometimes stands still and watches until nothing moves any more (a wipe or a
+// stroke has run its course, the next step not yet begun) and taps again.
+void Monkey::rush() {
+    for (int moves = 2 + pick(2); moves > 0 && !failure_ && harness_.layer() == layer_; --moves) {
+        const GuideMove move = guide_->next();
+        replay_.comment("racing ahead: " + move.what);
+        if (move.kind == GuideMove::Wait) break;
+        if (move.kind == GuideMove::Treat) carry(move.from, move.to);
+        tapAt(move.to);
+    }
+    if (!chance(0.7)) return;
+    moments_->changed();
+    for (int i = 0; i < kMomentWait && !failure_ && harness_.layer() == layer_; ++i) {
+        frame();
+        if (moments_->changed() != MonkeyMoments::kAllAtRest) continue;
+        replay_.comment("still at last: a tap");
+        doubleTap();
+        return;
+    }
+}
+
+// After mischief the guide must bring the stage to its end in a bounded game time.
+void Monkey::checkHandover() {
+    if (!guide_ || handoverAt_ < 0) return;
+    const double since = harness_.engine().director().getTotalTime() - handoverAt_;
+    if (since <= kFinishAfterMischief) return;
+    fail(scene_ + " has no way forward: the guide took over after the mischief " + std::to_string(since) +
+         " s ago and the stage is not over");
+}
+
+void Monkey::fail(std::string message) {
+    if (failure_) return;
+    failure_ = MonkeyFailure{.seed = config_.seed,
+                             .event = events_,
+                             .gameTime = static_cast<double>(frames_) * kFrameSeconds,
+                             .scene = harness_.sceneName(),
+                             .message = std::move(message)};
+    replay_.comment("broken here: " + failure_->message);
 }
 
 // [SECTION] touches
@@ -490,6 +636,8 @@ void Monkey::frames(int count) {
 void Monkey::frame() {
     harness_.frame();
     ++frames_;
+    // Between stretches the child still notices when the arrow moves on.
+    if (moments_ && burstsLeft_ == 0 && moments_->changed() == MonkeyMoments::kArrowMoved) movedOn_ = true;
     const std::string scene = harness_.sceneName();
     seen(scene);
     ++sceneFrames_[scene];
@@ -505,13 +653,7 @@ void Monkey::seen(const std::string& scene) {
 void Monkey::checkNow() {
     if (failure_) return;
     std::string problem = invariants_.check();
-    if (problem.empty()) return;
-    failure_ = MonkeyFailure{.seed = config_.seed,
-                             .event = events_,
-                             .gameTime = static_cast<double>(frames_) * kFrameSeconds,
-                             .scene = harness_.sceneName(),
-                             .message = std::move(problem)};
-    replay_.comment("broken here: " + failure_->message);
+    if (!problem.empty()) fail(std::move(problem));
 }
 
 // [SECTION] where to touch
@@ -586,25 +728,33 @@ std::string Monkey::scaleText() {
 // left for a scene other than story selection was played to its end, and that
 // scene is the story's next.
 void Monkey::noticeScene() {
+    // A new layer may be made where the last one lay in memory: the scene's name tells them apart.
     const engine::Node* layer = harness_.layer();
-    if (layer == layer_) return;
-    layer_ = layer;
     const std::string now = harness_.sceneName();
+    if (layer == layer_ && now == scene_) return;
+    layer_ = layer;
     const auto isFirstStage = [this](const std::string& scene) {
         const game::StoryDef* story = game::storyOfStage(scene);
         return story && scene == story->firstStage;
     };
-    if (isFirstStage(scene_) && now != scene_ && !isShellScreen(now)) nextStage_[scene_] = now;
+    if (isFirstStage(scene_) && now != scene_ && !isShellScreen(now)) {
+        nextStage_[scene_] = now;
+        if (guide_ && handoverAt_ >= 0) ++finishedAfterMischief_[scene_];
+    }
     if (isFirstStage(now)) ++storyVisits_[now];
     scene_ = now;
     guide_.reset();
+    moments_.reset();
+    burstsLeft_ = 0;
+    movedOn_ = false;
+    handoverAt_ = -1.0;
     const auto stay = [this](long least, double more) {
         return least + static_cast<long>(std::exponential_distribution<double>(1.0 / more)(rng_));
     };
     const bool guidable = isFirstStage(now) && guideStageFor(now);
-    if (guidable && (!nextStage_.count(now) || chance(kGuideAgainChance))) startGuide();
+    if (guidable && (!nextStage_.count(now) || chance(config_.guideAgainChance))) startGuide();
     else if (isFirstStage(now)) patience_ = stay(kFacialStay, kFacialStayMore);
-    else if (inStage()) patience_ = stay(kStageStay, kStageStayMore);
+    else if (inStage()) patience_ = config_.facialOnly ? 0 : stay(kStageStay, kStageStayMore);
     else patience_ = chance(0.5) ? stay(500, 4000) : 0;
 }
 

@@ -13,9 +13,17 @@
 // without back key or menu button until the stage is over. A facial stage played
 // to its end leads to the story's next stage, which the monkey learns from the
 // game (dressupStages()) and plays at random.
+//
+// On some guided visits the child loses patience now and then: a stretch of stray
+// taps, fast double taps and drags, each at the worst moment it can find (touch
+// just off or back, the arrow just moved on, a wipe, stroke or slide-in just begun
+// or ended, sometimes a little into it). Then the guide takes over again, and the
+// stage must be over within a bounded game time: from any state a child can reach,
+// the stage can still be finished.
 
 #include "MonkeyGuide.h"
 #include "MonkeyInvariants.h"
+#include "MonkeyMoments.h"
 
 #include "game/app/Stories.h"
 #include "MonkeyReplayLog.h"
@@ -45,6 +53,14 @@ struct MonkeyConfig {
     std::string replayPath{};
     // Invariants checked after every frame; off, only after every event (faster soaks).
     bool checkEveryFrame = true;
+    // The chance that a facial stage already played to its end is followed by the hint
+    // again on a visit, and that a guided visit has stretches of mischief in it.
+    double guideAgainChance = 0.25;
+    double mischiefChance = 0.5;
+    // On such a visit, the chance per event that a stretch of mischief begins.
+    double stretchChance = 0.02;
+    // A child who cares only for the facial stages leaves every other stage at once.
+    bool facialOnly = false;
 };
 
 // What broke, and when.
@@ -80,6 +96,10 @@ public:
     // never ended within the guided stay).
     long guidedVisits() const { return guidedVisits_; }
     long guidesGivenUp() const { return guidesGivenUp_; }
+    // Stretches of mischief played, and by facial stage the guided visits that ended after
+    // one (the guide took over again and reached the next stage).
+    long mischiefStretches() const { return mischiefStretches_; }
+    const std::map<std::string, long>& finishedAfterMischief() const { return finishedAfterMischief_; }
     // Where the replay goes (empty: none).
     const std::string& replayPath() const { return replay_.path(); }
 
@@ -96,6 +116,16 @@ private:
     void startGuide();
     void followGuide();
     void carry(engine::Vec2 from, engine::Vec2 to);
+    // [SECTION] mischief at the worst moments
+    bool startsMischief();
+    void mischief();
+    std::string awaitMoment();
+    void doubleTap();
+    void doubleTapAt(engine::Vec2 at);
+    void rightMoveTwice();
+    void rush();
+    void checkHandover();
+    void fail(std::string message);
     // [SECTION] touches
     void tap();
     void tapAt(engine::Vec2 at);
@@ -158,6 +188,15 @@ private:
     std::optional<MonkeyGuide> guide_;  // set while the child follows the hint
     long guidedVisits_ = 0;
     long guidesGivenUp_ = 0;
+    // Mischief: whether this guided visit has any, the bursts left in the stretch now
+    // played, and the game time at which the guide last took over after one (or -1).
+    std::optional<MonkeyMoments> moments_;
+    int burstsLeft_ = 0;
+    bool movedOn_ = false;     // the arrow moved on since the last event (between stretches)
+    std::string firstMoment_;  // the moment the stretch began at, for its first burst
+    double handoverAt_ = -1.0;
+    long mischiefStretches_ = 0;
+    std::map<std::string, long> finishedAfterMischief_;
 };
 
 }  // namespace testing_support

@@ -234,11 +234,8 @@ void BabySitterFacial_1::pickUpCream(facial::Cream& cream, Vec2 p) {
 }
 
 void BabySitterFacial_1::tryWash(const facial::Wipe& wash, Starter next) {
-    if (!wash.ready()) return;
-    washing_ = 1;
-    arrow_.swing(kSwing);
-    wash.run(*this);
-    scheduleOnce(next, kAfterWash);
+    if (wash.ready()) washing_ = 1;
+    wipeThen(wash, next, kAfterWash, &kSwing);
 }
 
 void BabySitterFacial_1::pickUpBlueCream(Vec2 p) {

@@ -66,6 +66,18 @@ protected:
     // schedules its own hint jump and touchChecked (SlideIn::kTouchBack later).
     void slideIn(const SlideInRow& item);
 
+    // [SECTION] wiping
+    // A wipe whose tool has been over every region: the hint swing (when the stage gives
+    // one), the removal, then the stage's `next` step starter `delay` seconds later.
+    // Nothing while the wipe is not ready.
+    template <class Stage>
+    void wipeThen(const Wipe& wipe, void (Stage::*next)(), double delay, const SwingDef* swing = nullptr) {
+        if (!wipe.ready()) return;
+        if (swing) arrow_.swing(*swing);
+        wipe.run(*this);
+        scheduleOnce(next, delay);
+    }
+
     // [SECTION] touches
     // Touch began: reads, logs and converts the point into the layer's space.
     bool readTouchBegan(const engine::TouchSet& touches);

@@ -210,14 +210,14 @@ void FunMakeup_2::ccTouchesBegan(const engine::TouchSet& touches) {
     }
     paintGreen();                                                          //  5
     if (pickUp(kTowelItem)) towel_.pickUp(p);                              //  6
-    tryWipe(greenWipe_, &FunMakeup_2::dotCutterAction);                    //  7
+    wipeThen(greenWipe_, &FunMakeup_2::dotCutterAction, kAfterWipe);       //  7
     if (pickUp(kDotCutterItem)) {                                          //  8
         dotCutter_.pickUp(p);
         dotCutter_.tip->setPosition(p);
     }
     if (pickUp(kBlueJar)) pickUpCream(blue_);                              //  9
     blue_.paintUnderTip(*this, brush_);                                    // 10
-    tryWipe(blueWipe_, &FunMakeup_2::sprayAction);                         // 11
+    wipeThen(blueWipe_, &FunMakeup_2::sprayAction, kAfterWipe);           // 11
     if (pickUp(kSprayItem)) tapSpray();                                    // 12
     if (pickUp(kRedJar)) pickUpCream(red_);                                // 13
     red_.paintUnderTip(*this, brush_);                                     // 14
@@ -274,12 +274,6 @@ void FunMakeup_2::paintGreen() {
     green_.paintUnderTip(*this, brush_);
     for (size_t k = 0; k < std::size(kGreenHitLogs); ++k)
         if (before[k] == 0 && green_.painted[k] == 1) engine::log("%s", kGreenHitLogs[k]);
-}
-
-void FunMakeup_2::tryWipe(const facial::Wipe& wipe, Starter next) {
-    if (!wipe.ready()) return;
-    wipe.run(*this);
-    scheduleOnce(next, kAfterWipe);
 }
 
 void FunMakeup_2::tapSpray() {

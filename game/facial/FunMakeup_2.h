@@ -63,8 +63,6 @@ public:
     void ccTouchesMoved(const engine::TouchSet& touches) override;
 
 private:
-    using Starter = void (FunMakeup_2::*)();
-
     void wireToolkit();
     void offer(int step);
     void park(int r);
@@ -72,7 +70,6 @@ private:
     bool pickUp(int tray);
     void pickUpCream(facial::Cream& cream);
     void paintGreen();
-    void tryWipe(const facial::Wipe& wipe, Starter next);
     void tapSpray();
     void tapChips();
     void leaveToNextStage();

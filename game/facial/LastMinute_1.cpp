@@ -217,14 +217,14 @@ void LastMinute_1::ccTouchesBegan(const engine::TouchSet& touches) {
     }
     purple_.paintUnderTip(*this, purpleBrush_);                                           //  5
     if (trays_[kSprayStep].answers(p)) pickUp(trays_[kSprayStep], spray_);                //  6
-    tryWipe(purpleWipe_, &LastMinute_1::redCreamAction, kAfterPurpleWipe);                //  7
+    wipeThen(purpleWipe_, &LastMinute_1::redCreamAction, kAfterPurpleWipe);               //  7
     if (trays_[kRedStep].answers(p)) {                                                    //  8
         spray_.dragLock = 0;  // arms the second wipe
         pickUp(trays_[kRedStep], redBrush_);
         red_.pick();
     }
     red_.paintUnderTip(*this, redBrush_);                                                 //  9
-    tryWipe(redWipe_, &LastMinute_1::hitShowAction, kAfterRedWipe);                       // 10
+    wipeThen(redWipe_, &LastMinute_1::hitShowAction, kAfterRedWipe);                      // 10
     if (trays_[kHitStep].answers(p)) tapHit();                                            // 11
     if (trays_[kDotStep].answers(p)) pickUp(trays_[kDotStep], dotRemover_);               // 12
     goldenDots_.takeUnderTip(dotRemover_);                                                // 13
@@ -237,7 +237,7 @@ void LastMinute_1::ccTouchesBegan(const engine::TouchSet& touches) {
         pickUp(trays_[kYellowStep], yellowBrush_);
     }
     yellow_.paintUnderTip(*this, yellowBrush_);                                           // 19
-    tryWipe(yellowWipe_, &LastMinute_1::hideYellowCreamAction, kAfterYellowWipe);         // 20
+    wipeThen(yellowWipe_, &LastMinute_1::hideYellowCreamAction, kAfterYellowWipe);        // 20
     if (next_.touched(p)) engine::director().replaceScene(nextStageScene(className()), kFade);  // 21
 }
 
@@ -258,12 +258,6 @@ void LastMinute_1::pickUp(const facial::TrayItem& tray, const facial::Tool& tool
 }
 
 // The wipe leaves the arrow alone; its delay decides which step follows the spray.
-void LastMinute_1::tryWipe(const facial::Wipe& wipe, Starter next, double delay) {
-    if (!wipe.ready()) return;
-    wipe.run(*this);
-    scheduleOnce(next, delay);
-}
-
 void LastMinute_1::tapHit() {
     trays_[kHitStep].sprite->setPosition(kParked);
     arrow_.swing(kSwing);

@@ -84,7 +84,6 @@ private:
     void slideIn(int step);
     void pickUp(const facial::TrayItem& tray, const facial::Tool& tool);
     void finishCream(Starter check);
-    void tryWipe(const facial::Wipe& wipe, Starter next, double delay);
     void tapHit();
 
     // [SECTION] state (zeroed at creation)

@@ -185,10 +185,10 @@ void MakeOver_1::ccTouchesBegan(const engine::TouchSet& touches) {
     testTopBar();                                                                            //  1-3
     if (redTray_.answers(p, stepNumber_)) pickUpCream(red_, p);                              //  4
     paintRegions(red_, true);                                                                //  5
-    tryWipe(redWipe_, &MakeOver_1::GreenCreamAction);                                        //  6
+    wipeThen(redWipe_, &MakeOver_1::GreenCreamAction, kAfterWipe, &kSwing);                  //  6
     if (greenTray_.answers(p, stepNumber_)) pickUpCream(green_, p);                          //  7
     paintRegions(green_, false);                                                             //  8
-    tryWipe(greenWipe_, &MakeOver_1::dotcutterAction);                                       //  9
+    wipeThen(greenWipe_, &MakeOver_1::dotcutterAction, kAfterWipe, &kSwing);                 //  9
     if (dotCutterTray_.answers(p, stepNumber_)) {                                            // 10
         arrow_.swing(kSwing);
         dotCutter_.pickUp(p);
@@ -196,7 +196,7 @@ void MakeOver_1::ccTouchesBegan(const engine::TouchSet& touches) {
     spots_.takeUnderTip(dotCutter_);                                                         // 11
     if (blueTray_.answers(p, stepNumber_)) pickUpCream(blue_, p);                            // 12
     paintRegions(blue_, false);                                                              // 13
-    tryWipe(blueWipe_, &MakeOver_1::eyebroCutterAction);                                     // 14
+    wipeThen(blueWipe_, &MakeOver_1::eyebroCutterAction, kAfterWipe, &kSwing);               // 14
     if (chipsTray_.answers(p, stepNumber_)) tapChips();                                      // 15
     if (sprayTray_.answers(p, stepNumber_)) {                                                // 16
         arrow_.swing(kSwing);
@@ -230,13 +230,6 @@ void MakeOver_1::pickUpCream(facial::Cream& cream, Vec2 p) {
 void MakeOver_1::paintRegions(facial::Cream& cream, bool swingsAtFirstRegion) {
     const int painted = cream.paintUnderTip(*this, brush_);
     if (swingsAtFirstRegion && painted == 0) arrow_.swing(kSwing);
-}
-
-void MakeOver_1::tryWipe(const facial::Wipe& wipe, Starter next) {
-    if (!wipe.ready()) return;
-    arrow_.swing(kSwing);
-    wipe.run(*this);
-    scheduleOnce(next, kAfterWipe);
 }
 
 void MakeOver_1::tapChips() {

@@ -73,14 +73,11 @@ public:
     int stepNumber() const { return stepNumber_; }
 
 private:
-    using Starter = void (MakeOver_1::*)();
-
     void wireToolkit();
     void beginStep(int step);
     void putArrowAway();
     void pickUpCream(facial::Cream& cream, engine::Vec2 p);
     void paintRegions(facial::Cream& cream, bool swingsAtFirstRegion);
-    void tryWipe(const facial::Wipe& wipe, Starter next);
     void tapChips();
     void leaveToNextStage();
 

@@ -90,7 +90,7 @@ void BabySitterFacial_1::dotCutterShowAction() {
     setTouchEnabled(true);
     spray_.parkAndHide(kParked);
     beginStep(kDotStep);
-    schedule(&BabySitterFacial_1::dotSpotHideAction, kCheckInterval);
+    checkRemovals("dotSpotHideAction", dots_, kCheckInterval, "call dotspotHide", [this] { greencreamAction(); });
 }
 
 void BabySitterFacial_1::greencreamAction() {
@@ -126,7 +126,7 @@ void BabySitterFacial_1::hideChipsAction() {
 
 void BabySitterFacial_1::eyebrowAction() {
     beginStep(kBrowStep);
-    schedule(&BabySitterFacial_1::hideEyebroAction, kCheckInterval);
+    checkRemovals("hideEyebroAction", brows_, kCheckInterval, nullptr, [this] { nextAction(); });
 }
 
 void BabySitterFacial_1::nextAction() {
@@ -157,21 +157,6 @@ void BabySitterFacial_1::greencremcomplete() {
     if (!green_.checkComplete(*this)) return;
     scheduleOnce(&BabySitterFacial_1::sprayShowAction, kAfterCream);
     unschedule(&BabySitterFacial_1::greencremcomplete);
-}
-
-void BabySitterFacial_1::dotSpotHideAction() {
-    engine::log("call dotspotHide");
-    if (!dots_.allTaken()) return;
-    dots_.clear();
-    greencreamAction();
-    unschedule(&BabySitterFacial_1::dotSpotHideAction);
-}
-
-void BabySitterFacial_1::hideEyebroAction() {
-    if (!brows_.allTaken()) return;
-    brows_.clear();
-    nextAction();
-    unschedule(&BabySitterFacial_1::hideEyebroAction);
 }
 
 // A jump that comes while a wash runs (the spray was used before the hint appeared) leaves

@@ -55,10 +55,6 @@ public:
     void yellowcremcomplete();
     // Green completion check: the green layer, then the spray step.
     void greencremcomplete();
-    // Dot check, every second: once all ten are off, the green step at once.
-    void dotSpotHideAction();
-    // Brow check, every second: once all five are out, the next button.
-    void hideEyebroAction();
     // The arrow's hint jump; touch comes back with it.
     void arrowAction();
 

@@ -128,4 +128,21 @@ void FacialStage::dragTool(const Tool& tool) {
     if (tool.follow(touchPoint_)) topBar_.hideMenu();
 }
 
+// [SECTION] removal checks
+
+void FacialStage::checkRemovals(const char* name, RemovalSet& set, double interval, const char* logLine,
+                                std::function<void()> then) {
+    const engine::TimerKey key(name);
+    schedule(
+        key,
+        [this, key, &set, logLine, then = std::move(then)](float) {
+            if (logLine) engine::log("%s", logLine);
+            if (!set.allTaken()) return;
+            set.clear();
+            then();
+            unschedule(key);
+        },
+        interval);
+}
+
 }  // namespace game::facial

@@ -21,6 +21,7 @@
 #include <engine/Layer.h>
 #include <engine/Sprite.h>
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -77,6 +78,13 @@ protected:
         wipe.run(*this);
         scheduleOnce(next, delay);
     }
+
+    // [SECTION] removal checks
+    // Checks `set` every `interval` seconds under the timer `name` (logging `logLine` at each
+    // check, when given): once every piece is off, the set is cleared, `then` runs and the
+    // checks stop.
+    void checkRemovals(const char* name, RemovalSet& set, double interval, const char* logLine,
+                       std::function<void()> then);
 
     // [SECTION] touches
     // Touch began: reads, logs and converts the point into the layer's space.

@@ -37,7 +37,7 @@ bool FunMakeup_2::init() {
     beginStage(className(), kSprites);
     defaultCharacter();
     greenCreamAction();
-    schedule(&FunMakeup_2::dotSpotHideAction, kCheck);
+    checkRemovals("dotSpotHideAction", spots_, kCheck, nullptr, [this] { blueCreamAction(); });
     endStage();
     return true;
 }
@@ -126,7 +126,7 @@ void FunMakeup_2::chipsAction() {
 
 void FunMakeup_2::eyebrowAction() {
     offer(kEyebrowStep);
-    schedule(&FunMakeup_2::hideEyebroAction, kCheck);
+    checkRemovals("hideEyebroAction", browHairs_, kCheck, nullptr, [this] { nextAction(); });
 }
 
 void FunMakeup_2::nextAction() {
@@ -157,20 +157,6 @@ void FunMakeup_2::redcremcomplete() {
     brush_.dragLock = 1;
     scheduleOnce(&FunMakeup_2::chipsAction, kAfterCream);
     unschedule(&FunMakeup_2::redcremcomplete);
-}
-
-void FunMakeup_2::dotSpotHideAction() {
-    if (!spots_.allTaken()) return;
-    spots_.clear();
-    blueCreamAction();
-    unschedule(&FunMakeup_2::dotSpotHideAction);
-}
-
-void FunMakeup_2::hideEyebroAction() {
-    if (!browHairs_.allTaken()) return;
-    browHairs_.clear();
-    nextAction();
-    unschedule(&FunMakeup_2::hideEyebroAction);
 }
 
 void FunMakeup_2::WatchAction() {

@@ -45,10 +45,7 @@ public:
     // [SECTION] checks and timers
     void greencremcomplete();   // every 2.0 s: touch back, then the green layer and the towel
     void bluecreamcomplete();   // every 1.0 s: the blue layer and the towel
-    void redcremcomplete();     // every 1.0 s: the red layer and the chips
-    void dotSpotHideAction();   // every 1.0 s from creation: all ten spots off, the blue cream at once
-    void hideEyebroAction();    // every 1.0 s: all nine hairs out, the next button at once
-    void WatchAction();         // the watch hand turns a full circle in 3.0 s
+    void redcremcomplete();     void WatchAction();         // the watch hand turns a full circle in 3.0 s
     void hideChipsAction();     // chips, watch and the red cream leave the face
     // The hint jump over the tray slot. The swing of the last pick-up stops first, so the
     // new hint shows alone.

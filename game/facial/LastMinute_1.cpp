@@ -102,20 +102,21 @@ void LastMinute_1::dotCutterShowAction() {
     hit->setPosition(kParked);
     hit->setVisible(false);
     slideIn(kDotStep);
-    schedule(&LastMinute_1::dotSpotHideAction, kCheckInterval);
+    checkRemovals("dotSpotHideAction", goldenDots_, kCheckInterval, "call dotspotHide", [this] { eyebroShowAction(); });
 }
 
 void LastMinute_1::eyebroShowAction() {
     dotRemover_.parkAndHide(kParked);
     slideIn(kHairStep);
-    schedule(&LastMinute_1::hideEyebroAction, kCheckInterval);
+    checkRemovals("hideEyebroAction", hairs_, kCheckInterval, nullptr, [this] { skyblueCreamAction(); });
 }
 
 void LastMinute_1::skyblueCreamAction() {
     cutter_.sprite->stopAllActions();
     cutter_.parkAndHide(kParked);
     slideIn(kSkyBlueStep);
-    schedule(&LastMinute_1::hideSkyBlueCreamAction, kCheckInterval);
+    checkRemovals("hideSkyBlueCreamAction", redDots_, kCheckInterval, "test",
+                  [this] { scheduleOnce(&LastMinute_1::yellowCreamAction, kAfterSkyBlue); });
 }
 
 void LastMinute_1::yellowCreamAction() {
@@ -159,29 +160,6 @@ void LastMinute_1::finishCream(Starter check) {
     purpleBrush_.parkTip(kParked);  // the tip all three brushes share
     scheduleOnce(&LastMinute_1::sprayShowAction, kAfterCream);
     unschedule(check);
-}
-
-void LastMinute_1::dotSpotHideAction() {
-    engine::log("call dotspotHide");
-    if (!goldenDots_.allTaken()) return;
-    goldenDots_.clear();
-    eyebroShowAction();
-    unschedule(&LastMinute_1::dotSpotHideAction);
-}
-
-void LastMinute_1::hideEyebroAction() {
-    if (!hairs_.allTaken()) return;
-    hairs_.clear();
-    skyblueCreamAction();
-    unschedule(&LastMinute_1::hideEyebroAction);
-}
-
-void LastMinute_1::hideSkyBlueCreamAction() {
-    engine::log("test");
-    if (!redDots_.allTaken()) return;
-    redDots_.clear();
-    scheduleOnce(&LastMinute_1::yellowCreamAction, kAfterSkyBlue);
-    unschedule(&LastMinute_1::hideSkyBlueCreamAction);
 }
 
 void LastMinute_1::hideYellowCreamAction() {

@@ -54,12 +54,6 @@ public:
     void purplecremcomplete();
     void redcremcomplete();
     void yellowcreamcomplete();
-    // Golden-dot check, every second: once all 15 are off, the eyebrow step at once.
-    void dotSpotHideAction();
-    // Hair check, every second: once all 8 are out, the sky-blue step at once.
-    void hideEyebroAction();
-    // Red-dot check, every second: once all 15 are white, the yellow step a second later.
-    void hideSkyBlueCreamAction();
     // After the yellow wipe: the yellow layer and brush go, the next button follows.
     void hideYellowCreamAction();
     // The hint jump over the tray slot.

@@ -89,7 +89,7 @@ void MakeOver_1::dotcutterAction() {
     setTouchEnabled(true);
     towel_.parkAndHide(kParkedFar);
     beginStep(4);
-    schedule(&MakeOver_1::dotSpotHideAction, kCheckInterval);
+    checkRemovals("dotSpotHideAction", spots_, kCheckInterval, "call dotspotHide", [this] { BlueCreamAction(); });
 }
 
 void MakeOver_1::BlueCreamAction() {
@@ -116,7 +116,7 @@ void MakeOver_1::eyebroCutterAction() {
     setTouchEnabled(true);
     towel_.parkAndHide(kParkedFar);
     beginStep(7);
-    schedule(&MakeOver_1::hideEyebroAction, kCheckInterval);
+    checkRemovals("hideEyebroAction", hairs_, kCheckInterval, nullptr, [this] { nextAction(); });
 }
 
 void MakeOver_1::nextAction() {
@@ -156,21 +156,6 @@ void MakeOver_1::bluecremcomplete() {
     brush_.parkTip(kParkedFar);
     scheduleOnce(&MakeOver_1::chipsShowAction, kAfterCream);
     unschedule(&MakeOver_1::bluecremcomplete);
-}
-
-void MakeOver_1::dotSpotHideAction() {
-    engine::log("call dotspotHide");
-    if (!spots_.allTaken()) return;
-    spots_.clear();
-    BlueCreamAction();
-    unschedule(&MakeOver_1::dotSpotHideAction);
-}
-
-void MakeOver_1::hideEyebroAction() {
-    if (!hairs_.allTaken()) return;
-    hairs_.clear();
-    nextAction();
-    unschedule(&MakeOver_1::hideEyebroAction);
 }
 
 void MakeOver_1::hideChipsAction() { chips_.slideOff(kParked); }

@@ -54,10 +54,6 @@ public:
     void greencremcomplete();
     // Blue completion check: the blue layer, then the chips step.
     void bluecremcomplete();
-    // Spot check, every second: once all seven are off, the blue step at once.
-    void dotSpotHideAction();
-    // Hair check, every second: once all six are out, the next button.
-    void hideEyebroAction();
     // The chips slide off the eyes.
     void hideChipsAction();
     // The arrow's hint jump over the current tray item.

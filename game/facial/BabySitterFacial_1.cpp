@@ -77,7 +77,9 @@ void BabySitterFacial_1::wireToolkit() {
 
 void BabySitterFacial_1::yellowcreamAction() {
     beginStep(kYellowStep);
-    schedule(&BabySitterFacial_1::yellowcremcomplete, kCheckInterval);
+    checkCream("yellowcremcomplete", yellow_, kCheckInterval, [this] {
+        scheduleOnce(&BabySitterFacial_1::sprayShowAction, kAfterCream);
+    });
 }
 
 void BabySitterFacial_1::sprayShowAction() {
@@ -99,7 +101,9 @@ void BabySitterFacial_1::greencreamAction() {
     yellow_.wholeLayer->setVisible(false);
     dotRemover_.parkAndHide(kParked);
     beginStep(kGreenStep);
-    schedule(&BabySitterFacial_1::greencremcomplete, kCheckInterval);
+    checkCream("greencremcomplete", green_, kCheckInterval, [this] {
+        scheduleOnce(&BabySitterFacial_1::sprayShowAction, kAfterCream);
+    });
 }
 
 void BabySitterFacial_1::blueCreamAction() {
@@ -146,18 +150,6 @@ void BabySitterFacial_1::beginStep(int step) {
 }
 
 // [SECTION] checks and timers
-
-void BabySitterFacial_1::yellowcremcomplete() {
-    if (!yellow_.checkComplete(*this)) return;
-    scheduleOnce(&BabySitterFacial_1::sprayShowAction, kAfterCream);
-    unschedule(&BabySitterFacial_1::yellowcremcomplete);
-}
-
-void BabySitterFacial_1::greencremcomplete() {
-    if (!green_.checkComplete(*this)) return;
-    scheduleOnce(&BabySitterFacial_1::sprayShowAction, kAfterCream);
-    unschedule(&BabySitterFacial_1::greencremcomplete);
-}
 
 // A jump that comes while a wash runs (the spray was used before the hint appeared) leaves
 // touch off: the starter after the wash gives it back.

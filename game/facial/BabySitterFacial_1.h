@@ -51,10 +51,6 @@ public:
     void nextAction();
 
     // [SECTION] checks and timers
-    // Yellow completion check, every second: touch back, then the yellow layer and the spray step.
-    void yellowcremcomplete();
-    // Green completion check: the green layer, then the spray step.
-    void greencremcomplete();
     // The arrow's hint jump; touch comes back with it.
     void arrowAction();
 

@@ -128,7 +128,19 @@ void FacialStage::dragTool(const Tool& tool) {
     if (tool.follow(touchPoint_)) topBar_.hideMenu();
 }
 
-// [SECTION] removal checks
+// [SECTION] completion and removal checks
+
+void FacialStage::checkCream(const char* name, Cream& cream, double interval, std::function<void()> then) {
+    const engine::TimerKey key(name);
+    schedule(
+        key,
+        [this, key, &cream, then = std::move(then)](float) {
+            if (!cream.checkComplete(*this)) return;
+            then();
+            unschedule(key);
+        },
+        interval);
+}
 
 void FacialStage::checkRemovals(const char* name, RemovalSet& set, double interval, const char* logLine,
                                 std::function<void()> then) {

@@ -79,7 +79,10 @@ protected:
         scheduleOnce(next, delay);
     }
 
-    // [SECTION] removal checks
+    // [SECTION] completion and removal checks
+    // Checks `cream` every `interval` seconds under the timer `name`: once every region is
+    // treated, `then` runs and the checks stop.
+    void checkCream(const char* name, Cream& cream, double interval, std::function<void()> then);
     // Checks `set` every `interval` seconds under the timer `name` (logging `logLine` at each
     // check, when given): once every piece is off, the set is cleared, `then` runs and the
     // checks stop.

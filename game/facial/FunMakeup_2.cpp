@@ -72,7 +72,10 @@ void FunMakeup_2::wireToolkit() {
 
 void FunMakeup_2::greenCreamAction() {
     offer(kGreenStep);
-    schedule(&FunMakeup_2::greencremcomplete, kGreenCheck);
+    checkCream("greencremcomplete", green_, kGreenCheck, [this] {
+        brush_.dragLock = 1;
+        scheduleOnce(&FunMakeup_2::greenTowelAction, kAfterCream);
+    });
 }
 
 void FunMakeup_2::greenTowelAction() {
@@ -95,7 +98,10 @@ void FunMakeup_2::blueCreamAction() {
     brush_.parkAndHide(kParked);
     parkAndHide(kBrushTip);
     offer(kBlueStep);
-    schedule(&FunMakeup_2::bluecreamcomplete, kCheck);
+    checkCream("bluecreamcomplete", blue_, kCheck, [this] {
+        brush_.dragLock = 1;
+        scheduleOnce(&FunMakeup_2::greenTowelAction, kAfterCream);
+    });
 }
 
 void FunMakeup_2::sprayAction() {
@@ -114,7 +120,10 @@ void FunMakeup_2::redCreamAction() {
     row(kEyes)->setImage(kEyesOpen);
     row(kEyeBorder)->setPosition(design(kEyeBorderPoint));
     offer(kRedStep);
-    schedule(&FunMakeup_2::redcremcomplete, kCheck);
+    checkCream("redcremcomplete", red_, kCheck, [this] {
+        brush_.dragLock = 1;
+        scheduleOnce(&FunMakeup_2::chipsAction, kAfterCream);
+    });
 }
 
 void FunMakeup_2::chipsAction() {
@@ -137,27 +146,6 @@ void FunMakeup_2::nextAction() {
 }
 
 // [SECTION] checks and timers
-
-void FunMakeup_2::greencremcomplete() {
-    if (!green_.checkComplete(*this)) return;
-    brush_.dragLock = 1;
-    scheduleOnce(&FunMakeup_2::greenTowelAction, kAfterCream);
-    unschedule(&FunMakeup_2::greencremcomplete);
-}
-
-void FunMakeup_2::bluecreamcomplete() {
-    if (!blue_.checkComplete(*this)) return;
-    brush_.dragLock = 1;
-    scheduleOnce(&FunMakeup_2::greenTowelAction, kAfterCream);
-    unschedule(&FunMakeup_2::bluecreamcomplete);
-}
-
-void FunMakeup_2::redcremcomplete() {
-    if (!red_.checkComplete(*this)) return;
-    brush_.dragLock = 1;
-    scheduleOnce(&FunMakeup_2::chipsAction, kAfterCream);
-    unschedule(&FunMakeup_2::redcremcomplete);
-}
 
 void FunMakeup_2::WatchAction() {
     engine::Sprite* hand = row(kWatchHand);

@@ -42,10 +42,8 @@ public:
     // The last hair is out: the next button slides in.
     void nextAction();
 
-    // [SECTION] checks and timers
-    void greencremcomplete();   // every 2.0 s: touch back, then the green layer and the towel
-    void bluecreamcomplete();   // every 1.0 s: the blue layer and the towel
-    void redcremcomplete();     void WatchAction();         // the watch hand turns a full circle in 3.0 s
+    // [SECTION] timers
+    void WatchAction();         // the watch hand turns a full circle in 3.0 s
     void hideChipsAction();     // chips, watch and the red cream leave the face
     // The hint jump over the tray slot. The swing of the last pick-up stops first, so the
     // new hint shows alone.

@@ -73,7 +73,10 @@ void LastMinute_1::wireToolkit() {
 
 void LastMinute_1::purpleCreamAction() {
     slideIn(kPurpleStep);
-    schedule(&LastMinute_1::purplecremcomplete, kCheckInterval);
+    checkCream("purplecremcomplete", purple_, kCheckInterval, [this] {
+        purpleBrush_.dragLock = 1;
+        finishCream();
+    });
 }
 
 void LastMinute_1::sprayShowAction() {
@@ -88,7 +91,8 @@ void LastMinute_1::redCreamAction() {
     purple_.wholeLayer->setPosition(kParked);
     purple_.wholeLayer->setVisible(false);
     slideIn(kRedStep);
-    schedule(&LastMinute_1::redcremcomplete, kCheckInterval);
+    // No lock here: the red brush follows the finger until sprayShowAction puts it away.
+    checkCream("redcremcomplete", red_, kCheckInterval, [this] { finishCream(); });
 }
 
 void LastMinute_1::hitShowAction() {
@@ -125,7 +129,11 @@ void LastMinute_1::yellowCreamAction() {
     whiteBrush_.parkAndHide(kParked);
     for (engine::Sprite* dot : redDots_.targets) dot->setPosition(kParked);
     slideIn(kYellowStep);
-    schedule(&LastMinute_1::yellowcreamcomplete, kCheckInterval);
+    checkCream("yellowcreamcomplete", yellow_, kCheckInterval, [this] {
+        yellowBrush_.dragLock = 1;
+        spray_.dragLock = 0;  // arms the third wipe
+        finishCream();
+    });
 }
 
 void LastMinute_1::slideIn(int step) {
@@ -137,29 +145,10 @@ void LastMinute_1::slideIn(int step) {
 
 // [SECTION] checks and timers
 
-void LastMinute_1::purplecremcomplete() {
-    if (!purple_.checkComplete(*this)) return;
-    purpleBrush_.dragLock = 1;
-    finishCream(&LastMinute_1::purplecremcomplete);
-}
-
-void LastMinute_1::redcremcomplete() {
-    // No lock here: the red brush follows the finger until sprayShowAction puts it away.
-    if (!red_.checkComplete(*this)) return;
-    finishCream(&LastMinute_1::redcremcomplete);
-}
-
-void LastMinute_1::yellowcreamcomplete() {
-    if (!yellow_.checkComplete(*this)) return;
-    yellowBrush_.dragLock = 1;
-    spray_.dragLock = 0;  // arms the third wipe
-    finishCream(&LastMinute_1::yellowcreamcomplete);
-}
-
-void LastMinute_1::finishCream(Starter check) {
+// After each cream: the tip the three brushes share is parked and the spray step follows.
+void LastMinute_1::finishCream() {
     purpleBrush_.parkTip(kParked);  // the tip all three brushes share
     scheduleOnce(&LastMinute_1::sprayShowAction, kAfterCream);
-    unschedule(check);
 }
 
 void LastMinute_1::hideYellowCreamAction() {

@@ -65,7 +65,11 @@ void MakeOver_1::wireToolkit() {
 
 void MakeOver_1::RedCreamAction() {
     beginStep(1);
-    schedule(&MakeOver_1::redcremcomplete, kCheckInterval);
+    checkCream("redcremcomplete", red_, kCheckInterval, [this] {
+        brush_.dragLock = 1;
+        brush_.parkTip(kParked);
+        scheduleOnce(&MakeOver_1::sprayAction, kAfterCream);
+    });
 }
 
 void MakeOver_1::sprayAction() {
@@ -81,7 +85,9 @@ void MakeOver_1::GreenCreamAction() {
     red_.wholeLayer->setPosition(kParkedFar);
     red_.wholeLayer->setVisible(false);
     beginStep(3);
-    schedule(&MakeOver_1::greencremcomplete, kCheckInterval);
+    checkCream("greencremcomplete", green_, kCheckInterval, [this] {
+        scheduleOnce(&MakeOver_1::sprayAction, kAfterCream);
+    });
 }
 
 void MakeOver_1::dotcutterAction() {
@@ -96,7 +102,10 @@ void MakeOver_1::BlueCreamAction() {
     putArrowAway();
     dotCutter_.parkAndHide(kParkedFar);
     beginStep(5);
-    schedule(&MakeOver_1::bluecremcomplete, kCheckInterval);
+    checkCream("bluecremcomplete", blue_, kCheckInterval, [this] {
+        brush_.parkTip(kParkedFar);
+        scheduleOnce(&MakeOver_1::chipsShowAction, kAfterCream);
+    });
 }
 
 void MakeOver_1::chipsShowAction() {
@@ -136,27 +145,6 @@ void MakeOver_1::beginStep(int step) {
 void MakeOver_1::putArrowAway() { arrow_.stopAndPark(kParked); }
 
 // [SECTION] checks and timers
-
-void MakeOver_1::redcremcomplete() {
-    if (!red_.checkComplete(*this)) return;
-    brush_.dragLock = 1;
-    brush_.parkTip(kParked);
-    scheduleOnce(&MakeOver_1::sprayAction, kAfterCream);
-    unschedule(&MakeOver_1::redcremcomplete);
-}
-
-void MakeOver_1::greencremcomplete() {
-    if (!green_.checkComplete(*this)) return;
-    scheduleOnce(&MakeOver_1::sprayAction, kAfterCream);
-    unschedule(&MakeOver_1::greencremcomplete);
-}
-
-void MakeOver_1::bluecremcomplete() {
-    if (!blue_.checkComplete(*this)) return;
-    brush_.parkTip(kParkedFar);
-    scheduleOnce(&MakeOver_1::chipsShowAction, kAfterCream);
-    unschedule(&MakeOver_1::bluecremcomplete);
-}
 
 void MakeOver_1::hideChipsAction() { chips_.slideOff(kParked); }
 

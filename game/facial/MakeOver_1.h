@@ -48,12 +48,6 @@ public:
     void nextAction();
 
     // [SECTION] checks and timers
-    // Red completion check, every second: touch back, then the red layer and the spray step.
-    void redcremcomplete();
-    // Green completion check: the green layer, then the spray step.
-    void greencremcomplete();
-    // Blue completion check: the blue layer, then the chips step.
-    void bluecremcomplete();
     // The chips slide off the eyes.
     void hideChipsAction();
     // The arrow's hint jump over the current tray item.

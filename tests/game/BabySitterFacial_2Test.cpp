@@ -15,7 +15,7 @@ using testing_support::GameHarness;
 class BabySitterDressUpTest : public ::testing::Test {
 protected:
     GameHarness h{testing_support::HarnessOptions{.renderer = false}};
-    makeover_test::Player p{h};
+    testing_support::Player p{h};
     DressUp d{h, p};
 
     void SetUp() override {

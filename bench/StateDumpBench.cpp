@@ -8,6 +8,8 @@
 
 #include <engine/Context.h>
 
+#include <nlohmann/json.hpp>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>

@@ -13,6 +13,7 @@
 #include "girls/Looks.h"
 #include "toolkit/Badges.h"
 #include "toolkit/Shapes.h"
+#include "game/screens/LevelScreenSheet.h"
 
 #include <cmath>
 
@@ -357,9 +358,9 @@ std::vector<PreviewDef> shellPreviews()
         const char* files[] = {"BTN_Setting.png", "BTN_Soundon.png", "share.png"};
         home.placements.push_back({files[i], {80.0 + i * (sizes::kPanelButton.width * kPanelShownScaleX + 15), 140}, 0, kPanelShownScaleX, 1});
     }
-    PreviewDef level{.name = "shell-stories", .placements = {{"Level_BG_IPAD.png", {512, 384}}, {"shop_home.png", {946, 702}},
-                                                {"MAKEOVER2_IPAD.png", {290, 530}}, {"MAKEOVER3_IPAD.png", {720, 530}},
-                                                {"MAKEOVER1_IPAD.png", {290, 210}}, {"MAKEOVER4_IPAD.png", {720, 210}}}};
+    PreviewDef level{.name = "shell-stories", .placements = {{game::LevelScreenSheet::kBackground, {512, 384}}}};
+    for (const game::LevelScreenSheet::ButtonDef& button : game::LevelScreenSheet::kButtons)
+        level.placements.push_back({button.image, {button.point.x, button.point.y}});
     return {splash, home, level};
 }
 

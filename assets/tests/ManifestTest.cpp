@@ -7,7 +7,7 @@
 #include "game/facial/MakeOver_1Sheet.h"
 
 #include <filesystem>
-#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -105,18 +105,29 @@ TEST(Manifest, PicturesThatReplaceEachOtherShareOneSize)
     }
 }
 
+// Pictures that are empty on purpose: untreated regions (also stretched over a washed
+// whole-cream layer), a layer that shows nothing until an image is swapped in, the
+// sparkle's last frame, which stays shown, and LastMinute's invisible brush tip.
+std::set<std::string> emptyOnPurpose()
+{
+    std::set<std::string> names{"babysitterfacial_cream6_ipad.png", "animation_29.png",
+                                "facialyoga_5greentrans_ipad.png", "whitetransparent_ipad.png"};
+    for (int part = 1; part <= 5; ++part) {
+        const std::string n = std::to_string(part);
+        for (const char* cream : {"red", "green", "purple"}) names.insert("Makeover2_part" + n + "_" + cream + "7_ipad.png");
+        names.insert("babysitterfacial_part" + n + "trans_ipad.png");
+        names.insert("facialyoga_" + n + "cream2_ipad.png");
+        names.insert("lastminute_transpart" + n + "_ipad.png");
+    }
+    return names;
+}
+
 TEST(Manifest, EveryPictureButTheUntreatedRegionsShowsSomething)
 {
+    const std::set<std::string> untreatedRegions = emptyOnPurpose();
     for (const auto& [name, size] : manifest()) {
         if (name.ends_with(".mp3")) continue;
-        // Pictures that are empty on purpose: untreated regions (also stretched over a washed
-        // whole-cream layer), a layer that shows nothing until an image is swapped in, the
-        // sparkle's last frame, which stays shown, and LastMinute's invisible brush tip.
-        static const std::regex untreatedRegion("Makeover2_part[1-5]_(red|green|purple)7_ipad\\.png|"
-                                                "babysitterfacial_part[1-5]trans_ipad\\.png|babysitterfacial_cream6_ipad\\.png|"
-                                                "animation_29\\.png|facialyoga_([1-5]cream2|5greentrans)_ipad\\.png|"
-                                                "lastminute_transpart[1-5]_ipad\\.png|whitetransparent_ipad\\.png");
-        const bool untreated = std::regex_match(name, untreatedRegion);
+        const bool untreated = untreatedRegions.count(name) > 0;
         const Image image(name);
         if (untreated)
             EXPECT_TRUE(image.blank()) << name << " must be transparent: the engine also stretches it over the whole-cream layer";

@@ -1,5 +1,6 @@
 // The shell screens' buttons are apart from each other and on the screen as shown.
 #include "TestSupport.h"
+#include "game/screens/LevelScreenSheet.h"
 
 namespace {
 
@@ -7,20 +8,14 @@ using namespace assettest;
 
 TEST(StorySelection, ButtonsDoNotOverlap)
 {
-    struct Button { const char* file; art::Pt point; };
-    const Button buttons[] = {
-        {"shop_home.png", {946, 702}},
-        {"MAKEOVER2_IPAD.png", {290, 530}},  // FunMakeup
-        {"MAKEOVER3_IPAD.png", {720, 530}},  // BabySitter
-        {"MAKEOVER1_IPAD.png", {290, 210}},  // LastMinute
-        {"MAKEOVER4_IPAD.png", {720, 210}},  // MakeOver
-    };
+    const auto& buttons = game::LevelScreenSheet::kButtons;
+    const auto at = [](const game::LevelScreenSheet::ButtonDef& b) { return art::Pt{b.point.x, b.point.y}; };
     const Box screen{0, 0, 1024, 768};
     for (size_t i = 0; i < std::size(buttons); ++i) {
-        const Box a = boxOf(buttons[i].point, sizeOf(buttons[i].file));
-        EXPECT_TRUE(a.inside(screen)) << buttons[i].file;
+        const Box a = boxOf(at(buttons[i]), sizeOf(buttons[i].image));
+        EXPECT_TRUE(a.inside(screen)) << buttons[i].image;
         for (size_t j = i + 1; j < std::size(buttons); ++j)
-            EXPECT_FALSE(a.intersects(boxOf(buttons[j].point, sizeOf(buttons[j].file)))) << buttons[i].file << " and " << buttons[j].file;
+            EXPECT_FALSE(a.intersects(boxOf(at(buttons[j]), sizeOf(buttons[j].image)))) << buttons[i].image << " and " << buttons[j].image;
     }
 }
 

@@ -1,7 +1,7 @@
 #include "game/app/SceneSupport.h"
 
 #include "game/platform/GoogleAnalytics.h"
-#include "game/screens/LevelScreen.h"
+#include "game/app/Stories.h"
 
 #include <engine/Context.h>
 #include <engine/Log.h>
@@ -63,7 +63,23 @@ void leaveStageToLevelScreen(engine::Layer& stage) {
     // Off at once, so a second touch during the switch does nothing here.
     stage.setTouchEnabled(false);
     stage.setKeypadEnabled(false);
-    engine::director().replaceScene(LevelScreen::scene());
+    engine::director().replaceScene(storySelectionScene());
+}
+
+const engine::Layer* layerOf(const engine::Scene* scene) {
+    if (!scene) return nullptr;
+    for (const auto& child : scene->getChildren())
+        if (const auto* layer = dynamic_cast<const engine::Layer*>(child.get())) return layer;
+    return nullptr;
+}
+
+engine::Layer* layerOf(engine::Scene* scene) {
+    return const_cast<engine::Layer*>(layerOf(static_cast<const engine::Scene*>(scene)));
+}
+
+std::string sceneName(const engine::Scene* scene) {
+    const engine::Layer* layer = layerOf(scene);
+    return layer ? layer->className() : "";
 }
 
 }  // namespace game

@@ -34,12 +34,18 @@ std::unique_ptr<L> createLayer() {
     return layer;
 }
 
+// A fresh scene holding `layer` (z-order 0); an empty scene when the layer is null.
+template <class L>
+std::unique_ptr<engine::Scene> sceneHolding(std::unique_ptr<L> layer) {
+    auto scene = engine::Scene::create();
+    if (layer) scene->addChild(std::move(layer), 0);
+    return scene;
+}
+
 // `scene()`: a fresh scene holding one new layer of class L (z-order 0).
 template <class L>
 std::unique_ptr<engine::Scene> sceneWith() {
-    auto scene = engine::Scene::create();
-    if (auto layer = L::create()) scene->addChild(std::move(layer), 0);
-    return scene;
+    return sceneHolding(L::create());
 }
 
 // A sprite from `file` at design point p, scaled by the factors, added to `parent`.
@@ -64,5 +70,12 @@ void sendScreenName(const std::string& className);
 
 // The stages' menu button: touch and back key off at once, then plainly to story selection.
 void leaveStageToLevelScreen(engine::Layer& stage);
+
+// A scene's layer, the screen it shows (its first child that is a layer); null for none.
+engine::Layer* layerOf(engine::Scene* scene);
+const engine::Layer* layerOf(const engine::Scene* scene);
+// That layer's class name ("HelloWorld"), the name dumps, logs and tests know a screen
+// by; empty without a scene or a layer.
+std::string sceneName(const engine::Scene* scene);
 
 }  // namespace game

@@ -182,4 +182,8 @@ inline constexpr double kSparkleFrameDelay = 0.1;
 inline constexpr Vec2 kDressSparklePoint{700, 126};  // started before the dress changes
 inline constexpr Vec2 kSetSparklePoint{711, 331};    // started after the set changes
 
+// The whole stage, as the dress-up stage class builds it.
+inline constexpr DressupStageDef kStage{
+    .name = "BabySitterFacial_2", .background = kBackground, .topBar = &kTopBar, .layers = kLayers, .wardrobe = &kWardrobe};
+
 }  // namespace game::BabySitterFacial_2Sheet

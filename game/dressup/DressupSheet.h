@@ -111,4 +111,18 @@ struct WardrobeDef {
     std::span<const int> closeOrder{};              // the categories closing hides, in order; empty: all
 };
 
+// A whole dress-up stage, as the one dress-up stage class builds and plays it.
+struct DressupStageDef {
+    const char* name = "";                 // the layer's class name, also its screen name
+    const char* background = "";
+    const TopBarDef* topBar = nullptr;
+    std::span<const LayerDef> layers{};    // the girl's layers, then box or panel and buttons
+    const WardrobeDef* wardrobe = nullptr;
+    // The promotion's more button is hidden before the screen name is sent (else it is left alone).
+    bool hidesMoreButton = false;
+    // Touch began tests the close button before the pager buttons (else after them).
+    bool closeBeforePagers = false;
+    std::span<const int> touchOrder{};     // thumbnail tests by category; empty: creation order
+};
+
 }  // namespace game

@@ -157,4 +157,9 @@ inline constexpr Vec2 kLipstickPath[] = {{664, 384}, {708, 389}, {658, 388}, {10
 inline constexpr double kLipstickStep = 0.3;
 inline constexpr double kLipstickOff = 0.01;
 
+// The whole stage, as the dress-up stage class builds it.
+inline constexpr DressupStageDef kStage{
+    .name = "FunMakeup_3", .background = kBackground, .topBar = &kTopBar, .layers = kLayers, .wardrobe = &kWardrobe,
+    .touchOrder = kTouchOrder};
+
 }  // namespace game::FunMakeup_3Sheet

@@ -170,4 +170,9 @@ inline constexpr WardrobeDef kWardrobe{
     .categories = kCategories, .buttons = kButtons, .panel = kPanelDef, .pagerButtons = kPagerButtons,
     .counters = kPagerCount, .paging = {.nextWraps = true}, .menuParksPanel = true, .closeOrder = kCloseOrder};
 
+// The whole stage, as the dress-up stage class builds it.
+inline constexpr DressupStageDef kStage{
+    .name = "LastMinute_2", .background = kBackground, .topBar = &kTopBar, .layers = kLayers, .wardrobe = &kWardrobe,
+    .hidesMoreButton = true, .closeBeforePagers = true};
+
 }  // namespace game::LastMinute_2Sheet

@@ -104,4 +104,8 @@ static_assert(pointsMatchCounts(), "every thumbnail needs its point in the box")
 
 inline constexpr WardrobeDef kWardrobe{.categories = kCategories, .buttons = kButtons};
 
+// The whole stage, as the dress-up stage class builds it.
+inline constexpr DressupStageDef kStage{
+    .name = "MakeOver_2", .background = kBackground, .topBar = &kTopBar, .layers = kLayers, .wardrobe = &kWardrobe};
+
 }  // namespace game::MakeOver_2Sheet

@@ -5,7 +5,7 @@
 
 #include "game/facial/BabySitterFacial_1.h"
 
-#include "game/dressup/BabySitterFacial_2.h"
+#include "game/app/Stories.h"
 #include "game/facial/BabySitterFacial_1Sheet.h"
 #include "game/facial/FrameRun.h"
 
@@ -77,7 +77,9 @@ void BabySitterFacial_1::wireToolkit() {
 
 void BabySitterFacial_1::yellowcreamAction() {
     beginStep(kYellowStep);
-    schedule(&BabySitterFacial_1::yellowcremcomplete, kCheckInterval);
+    checkCream("yellowcremcomplete", yellow_, kCheckInterval, [this] {
+        scheduleOnce(&BabySitterFacial_1::sprayShowAction, kAfterCream);
+    });
 }
 
 void BabySitterFacial_1::sprayShowAction() {
@@ -90,7 +92,7 @@ void BabySitterFacial_1::dotCutterShowAction() {
     setTouchEnabled(true);
     spray_.parkAndHide(kParked);
     beginStep(kDotStep);
-    schedule(&BabySitterFacial_1::dotSpotHideAction, kCheckInterval);
+    checkRemovals("dotSpotHideAction", dots_, kCheckInterval, "call dotspotHide", [this] { greencreamAction(); });
 }
 
 void BabySitterFacial_1::greencreamAction() {
@@ -99,7 +101,9 @@ void BabySitterFacial_1::greencreamAction() {
     yellow_.wholeLayer->setVisible(false);
     dotRemover_.parkAndHide(kParked);
     beginStep(kGreenStep);
-    schedule(&BabySitterFacial_1::greencremcomplete, kCheckInterval);
+    checkCream("greencremcomplete", green_, kCheckInterval, [this] {
+        scheduleOnce(&BabySitterFacial_1::sprayShowAction, kAfterCream);
+    });
 }
 
 void BabySitterFacial_1::blueCreamAction() {
@@ -126,7 +130,7 @@ void BabySitterFacial_1::hideChipsAction() {
 
 void BabySitterFacial_1::eyebrowAction() {
     beginStep(kBrowStep);
-    schedule(&BabySitterFacial_1::hideEyebroAction, kCheckInterval);
+    checkRemovals("hideEyebroAction", brows_, kCheckInterval, nullptr, [this] { nextAction(); });
 }
 
 void BabySitterFacial_1::nextAction() {
@@ -146,33 +150,6 @@ void BabySitterFacial_1::beginStep(int step) {
 }
 
 // [SECTION] checks and timers
-
-void BabySitterFacial_1::yellowcremcomplete() {
-    if (!yellow_.checkComplete(*this)) return;
-    scheduleOnce(&BabySitterFacial_1::sprayShowAction, kAfterCream);
-    unschedule(&BabySitterFacial_1::yellowcremcomplete);
-}
-
-void BabySitterFacial_1::greencremcomplete() {
-    if (!green_.checkComplete(*this)) return;
-    scheduleOnce(&BabySitterFacial_1::sprayShowAction, kAfterCream);
-    unschedule(&BabySitterFacial_1::greencremcomplete);
-}
-
-void BabySitterFacial_1::dotSpotHideAction() {
-    engine::log("call dotspotHide");
-    if (!dots_.allTaken()) return;
-    dots_.clear();
-    greencreamAction();
-    unschedule(&BabySitterFacial_1::dotSpotHideAction);
-}
-
-void BabySitterFacial_1::hideEyebroAction() {
-    if (!brows_.allTaken()) return;
-    brows_.clear();
-    nextAction();
-    unschedule(&BabySitterFacial_1::hideEyebroAction);
-}
 
 // A jump that comes while a wash runs (the spray was used before the hint appeared) leaves
 // touch off: the starter after the wash gives it back.
@@ -202,7 +179,7 @@ void BabySitterFacial_1::ccTouchesBegan(const engine::TouchSet& touches) {
     if (chipsTray_.answers(p, stepNumber_) && chipsDone_ == 0) tapChips();                  // 15
     if (browRemoverTray_.answers(p, stepNumber_)) pickUp(browRemover_, p);                   // 16
     brows_.takeUnderTip(browRemover_);                                                       // 17
-    if (next_.touched(p)) engine::director().replaceScene(BabySitterFacial_2::scene(), kFade);  // 18
+    if (next_.touched(p)) engine::director().replaceScene(nextStageScene(className()), kFade);  // 18
 }
 
 void BabySitterFacial_1::ccTouchesMoved(const engine::TouchSet& touches) {
@@ -234,11 +211,8 @@ void BabySitterFacial_1::pickUpCream(facial::Cream& cream, Vec2 p) {
 }
 
 void BabySitterFacial_1::tryWash(const facial::Wipe& wash, Starter next) {
-    if (!wash.ready()) return;
-    washing_ = 1;
-    arrow_.swing(kSwing);
-    wash.run(*this);
-    scheduleOnce(next, kAfterWash);
+    if (wash.ready()) washing_ = 1;
+    wipeThen(wash, next, kAfterWash, &kSwing);
 }
 
 void BabySitterFacial_1::pickUpBlueCream(Vec2 p) {

@@ -51,14 +51,6 @@ public:
     void nextAction();
 
     // [SECTION] checks and timers
-    // Yellow completion check, every second: touch back, then the yellow layer and the spray step.
-    void yellowcremcomplete();
-    // Green completion check: the green layer, then the spray step.
-    void greencremcomplete();
-    // Dot check, every second: once all ten are off, the green step at once.
-    void dotSpotHideAction();
-    // Brow check, every second: once all five are out, the next button.
-    void hideEyebroAction();
     // The arrow's hint jump; touch comes back with it.
     void arrowAction();
 

@@ -51,13 +51,6 @@ struct FrameRun {
     constexpr ItemPattern pattern() const { return {file, first == 0 ? 1 : first, first == 0 ? 1 : last}; }
 };
 
-// The frames of a list of runs, counted.
-constexpr int frameCount(std::span<const FrameRun> runs) {
-    int n = 0;
-    for (const FrameRun& run : runs) n += run.count();
-    return n;
-}
-
 // A tool that follows the finger, with its invisible tip (none for the wiping tools).
 struct ToolRow {
     int sprite = kNoRow;

@@ -2,8 +2,7 @@
 
 #include "game/facial/FrameRun.h"
 #include "game/platform/demoClass.h"
-#include "game/screens/HelloWorld.h"
-#include "game/screens/LevelScreen.h"
+#include "game/app/Stories.h"
 
 #include <engine/Actions.h>
 #include <engine/Context.h>
@@ -16,7 +15,7 @@ constexpr double kHomeFade = 1.0;
 
 void FacialStage::keyback_delay() { setKeypadEnabled(true); }
 
-void FacialStage::keyBackClicked() { engine::director().replaceScene(LevelScreen::scene()); }
+void FacialStage::keyBackClicked() { engine::director().replaceScene(storySelectionScene()); }
 
 void FacialStage::ccTouchesEnded(const engine::TouchSet& touches) {
     touchInGL(touches, touchPoint_);
@@ -120,13 +119,42 @@ bool FacialStage::readTouchMoved(const engine::TouchSet& touches) { return readT
 
 void FacialStage::testTopBar() {
     const engine::Vec2 p = touchPoint_;
-    if (topBar_.homeTouched(p)) engine::director().replaceScene(HelloWorld::scene(), kHomeFade);
+    if (topBar_.homeTouched(p)) engine::director().replaceScene(homeScene(), kHomeFade);
     if (topBar_.soundTouched(p)) topBar_.switchSound();
     if (topBar_.menuTouched(p)) leaveStageToLevelScreen(*this);
 }
 
 void FacialStage::dragTool(const Tool& tool) {
     if (tool.follow(touchPoint_)) topBar_.hideMenu();
+}
+
+// [SECTION] completion and removal checks
+
+void FacialStage::checkCream(const char* name, Cream& cream, double interval, std::function<void()> then) {
+    const engine::TimerKey key(name);
+    schedule(
+        key,
+        [this, key, &cream, then = std::move(then)](float) {
+            if (!cream.checkComplete(*this)) return;
+            then();
+            unschedule(key);
+        },
+        interval);
+}
+
+void FacialStage::checkRemovals(const char* name, RemovalSet& set, double interval, const char* logLine,
+                                std::function<void()> then) {
+    const engine::TimerKey key(name);
+    schedule(
+        key,
+        [this, key, &set, logLine, then = std::move(then)](float) {
+            if (logLine) engine::log("%s", logLine);
+            if (!set.allTaken()) return;
+            set.clear();
+            then();
+            unschedule(key);
+        },
+        interval);
 }
 
 }  // namespace game::facial

@@ -21,6 +21,7 @@
 #include <engine/Layer.h>
 #include <engine/Sprite.h>
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -65,6 +66,28 @@ protected:
     // Touch off, the row's tray item from its start point into its slot in 1.0 s. The stage
     // schedules its own hint jump and touchChecked (SlideIn::kTouchBack later).
     void slideIn(const SlideInRow& item);
+
+    // [SECTION] wiping
+    // A wipe whose tool has been over every region: the hint swing (when the stage gives
+    // one), the removal, then the stage's `next` step starter `delay` seconds later.
+    // Nothing while the wipe is not ready.
+    template <class Stage>
+    void wipeThen(const Wipe& wipe, void (Stage::*next)(), double delay, const SwingDef* swing = nullptr) {
+        if (!wipe.ready()) return;
+        if (swing) arrow_.swing(*swing);
+        wipe.run(*this);
+        scheduleOnce(next, delay);
+    }
+
+    // [SECTION] completion and removal checks
+    // Checks `cream` every `interval` seconds under the timer `name`: once every region is
+    // treated, `then` runs and the checks stop.
+    void checkCream(const char* name, Cream& cream, double interval, std::function<void()> then);
+    // Checks `set` every `interval` seconds under the timer `name` (logging `logLine` at each
+    // check, when given): once every piece is off, the set is cleared, `then` runs and the
+    // checks stop.
+    void checkRemovals(const char* name, RemovalSet& set, double interval, const char* logLine,
+                       std::function<void()> then);
 
     // [SECTION] touches
     // Touch began: reads, logs and converts the point into the layer's space.

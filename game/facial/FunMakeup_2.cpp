@@ -1,11 +1,11 @@
 // The FunMakeup facial stage: its creation from its sheet, its chain of step
 // starters and checks, and its touch tests in their fixed order.
 //
-// Sections: delays | scene and creation | step starters | checks and timers | touches | helpers
+// Sections: scene and creation | step starters | checks and timers | touches | helpers
 
 #include "game/facial/FunMakeup_2.h"
 
-#include "game/dressup/FunMakeup_3.h"
+#include "game/app/Stories.h"
 #include "game/facial/FrameRun.h"
 #include "game/facial/FunMakeup_2Sheet.h"
 
@@ -19,17 +19,6 @@ using engine::Vec2;
 using namespace FunMakeup_2Sheet;
 
 namespace {
-
-// [SECTION] delays, in seconds
-constexpr double kGreenCheck = 2.0;          // the green completion check
-constexpr double kCheck = 1.0;               // blue and red checks, both removal checks
-constexpr double kAfterCream = 1.0;          // completion check to the next starter
-constexpr double kAfterWipe = 3.7;           // wipe to the next starter
-constexpr double kAfterSpray = 10.0;         // spray tap to redCreamAction: the mist runs its path
-constexpr double kWatchAfterChips = 1.0;
-constexpr double kChipsAfterWatch = 3.0;
-constexpr double kEyebrowAfterChips = 2.0;
-constexpr double kFade = 1.0;
 
 // What the green jar and the first four green hits log.
 constexpr const char* kGreenPickLog = "1";
@@ -48,7 +37,7 @@ bool FunMakeup_2::init() {
     beginStage(className(), kSprites);
     defaultCharacter();
     greenCreamAction();
-    schedule(&FunMakeup_2::dotSpotHideAction, kCheck);
+    checkRemovals("dotSpotHideAction", spots_, kCheck, nullptr, [this] { blueCreamAction(); });
     endStage();
     return true;
 }
@@ -83,7 +72,10 @@ void FunMakeup_2::wireToolkit() {
 
 void FunMakeup_2::greenCreamAction() {
     offer(kGreenStep);
-    schedule(&FunMakeup_2::greencremcomplete, kGreenCheck);
+    checkCream("greencremcomplete", green_, kGreenCheck, [this] {
+        brush_.dragLock = 1;
+        scheduleOnce(&FunMakeup_2::greenTowelAction, kAfterCream);
+    });
 }
 
 void FunMakeup_2::greenTowelAction() {
@@ -106,7 +98,10 @@ void FunMakeup_2::blueCreamAction() {
     brush_.parkAndHide(kParked);
     parkAndHide(kBrushTip);
     offer(kBlueStep);
-    schedule(&FunMakeup_2::bluecreamcomplete, kCheck);
+    checkCream("bluecreamcomplete", blue_, kCheck, [this] {
+        brush_.dragLock = 1;
+        scheduleOnce(&FunMakeup_2::greenTowelAction, kAfterCream);
+    });
 }
 
 void FunMakeup_2::sprayAction() {
@@ -125,7 +120,10 @@ void FunMakeup_2::redCreamAction() {
     row(kEyes)->setImage(kEyesOpen);
     row(kEyeBorder)->setPosition(design(kEyeBorderPoint));
     offer(kRedStep);
-    schedule(&FunMakeup_2::redcremcomplete, kCheck);
+    checkCream("redcremcomplete", red_, kCheck, [this] {
+        brush_.dragLock = 1;
+        scheduleOnce(&FunMakeup_2::chipsAction, kAfterCream);
+    });
 }
 
 void FunMakeup_2::chipsAction() {
@@ -137,7 +135,7 @@ void FunMakeup_2::chipsAction() {
 
 void FunMakeup_2::eyebrowAction() {
     offer(kEyebrowStep);
-    schedule(&FunMakeup_2::hideEyebroAction, kCheck);
+    checkRemovals("hideEyebroAction", browHairs_, kCheck, nullptr, [this] { nextAction(); });
 }
 
 void FunMakeup_2::nextAction() {
@@ -148,41 +146,6 @@ void FunMakeup_2::nextAction() {
 }
 
 // [SECTION] checks and timers
-
-void FunMakeup_2::greencremcomplete() {
-    if (!green_.checkComplete(*this)) return;
-    brush_.dragLock = 1;
-    scheduleOnce(&FunMakeup_2::greenTowelAction, kAfterCream);
-    unschedule(&FunMakeup_2::greencremcomplete);
-}
-
-void FunMakeup_2::bluecreamcomplete() {
-    if (!blue_.checkComplete(*this)) return;
-    brush_.dragLock = 1;
-    scheduleOnce(&FunMakeup_2::greenTowelAction, kAfterCream);
-    unschedule(&FunMakeup_2::bluecreamcomplete);
-}
-
-void FunMakeup_2::redcremcomplete() {
-    if (!red_.checkComplete(*this)) return;
-    brush_.dragLock = 1;
-    scheduleOnce(&FunMakeup_2::chipsAction, kAfterCream);
-    unschedule(&FunMakeup_2::redcremcomplete);
-}
-
-void FunMakeup_2::dotSpotHideAction() {
-    if (!spots_.allTaken()) return;
-    spots_.clear();
-    blueCreamAction();
-    unschedule(&FunMakeup_2::dotSpotHideAction);
-}
-
-void FunMakeup_2::hideEyebroAction() {
-    if (!browHairs_.allTaken()) return;
-    browHairs_.clear();
-    nextAction();
-    unschedule(&FunMakeup_2::hideEyebroAction);
-}
 
 void FunMakeup_2::WatchAction() {
     engine::Sprite* hand = row(kWatchHand);
@@ -221,14 +184,14 @@ void FunMakeup_2::ccTouchesBegan(const engine::TouchSet& touches) {
     }
     paintGreen();                                                          //  5
     if (pickUp(kTowelItem)) towel_.pickUp(p);                              //  6
-    tryWipe(greenWipe_, &FunMakeup_2::dotCutterAction);                    //  7
+    wipeThen(greenWipe_, &FunMakeup_2::dotCutterAction, kAfterWipe);       //  7
     if (pickUp(kDotCutterItem)) {                                          //  8
         dotCutter_.pickUp(p);
         dotCutter_.tip->setPosition(p);
     }
     if (pickUp(kBlueJar)) pickUpCream(blue_);                              //  9
     blue_.paintUnderTip(*this, brush_);                                    // 10
-    tryWipe(blueWipe_, &FunMakeup_2::sprayAction);                         // 11
+    wipeThen(blueWipe_, &FunMakeup_2::sprayAction, kAfterWipe);           // 11
     if (pickUp(kSprayItem)) tapSpray();                                    // 12
     if (pickUp(kRedJar)) pickUpCream(red_);                                // 13
     red_.paintUnderTip(*this, brush_);                                     // 14
@@ -287,12 +250,6 @@ void FunMakeup_2::paintGreen() {
         if (before[k] == 0 && green_.painted[k] == 1) engine::log("%s", kGreenHitLogs[k]);
 }
 
-void FunMakeup_2::tryWipe(const facial::Wipe& wipe, Starter next) {
-    if (!wipe.ready()) return;
-    wipe.run(*this);
-    scheduleOnce(next, kAfterWipe);
-}
-
 void FunMakeup_2::tapSpray() {
     row(kSprayItem)->setVisible(false);
     row(kEyes)->setImage(kEyesShut);
@@ -316,6 +273,6 @@ void FunMakeup_2::tapChips() {
     scheduleOnce(&FunMakeup_2::WatchAction, kWatchAfterChips);
 }
 
-void FunMakeup_2::leaveToNextStage() { engine::director().replaceScene(FunMakeup_3::scene(), kFade); }
+void FunMakeup_2::leaveToNextStage() { engine::director().replaceScene(nextStageScene(className()), kFade); }
 
 }  // namespace game

@@ -42,12 +42,7 @@ public:
     // The last hair is out: the next button slides in.
     void nextAction();
 
-    // [SECTION] checks and timers
-    void greencremcomplete();   // every 2.0 s: touch back, then the green layer and the towel
-    void bluecreamcomplete();   // every 1.0 s: the blue layer and the towel
-    void redcremcomplete();     // every 1.0 s: the red layer and the chips
-    void dotSpotHideAction();   // every 1.0 s from creation: all ten spots off, the blue cream at once
-    void hideEyebroAction();    // every 1.0 s: all nine hairs out, the next button at once
+    // [SECTION] timers
     void WatchAction();         // the watch hand turns a full circle in 3.0 s
     void hideChipsAction();     // chips, watch and the red cream leave the face
     // The hint jump over the tray slot. The swing of the last pick-up stops first, so the
@@ -63,8 +58,6 @@ public:
     void ccTouchesMoved(const engine::TouchSet& touches) override;
 
 private:
-    using Starter = void (FunMakeup_2::*)();
-
     void wireToolkit();
     void offer(int step);
     void park(int r);
@@ -72,7 +65,6 @@ private:
     bool pickUp(int tray);
     void pickUpCream(facial::Cream& cream);
     void paintGreen();
-    void tryWipe(const facial::Wipe& wipe, Starter next);
     void tapSpray();
     void tapChips();
     void leaveToNextStage();

@@ -295,4 +295,16 @@ inline constexpr double kSlideOffSeconds = 3.0;  // red cream and chips off the 
 // The next button comes in like a jar.
 inline constexpr SlideInRow kNextSlide{.tray = kNext, .from = kFromJars, .slot = kTraySlot};
 
+// [SECTION] delays, in seconds
+
+inline constexpr double kGreenCheck = 2.0;          // the green completion check
+inline constexpr double kCheck = 1.0;               // blue and red checks, both removal checks
+inline constexpr double kAfterCream = 1.0;          // completion check to the next starter
+inline constexpr double kAfterWipe = 3.7;           // wipe to the next starter
+inline constexpr double kAfterSpray = 10.0;         // spray tap to redCreamAction: the mist runs its path
+inline constexpr double kWatchAfterChips = 1.0;
+inline constexpr double kChipsAfterWatch = 3.0;
+inline constexpr double kEyebrowAfterChips = 2.0;
+inline constexpr double kFade = 1.0;
+
 }  // namespace game::FunMakeup_2Sheet

@@ -5,7 +5,7 @@
 
 #include "game/facial/LastMinute_1.h"
 
-#include "game/dressup/LastMinute_2.h"
+#include "game/app/Stories.h"
 #include "game/facial/FrameRun.h"
 #include "game/facial/LastMinute_1Sheet.h"
 #include "game/facial/SlideIn.h"
@@ -73,7 +73,10 @@ void LastMinute_1::wireToolkit() {
 
 void LastMinute_1::purpleCreamAction() {
     slideIn(kPurpleStep);
-    schedule(&LastMinute_1::purplecremcomplete, kCheckInterval);
+    checkCream("purplecremcomplete", purple_, kCheckInterval, [this] {
+        purpleBrush_.dragLock = 1;
+        finishCream();
+    });
 }
 
 void LastMinute_1::sprayShowAction() {
@@ -88,7 +91,8 @@ void LastMinute_1::redCreamAction() {
     purple_.wholeLayer->setPosition(kParked);
     purple_.wholeLayer->setVisible(false);
     slideIn(kRedStep);
-    schedule(&LastMinute_1::redcremcomplete, kCheckInterval);
+    // No lock here: the red brush follows the finger until sprayShowAction puts it away.
+    checkCream("redcremcomplete", red_, kCheckInterval, [this] { finishCream(); });
 }
 
 void LastMinute_1::hitShowAction() {
@@ -102,20 +106,21 @@ void LastMinute_1::dotCutterShowAction() {
     hit->setPosition(kParked);
     hit->setVisible(false);
     slideIn(kDotStep);
-    schedule(&LastMinute_1::dotSpotHideAction, kCheckInterval);
+    checkRemovals("dotSpotHideAction", goldenDots_, kCheckInterval, "call dotspotHide", [this] { eyebroShowAction(); });
 }
 
 void LastMinute_1::eyebroShowAction() {
     dotRemover_.parkAndHide(kParked);
     slideIn(kHairStep);
-    schedule(&LastMinute_1::hideEyebroAction, kCheckInterval);
+    checkRemovals("hideEyebroAction", hairs_, kCheckInterval, nullptr, [this] { skyblueCreamAction(); });
 }
 
 void LastMinute_1::skyblueCreamAction() {
     cutter_.sprite->stopAllActions();
     cutter_.parkAndHide(kParked);
     slideIn(kSkyBlueStep);
-    schedule(&LastMinute_1::hideSkyBlueCreamAction, kCheckInterval);
+    checkRemovals("hideSkyBlueCreamAction", redDots_, kCheckInterval, "test",
+                  [this] { scheduleOnce(&LastMinute_1::yellowCreamAction, kAfterSkyBlue); });
 }
 
 void LastMinute_1::yellowCreamAction() {
@@ -124,7 +129,11 @@ void LastMinute_1::yellowCreamAction() {
     whiteBrush_.parkAndHide(kParked);
     for (engine::Sprite* dot : redDots_.targets) dot->setPosition(kParked);
     slideIn(kYellowStep);
-    schedule(&LastMinute_1::yellowcreamcomplete, kCheckInterval);
+    checkCream("yellowcreamcomplete", yellow_, kCheckInterval, [this] {
+        yellowBrush_.dragLock = 1;
+        spray_.dragLock = 0;  // arms the third wipe
+        finishCream();
+    });
 }
 
 void LastMinute_1::slideIn(int step) {
@@ -136,52 +145,10 @@ void LastMinute_1::slideIn(int step) {
 
 // [SECTION] checks and timers
 
-void LastMinute_1::purplecremcomplete() {
-    if (!purple_.checkComplete(*this)) return;
-    purpleBrush_.dragLock = 1;
-    finishCream(&LastMinute_1::purplecremcomplete);
-}
-
-void LastMinute_1::redcremcomplete() {
-    // No lock here: the red brush follows the finger until sprayShowAction puts it away.
-    if (!red_.checkComplete(*this)) return;
-    finishCream(&LastMinute_1::redcremcomplete);
-}
-
-void LastMinute_1::yellowcreamcomplete() {
-    if (!yellow_.checkComplete(*this)) return;
-    yellowBrush_.dragLock = 1;
-    spray_.dragLock = 0;  // arms the third wipe
-    finishCream(&LastMinute_1::yellowcreamcomplete);
-}
-
-void LastMinute_1::finishCream(Starter check) {
+// After each cream: the tip the three brushes share is parked and the spray step follows.
+void LastMinute_1::finishCream() {
     purpleBrush_.parkTip(kParked);  // the tip all three brushes share
     scheduleOnce(&LastMinute_1::sprayShowAction, kAfterCream);
-    unschedule(check);
-}
-
-void LastMinute_1::dotSpotHideAction() {
-    engine::log("call dotspotHide");
-    if (!goldenDots_.allTaken()) return;
-    goldenDots_.clear();
-    eyebroShowAction();
-    unschedule(&LastMinute_1::dotSpotHideAction);
-}
-
-void LastMinute_1::hideEyebroAction() {
-    if (!hairs_.allTaken()) return;
-    hairs_.clear();
-    skyblueCreamAction();
-    unschedule(&LastMinute_1::hideEyebroAction);
-}
-
-void LastMinute_1::hideSkyBlueCreamAction() {
-    engine::log("test");
-    if (!redDots_.allTaken()) return;
-    redDots_.clear();
-    scheduleOnce(&LastMinute_1::yellowCreamAction, kAfterSkyBlue);
-    unschedule(&LastMinute_1::hideSkyBlueCreamAction);
 }
 
 void LastMinute_1::hideYellowCreamAction() {
@@ -217,14 +184,14 @@ void LastMinute_1::ccTouchesBegan(const engine::TouchSet& touches) {
     }
     purple_.paintUnderTip(*this, purpleBrush_);                                           //  5
     if (trays_[kSprayStep].answers(p)) pickUp(trays_[kSprayStep], spray_);                //  6
-    tryWipe(purpleWipe_, &LastMinute_1::redCreamAction, kAfterPurpleWipe);                //  7
+    wipeThen(purpleWipe_, &LastMinute_1::redCreamAction, kAfterPurpleWipe);               //  7
     if (trays_[kRedStep].answers(p)) {                                                    //  8
         spray_.dragLock = 0;  // arms the second wipe
         pickUp(trays_[kRedStep], redBrush_);
         red_.pick();
     }
     red_.paintUnderTip(*this, redBrush_);                                                 //  9
-    tryWipe(redWipe_, &LastMinute_1::hitShowAction, kAfterRedWipe);                       // 10
+    wipeThen(redWipe_, &LastMinute_1::hitShowAction, kAfterRedWipe);                      // 10
     if (trays_[kHitStep].answers(p)) tapHit();                                            // 11
     if (trays_[kDotStep].answers(p)) pickUp(trays_[kDotStep], dotRemover_);               // 12
     goldenDots_.takeUnderTip(dotRemover_);                                                // 13
@@ -237,8 +204,8 @@ void LastMinute_1::ccTouchesBegan(const engine::TouchSet& touches) {
         pickUp(trays_[kYellowStep], yellowBrush_);
     }
     yellow_.paintUnderTip(*this, yellowBrush_);                                           // 19
-    tryWipe(yellowWipe_, &LastMinute_1::hideYellowCreamAction, kAfterYellowWipe);         // 20
-    if (next_.touched(p)) engine::director().replaceScene(LastMinute_2::scene(), kFade);  // 21
+    wipeThen(yellowWipe_, &LastMinute_1::hideYellowCreamAction, kAfterYellowWipe);        // 20
+    if (next_.touched(p)) engine::director().replaceScene(nextStageScene(className()), kFade);  // 21
 }
 
 void LastMinute_1::ccTouchesMoved(const engine::TouchSet& touches) {
@@ -258,12 +225,6 @@ void LastMinute_1::pickUp(const facial::TrayItem& tray, const facial::Tool& tool
 }
 
 // The wipe leaves the arrow alone; its delay decides which step follows the spray.
-void LastMinute_1::tryWipe(const facial::Wipe& wipe, Starter next, double delay) {
-    if (!wipe.ready()) return;
-    wipe.run(*this);
-    scheduleOnce(next, delay);
-}
-
 void LastMinute_1::tapHit() {
     trays_[kHitStep].sprite->setPosition(kParked);
     arrow_.swing(kSwing);

@@ -49,17 +49,7 @@ public:
     // The yellow bottle; the red layer, the white brush and the red dots go; the yellow check starts.
     void yellowCreamAction();
 
-    // [SECTION] checks and timers
-    // Completion checks, every second: touch back after a hit, then the whole-cream layer.
-    void purplecremcomplete();
-    void redcremcomplete();
-    void yellowcreamcomplete();
-    // Golden-dot check, every second: once all 15 are off, the eyebrow step at once.
-    void dotSpotHideAction();
-    // Hair check, every second: once all 8 are out, the sky-blue step at once.
-    void hideEyebroAction();
-    // Red-dot check, every second: once all 15 are white, the yellow step a second later.
-    void hideSkyBlueCreamAction();
+    // [SECTION] timers
     // After the yellow wipe: the yellow layer and brush go, the next button follows.
     void hideYellowCreamAction();
     // The hint jump over the tray slot.
@@ -68,6 +58,7 @@ public:
     void touchChecked();
     // The last step is over: the next button slides into the tray slot.
     void nextAction();
+
     // [SECTION] touches and back key
     // Runs every touch test of the stage, in its fixed order.
     void ccTouchesBegan(const engine::TouchSet& touches) override;
@@ -78,13 +69,10 @@ public:
     int sprayLock() const { return spray_.dragLock; }
 
 private:
-    using Starter = void (LastMinute_1::*)();
-
     void wireToolkit();
     void slideIn(int step);
     void pickUp(const facial::TrayItem& tray, const facial::Tool& tool);
-    void finishCream(Starter check);
-    void tryWipe(const facial::Wipe& wipe, Starter next, double delay);
+    void finishCream();
     void tapHit();
 
     // [SECTION] state (zeroed at creation)

@@ -1,11 +1,11 @@
 // The MakeOver facial stage: its creation from its sheet, its chain of step
 // starters and checks, and its touch tests in their fixed order.
 //
-// Sections: delays | scene and creation | step starters | checks | touches | helpers
+// Sections: scene and creation | step starters | checks | touches | helpers
 
 #include "game/facial/MakeOver_1.h"
 
-#include "game/dressup/MakeOver_2.h"
+#include "game/app/Stories.h"
 #include "game/facial/MakeOver_1Sheet.h"
 
 #include <engine/Context.h>
@@ -15,19 +15,6 @@ namespace game {
 
 using engine::Vec2;
 using namespace MakeOver_1Sheet;
-
-namespace {
-
-// [SECTION] delays, in seconds
-constexpr double kCheckInterval = 1.0;     // completion and removal checks
-constexpr double kArrowJumpDelay = 1.2;    // step starter to hint jump
-constexpr double kAfterCream = 1.0;        // completion check to the next starter
-constexpr double kAfterWipe = 3.7;         // wipe to the next starter
-constexpr double kChipsOnEyes = 2.0;       // chips tap to hideChipsAction
-constexpr double kSprayAfterChips = 1.0;   // chips tap to sprayAction
-constexpr double kFade = 1.0;
-
-}  // namespace
 
 // [SECTION] scene and creation
 
@@ -78,7 +65,11 @@ void MakeOver_1::wireToolkit() {
 
 void MakeOver_1::RedCreamAction() {
     beginStep(1);
-    schedule(&MakeOver_1::redcremcomplete, kCheckInterval);
+    checkCream("redcremcomplete", red_, kCheckInterval, [this] {
+        brush_.dragLock = 1;
+        brush_.parkTip(kParked);
+        scheduleOnce(&MakeOver_1::sprayAction, kAfterCream);
+    });
 }
 
 void MakeOver_1::sprayAction() {
@@ -94,7 +85,9 @@ void MakeOver_1::GreenCreamAction() {
     red_.wholeLayer->setPosition(kParkedFar);
     red_.wholeLayer->setVisible(false);
     beginStep(3);
-    schedule(&MakeOver_1::greencremcomplete, kCheckInterval);
+    checkCream("greencremcomplete", green_, kCheckInterval, [this] {
+        scheduleOnce(&MakeOver_1::sprayAction, kAfterCream);
+    });
 }
 
 void MakeOver_1::dotcutterAction() {
@@ -102,14 +95,17 @@ void MakeOver_1::dotcutterAction() {
     setTouchEnabled(true);
     towel_.parkAndHide(kParkedFar);
     beginStep(4);
-    schedule(&MakeOver_1::dotSpotHideAction, kCheckInterval);
+    checkRemovals("dotSpotHideAction", spots_, kCheckInterval, "call dotspotHide", [this] { BlueCreamAction(); });
 }
 
 void MakeOver_1::BlueCreamAction() {
     putArrowAway();
     dotCutter_.parkAndHide(kParkedFar);
     beginStep(5);
-    schedule(&MakeOver_1::bluecremcomplete, kCheckInterval);
+    checkCream("bluecremcomplete", blue_, kCheckInterval, [this] {
+        brush_.parkTip(kParkedFar);
+        scheduleOnce(&MakeOver_1::chipsShowAction, kAfterCream);
+    });
 }
 
 void MakeOver_1::chipsShowAction() {
@@ -129,7 +125,7 @@ void MakeOver_1::eyebroCutterAction() {
     setTouchEnabled(true);
     towel_.parkAndHide(kParkedFar);
     beginStep(7);
-    schedule(&MakeOver_1::hideEyebroAction, kCheckInterval);
+    checkRemovals("hideEyebroAction", hairs_, kCheckInterval, nullptr, [this] { nextAction(); });
 }
 
 void MakeOver_1::nextAction() {
@@ -150,42 +146,6 @@ void MakeOver_1::putArrowAway() { arrow_.stopAndPark(kParked); }
 
 // [SECTION] checks and timers
 
-void MakeOver_1::redcremcomplete() {
-    if (!red_.checkComplete(*this)) return;
-    brush_.dragLock = 1;
-    brush_.parkTip(kParked);
-    scheduleOnce(&MakeOver_1::sprayAction, kAfterCream);
-    unschedule(&MakeOver_1::redcremcomplete);
-}
-
-void MakeOver_1::greencremcomplete() {
-    if (!green_.checkComplete(*this)) return;
-    scheduleOnce(&MakeOver_1::sprayAction, kAfterCream);
-    unschedule(&MakeOver_1::greencremcomplete);
-}
-
-void MakeOver_1::bluecremcomplete() {
-    if (!blue_.checkComplete(*this)) return;
-    brush_.parkTip(kParkedFar);
-    scheduleOnce(&MakeOver_1::chipsShowAction, kAfterCream);
-    unschedule(&MakeOver_1::bluecremcomplete);
-}
-
-void MakeOver_1::dotSpotHideAction() {
-    engine::log("call dotspotHide");
-    if (!spots_.allTaken()) return;
-    spots_.clear();
-    BlueCreamAction();
-    unschedule(&MakeOver_1::dotSpotHideAction);
-}
-
-void MakeOver_1::hideEyebroAction() {
-    if (!hairs_.allTaken()) return;
-    hairs_.clear();
-    nextAction();
-    unschedule(&MakeOver_1::hideEyebroAction);
-}
-
 void MakeOver_1::hideChipsAction() { chips_.slideOff(kParked); }
 
 void MakeOver_1::arrowAction() { arrow_.jump(); }
@@ -198,10 +158,10 @@ void MakeOver_1::ccTouchesBegan(const engine::TouchSet& touches) {
     testTopBar();                                                                            //  1-3
     if (redTray_.answers(p, stepNumber_)) pickUpCream(red_, p);                              //  4
     paintRegions(red_, true);                                                                //  5
-    tryWipe(redWipe_, &MakeOver_1::GreenCreamAction);                                        //  6
+    wipeThen(redWipe_, &MakeOver_1::GreenCreamAction, kAfterWipe, &kSwing);                  //  6
     if (greenTray_.answers(p, stepNumber_)) pickUpCream(green_, p);                          //  7
     paintRegions(green_, false);                                                             //  8
-    tryWipe(greenWipe_, &MakeOver_1::dotcutterAction);                                       //  9
+    wipeThen(greenWipe_, &MakeOver_1::dotcutterAction, kAfterWipe, &kSwing);                 //  9
     if (dotCutterTray_.answers(p, stepNumber_)) {                                            // 10
         arrow_.swing(kSwing);
         dotCutter_.pickUp(p);
@@ -209,7 +169,7 @@ void MakeOver_1::ccTouchesBegan(const engine::TouchSet& touches) {
     spots_.takeUnderTip(dotCutter_);                                                         // 11
     if (blueTray_.answers(p, stepNumber_)) pickUpCream(blue_, p);                            // 12
     paintRegions(blue_, false);                                                              // 13
-    tryWipe(blueWipe_, &MakeOver_1::eyebroCutterAction);                                     // 14
+    wipeThen(blueWipe_, &MakeOver_1::eyebroCutterAction, kAfterWipe, &kSwing);               // 14
     if (chipsTray_.answers(p, stepNumber_)) tapChips();                                      // 15
     if (sprayTray_.answers(p, stepNumber_)) {                                                // 16
         arrow_.swing(kSwing);
@@ -245,13 +205,6 @@ void MakeOver_1::paintRegions(facial::Cream& cream, bool swingsAtFirstRegion) {
     if (swingsAtFirstRegion && painted == 0) arrow_.swing(kSwing);
 }
 
-void MakeOver_1::tryWipe(const facial::Wipe& wipe, Starter next) {
-    if (!wipe.ready()) return;
-    arrow_.swing(kSwing);
-    wipe.run(*this);
-    scheduleOnce(next, kAfterWipe);
-}
-
 void MakeOver_1::tapChips() {
     arrow_.swing(kSwing);
     chips_.layOn();
@@ -260,6 +213,6 @@ void MakeOver_1::tapChips() {
     scheduleOnce(&MakeOver_1::sprayAction, kSprayAfterChips);
 }
 
-void MakeOver_1::leaveToNextStage() { engine::director().replaceScene(MakeOver_2::scene(), kFade); }
+void MakeOver_1::leaveToNextStage() { engine::director().replaceScene(nextStageScene(className()), kFade); }
 
 }  // namespace game

@@ -48,16 +48,6 @@ public:
     void nextAction();
 
     // [SECTION] checks and timers
-    // Red completion check, every second: touch back, then the red layer and the spray step.
-    void redcremcomplete();
-    // Green completion check: the green layer, then the spray step.
-    void greencremcomplete();
-    // Blue completion check: the blue layer, then the chips step.
-    void bluecremcomplete();
-    // Spot check, every second: once all seven are off, the blue step at once.
-    void dotSpotHideAction();
-    // Hair check, every second: once all six are out, the next button.
-    void hideEyebroAction();
     // The chips slide off the eyes.
     void hideChipsAction();
     // The arrow's hint jump over the current tray item.
@@ -73,14 +63,11 @@ public:
     int stepNumber() const { return stepNumber_; }
 
 private:
-    using Starter = void (MakeOver_1::*)();
-
     void wireToolkit();
     void beginStep(int step);
     void putArrowAway();
     void pickUpCream(facial::Cream& cream, engine::Vec2 p);
     void paintRegions(facial::Cream& cream, bool swingsAtFirstRegion);
-    void tryWipe(const facial::Wipe& wipe, Starter next);
     void tapChips();
     void leaveToNextStage();
 

@@ -214,4 +214,14 @@ inline constexpr float kHintRotation = 90;
 // The hint swing at every pick-up, at red region 1 and at each wipe.
 inline constexpr SwingDef kSwing{.a = {445, 490}, .b = {485, 490}, .rotation = 0};
 
+// [SECTION] delays, in seconds
+
+inline constexpr double kCheckInterval = 1.0;     // completion and removal checks
+inline constexpr double kArrowJumpDelay = 1.2;    // step starter to hint jump
+inline constexpr double kAfterCream = 1.0;        // completion check to the next starter
+inline constexpr double kAfterWipe = 3.7;         // wipe to the next starter
+inline constexpr double kChipsOnEyes = 2.0;       // chips tap to hideChipsAction
+inline constexpr double kSprayAfterChips = 1.0;   // chips tap to sprayAction
+inline constexpr double kFade = 1.0;
+
 }  // namespace game::MakeOver_1Sheet

@@ -1,14 +1,16 @@
 #pragma once
-// Story selection: four story buttons in a 2 x 2 grid and a home button. Each
-// story button opens the story's facial stage.
+// Story selection: a home button and a button for each story (a 2 x 2 grid),
+// which opens the story's facial stage.
+
+#include "game/app/Stories.h"
 
 #include <engine/Layer.h>
 #include <engine/Menu.h>
 #include <engine/Scene.h>
 #include <engine/Sprite.h>
 
+#include <functional>
 #include <memory>
-#include <vector>
 
 namespace game {
 
@@ -19,24 +21,10 @@ public:
     // The layer after its creation steps; null when they fail.
     static std::unique_ptr<LevelScreen> create();
 
-    // A story as this screen offers it: the button's image and the stage it opens.
-    struct Story {
-        const char* button;
-        const char* firstStage;
-        bool inBuild;  // false: the button only logs that the stage is not in this build
-    };
-    // Every story button, in the order the buttons are made.
-    static std::vector<Story> stories();
-
     const char* className() const override { return "LevelScreen"; }
     // Creation steps: host calls, background, the five buttons, screen name, back-key timer.
     bool init() override;
 
-    // The buttons: promotion button hidden, then a fade to the story's first stage.
-    void MakeOverAction();
-    void LastMinuteAction();
-    void BabySitterFacialAction();
-    void FunMakeupAction();
     // Fade to the home screen.
     void homeAction();
     // Enables the back key, one second after creation.
@@ -50,7 +38,9 @@ public:
 
 private:
     void addButtons();
-    void openStory(const char* stageName);
+    void addButton(const char* image, engine::Vec2 at, std::function<void()> action);
+    // A story button: promotion button hidden, then a fade to the story's first stage.
+    void openStory(const StoryDef& story);
 
     engine::Size winSize_{};
     float xFactor_ = 1.0f;

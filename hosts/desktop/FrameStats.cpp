@@ -1,5 +1,7 @@
 #include "FrameStats.h"
 
+#include "game/app/SceneSupport.h"
+
 #include <engine/Director.h>
 #include <engine/Layer.h>
 #include <engine/Scene.h>
@@ -21,12 +23,6 @@ double monotonicSeconds() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-std::string layerName(const engine::Scene& scene) {
-    for (const auto& child : scene.getChildren())
-        if (const auto* layer = dynamic_cast<const engine::Layer*>(child.get())) return layer->className();
-    return "";
 }
 
 }  // namespace
@@ -54,7 +50,7 @@ void FrameStats::presented(double gameTime, const engine::Director& director,
                                   {"waits", counts.waits},
                                   {"uploads", counts.uploads}};
     engine::Scene* scene = director.drawnScene();
-    record["scene"] = scene ? layerName(*scene) : "";
+    record["scene"] = game::sceneName(scene);
     record["presentedAt"] = monotonicSeconds();
     if (scene && scene != lastScene_) {
         auto& shows = record["shows"] = nlohmann::ordered_json::array();

@@ -15,6 +15,7 @@
 #include <engine/sdl/SdlRenderer.h>
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 namespace desktop {
 

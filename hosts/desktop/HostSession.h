@@ -12,7 +12,7 @@
 
 #include <engine/Geometry.h>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <memory>
 #include <string>

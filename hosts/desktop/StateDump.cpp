@@ -3,6 +3,7 @@
 #include "StateDump.h"
 
 #include "game/app/Globals.h"
+#include "game/app/SceneSupport.h"
 
 #include <engine/Context.h>
 #include <engine/FileUtils.h>
@@ -10,6 +11,8 @@
 #include <engine/Menu.h>
 #include <engine/Scene.h>
 #include <engine/Sprite.h>
+
+#include <nlohmann/json.hpp>
 
 #include <charconv>
 #include <cstdlib>
@@ -30,17 +33,9 @@ double StateDump::number(float value) {
 namespace {
 
 // [SECTION] scene
-const engine::Layer* sceneLayer(const engine::Scene* scene) {
-    if (!scene) return nullptr;
-    for (const auto& child : scene->getChildren()) {
-        if (const auto* layer = dynamic_cast<const engine::Layer*>(child.get())) return layer;
-    }
-    return nullptr;
-}
-
 void addScene(json& out, engine::Director& director) {
     const engine::Scene* scene = director.getRunningScene();
-    const engine::Layer* layer = sceneLayer(scene);
+    const engine::Layer* layer = game::layerOf(scene);
     out["scene"] = layer ? json(layer->className()) : json(nullptr);
     out["transition"] = director.isTransitioning();
     out["touchEnabled"] = layer && layer->isTouchEnabled();

@@ -6,6 +6,7 @@
 #include "WebPage.h"
 
 #include "game/app/GameSession.h"
+#include "game/app/SceneSupport.h"
 
 #include <engine/Audio.h>
 #include <engine/Context.h>
@@ -72,8 +73,7 @@ EMSCRIPTEN_KEEPALIVE const char* zv_web_scene() {
     static std::string name;
     name.clear();
     if (!g_host) return name.c_str();
-    engine::Scene* scene = g_host->core().engine().director().getRunningScene();
-    if (scene && !scene->getChildren().empty()) name = scene->getChildren().front()->className();
+    name = game::sceneName(g_host->core().engine().director().getRunningScene());
     return name.c_str();
 }
 

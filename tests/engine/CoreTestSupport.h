@@ -4,6 +4,7 @@
 // the virtual clock, and a renderer that records what it is asked to draw.
 
 #include "engine/Context.h"
+#include "support/TempFolder.h"
 #include "engine/Layer.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
@@ -23,13 +24,6 @@
 namespace enginetest {
 
 namespace fs = std::filesystem;
-
-inline fs::path makeTempDir() {
-    std::string pattern = (fs::temp_directory_path() / "zv-core-XXXXXX").string();
-    char* made = ::mkdtemp(pattern.data());
-    if (!made) throw std::runtime_error("mkdtemp failed");
-    return fs::path(made);
-}
 
 inline bool writePng(const fs::path& path, int w, int h, std::uint8_t r = 200, std::uint8_t g = 100,
                      std::uint8_t b = 50, std::uint8_t a = 255) {
@@ -93,7 +87,7 @@ public:
 class CoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = makeTempDir();
+        root_ = testing_support::makeTempFolder("zv-core");
         assets_ = root_ / "assets";
         data_ = root_ / "data";
         fs::create_directories(assets_);

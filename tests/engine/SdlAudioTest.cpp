@@ -2,6 +2,7 @@
 // refuses missing and broken files cleanly, stops effects by id and maps volumes.
 
 #include "engine/Context.h"
+#include "support/TempFolder.h"
 #include "engine/sdl/SdlAudioBackend.h"
 
 #include <SDL.h>
@@ -22,11 +23,7 @@ using engine::sdl::SdlAudioBackend;
 class SdlAudioTest : public ::testing::Test {
 protected:
     SdlAudioTest() {
-        static int counter = 0;
-        folder_ = (std::filesystem::temp_directory_path() /
-                   ("sdl-audio-" + std::to_string(getpid()) + "-" + std::to_string(counter++)))
-                      .string();
-        std::filesystem::create_directories(folder_);
+        folder_ = testing_support::makeTempFolder("sdl-audio").string();
     }
     ~SdlAudioTest() override { std::filesystem::remove_all(folder_); }
 

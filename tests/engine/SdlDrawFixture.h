@@ -5,6 +5,7 @@
 // design points.
 
 #include "engine/Context.h"
+#include "support/TempFolder.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/sdl/SdlRenderer.h"
@@ -161,13 +162,7 @@ protected:
     engine::Scene* scene_ = nullptr;  // runs from the start, design-sized
 
 private:
-    static std::string makeFolder() {
-        static int counter = 0;
-        const auto dir = std::filesystem::temp_directory_path() /
-                         ("sdl-draw-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::create_directories(dir);
-        return dir.string();
-    }
+    static std::string makeFolder() { return testing_support::makeTempFolder("sdl-draw").string(); }
 };
 
 }  // namespace sdltest

@@ -4,7 +4,7 @@
 // with the recording Player. Points come from the sprites' boxes, so the play
 // holds whatever the picture sizes are.
 
-#include "MakeOver_1Player.h"
+#include "support/Player.h"
 
 #include "game/facial/BabySitterFacial_1.h"
 #include "game/facial/BabySitterFacial_1Sheet.h"
@@ -20,7 +20,7 @@
 namespace babysitter_test {
 
 using engine::Vec2;
-using makeover_test::Player;
+using testing_support::Player;
 using testing_support::GameHarness;
 namespace sheet = game::BabySitterFacial_1Sheet;
 

@@ -256,9 +256,9 @@ TEST(BabySitterFacialBackKey, DoesNothingInTheFirstSecondThenGoesToStorySelectio
     GameHarness h{testing_support::HarnessOptions{.renderer = false}};
     Player p{h};
     p.wait(0.5);
-    p.tap(makeover_test::kSplashPlay);
+    p.tap(testing_support::kSplashPlay);
     p.wait(1.5);
-    p.tap(makeover_test::kHomePlay);
+    p.tap(testing_support::kHomePlay);
     p.wait(1.5);
     p.tap(kBabySitterButton);  // the stage is made now; its back key waits 1.0 s
     p.wait(0.8);

@@ -3,7 +3,7 @@
 // sheet's order, the category buttons and thumbnails by their images, and a
 // choice played as a player makes it (button, pages, thumbnail, close).
 
-#include "MakeOver_1Player.h"
+#include "support/Player.h"
 
 #include "game/dressup/BabySitterFacial_2.h"
 #include "game/dressup/BabySitterFacial_2Sheet.h"
@@ -74,7 +74,7 @@ inline const FinishedLook kFinishedLook[] = {
 
 class DressUp {
 public:
-    DressUp(testing_support::GameHarness& h, makeover_test::Player& p) : h_(h), p_(p) {}
+    DressUp(testing_support::GameHarness& h, testing_support::Player& p) : h_(h), p_(p) {}
 
     game::BabySitterFacial_2* stage() const { return dynamic_cast<game::BabySitterFacial_2*>(h_.layer()); }
     // The girl's layer `i` of the sheet: the layer's children are background, menu, home,
@@ -121,7 +121,7 @@ public:
 
 private:
     testing_support::GameHarness& h_;
-    makeover_test::Player& p_;
+    testing_support::Player& p_;
 };
 
 }  // namespace babysitter_test

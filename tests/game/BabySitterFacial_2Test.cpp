@@ -15,7 +15,7 @@ using testing_support::GameHarness;
 class BabySitterDressUpTest : public ::testing::Test {
 protected:
     GameHarness h{testing_support::HarnessOptions{.renderer = false}};
-    makeover_test::Player p{h};
+    testing_support::Player p{h};
     DressUp d{h, p};
 
     void SetUp() override {
@@ -146,7 +146,7 @@ TEST_F(BabySitterDressUpTest, AReopenedDressPagerShowsDressOneWhileItsCounterKee
     EXPECT_TRUE(onPanel(dress::kDressItems, 1)) << "reopening shows dress 1";
     EXPECT_TRUE(nextShown(0));
     EXPECT_FALSE(previousShown(0));
-    EXPECT_EQ(d.stage()->dressPage(), 4);
+    EXPECT_EQ(d.stage()->wardrobe().page(dress::kDressItems), 4);
     tapNext(0);
     EXPECT_TRUE(onPanel(dress::kDressItems, 5)) << "the next page touch goes on from the counter";
 }

@@ -63,6 +63,9 @@ protected:
     }
 
     game::FunMakeup_3& stage() const { return *dynamic_cast<game::FunMakeup_3*>(game.layer()); }
+    // The open category's number (1 to 9; 0 before the first) and the shared page counter.
+    int openCategory() const { return stage().wardrobe().openCategory() + 1; }
+    int page() const { return stage().wardrobe().page(0); }
 
     static std::string item(int category, int n) { return sheet::kCategories[category].thumbnails.image(n - 1); }
     // The girl's layers come before the thumbnails: the first node with an image is the layer,
@@ -111,8 +114,8 @@ TEST_F(FunMakeup3Test, StartsWithTheGridAndHerDefaultLook) {
     for (const char* image : {"facialyoga_jwelary1_ipad.png", "facialyoga_shadow1_ipad.png", "facialyoga_glow1_ipad.png",
                               "facialyoga_sideveiw_ipad.png", "facialyoga_close_ipad.png", "facial_next.png", "facial_pre.png"})
         EXPECT_TRUE(parked(layer(image))) << image << " waits parked";
-    EXPECT_EQ(stage().openCategory(), 0);
-    EXPECT_EQ(stage().page(), 1);
+    EXPECT_EQ(openCategory(), 0);
+    EXPECT_EQ(page(), 1);
 }
 
 class FunMakeup3Pages : public FunMakeup3Test, public testing::WithParamInterface<CategoryCase> {};
@@ -120,8 +123,8 @@ class FunMakeup3Pages : public FunMakeup3Test, public testing::WithParamInterfac
 TEST_P(FunMakeup3Pages, OpensOnItsPanelAndPagesOneWayAndBack) {
     const CategoryCase& c = GetParam();
     open(c.category);
-    EXPECT_EQ(stage().openCategory(), c.category + 1);
-    EXPECT_EQ(stage().page(), 1);
+    EXPECT_EQ(openCategory(), c.category + 1);
+    EXPECT_EQ(page(), 1);
     for (const auto& b : sheet::kButtons) EXPECT_FALSE(game.onScreen(*game.findByImage(b.image))) << "the grid goes";
     EXPECT_TRUE(shownAt(node("facialyoga_sideveiw_ipad.png"), kPanelAt));
     EXPECT_TRUE(shownAt(node("facialyoga_close_ipad.png"), kCloseAt));
@@ -133,7 +136,7 @@ TEST_P(FunMakeup3Pages, OpensOnItsPanelAndPagesOneWayAndBack) {
     const int pages = int(c.pages.size());
     for (int k = 2; k <= pages; ++k) {
         next();
-        EXPECT_EQ(stage().page(), k);
+        EXPECT_EQ(page(), k);
         EXPECT_EQ(thumbnailsShown(c.category), c.pages[k - 1]) << "page " << k;
         const std::vector<Vec2> points = c.pages[k - 1].size() == 1 ? std::vector<Vec2>{kSingleAt} : kThreeAt;
         for (size_t i = 0; i < c.pages[k - 1].size(); ++i)
@@ -192,14 +195,14 @@ TEST_F(FunMakeup3Test, CloseBringsTheGridBackAndLeavesThePanelBehindIt) {
     open(sheet::kGlowItems);
     next();
     close();
-    EXPECT_EQ(stage().page(), 0) << "closing sets the shared counter to 0";
+    EXPECT_EQ(page(), 0) << "closing sets the shared counter to 0";
     for (const auto& b : sheet::kButtons) EXPECT_TRUE(game.onScreen(*game.findByImage(b.image))) << b.image;
     EXPECT_TRUE(shownAt(node("facialyoga_sideveiw_ipad.png"), kPanelAt)) << "the panel stays";
     for (const char* image : {"facialyoga_close_ipad.png", "facial_next.png", "facial_pre.png"})
         EXPECT_TRUE(parked(node(image))) << image;
     for (int c = 0; c < sheet::kCategoryCount; ++c) EXPECT_TRUE(thumbnailsShown(c).empty()) << c;
     open(sheet::kLipItems);
-    EXPECT_EQ(stage().page(), 1) << "opening any category starts at page 1 again";
+    EXPECT_EQ(page(), 1) << "opening any category starts at page 1 again";
 }
 
 TEST_F(FunMakeup3Test, EyelashesFlickAndLipsGetTheirStroke) {

@@ -4,11 +4,12 @@
 // check nothing themselves; the tests around them look at what the player sees.
 // Touches go through the MakeOver player (it writes them down for the replays).
 
-#include "MakeOver_1Player.h"
+#include "support/Player.h"
 
 #include "game/dressup/FunMakeup_3.h"
 #include "game/facial/FunMakeup_2.h"
 #include "game/facial/FunMakeup_2Sheet.h"
+#include "game/screens/LevelScreenSheet.h"
 
 #include <engine/Sprite.h>
 
@@ -17,12 +18,12 @@
 namespace funmakeup_test {
 
 using engine::Vec2;
-using makeover_test::Player;
+using testing_support::Player;
 using testing_support::GameHarness;
 namespace sheet = game::FunMakeup_2Sheet;
 
 // Story selection's FunMakeup button.
-inline constexpr Vec2 kFunMakeupButton{290, 530};
+inline constexpr Vec2 kFunMakeupButton = game::LevelScreenSheet::kButtons[game::LevelScreenSheet::kFunMakeup].point;
 inline constexpr Vec2 kSlot = sheet::kTraySlot;
 
 class FacialPlay {

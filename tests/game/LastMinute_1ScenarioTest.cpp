@@ -7,7 +7,6 @@
 #include "support/SavedReplay.h"
 #include "LastMinute_Play.h"
 
-#include "game/dressup/LastMinute_2.h"
 #include "game/facial/LastMinute_1.h"
 
 #include <cstdio>

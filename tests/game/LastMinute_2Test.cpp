@@ -5,7 +5,7 @@
 
 #include "LastMinute_Play.h"
 
-#include "game/dressup/LastMinute_2.h"
+#include "game/dressup/DressupStage.h"
 
 #include <engine/Context.h>
 #include <engine/Layer.h>
@@ -22,12 +22,13 @@ protected:
 
     void SetUp() override {
         h.goToLevelScreen();
-        h.engine().director().replaceScene(game::LastMinute_2::scene());
+        h.engine().director().replaceScene(game::DressupStage::scene(game::LastMinute_2Sheet::kStage));
         p.wait(0.1);
         ASSERT_EQ(h.sceneName(), "LastMinute_2");
     }
 
-    const game::LastMinute_2* stage() const { return dynamic_cast<const game::LastMinute_2*>(h.layer()); }
+    const game::DressupStage* stage() const { return dynamic_cast<const game::DressupStage*>(h.layer()); }
+    int pageOf(int category) const { return stage()->wardrobe().page(category); }
     engine::Node* layerSprite(int layer) const {
         return h.layer()->getChildren().at(5 + static_cast<std::size_t>(layer)).get();  // after the top bar
     }
@@ -93,7 +94,7 @@ TEST_F(LastMinuteDressUp, EachPagerTurnsOnePageAtATimeAndStopsAtItsEnds) {
         EXPECT_FALSE(buttonShown(kPreviousPage)) << "no previous page on page 1";
         for (int k = 2; k <= c.pages; ++k) {
             nextPage();
-            EXPECT_EQ(stage()->pageOf(c.category), k);
+            EXPECT_EQ(pageOf(c.category), k);
             const std::vector<engine::Node*> shown = thumbnailsShown(c.category);
             ASSERT_EQ(shown.size(), 1u);
             EXPECT_EQ(static_cast<engine::Sprite*>(shown[0])->imageFile(), row.thumbnails.image(k - 1));
@@ -101,7 +102,7 @@ TEST_F(LastMinuteDressUp, EachPagerTurnsOnePageAtATimeAndStopsAtItsEnds) {
         }
         EXPECT_FALSE(buttonShown(kNextPage)) << "no next page on the last page, " << c.pages;
         for (int k = c.pages - 1; k >= 1; --k) previousPage();
-        EXPECT_EQ(stage()->pageOf(c.category), 1);
+        EXPECT_EQ(pageOf(c.category), 1);
         EXPECT_FALSE(buttonShown(kPreviousPage));
         EXPECT_TRUE(buttonShown(kNextPage));
         close();
@@ -119,15 +120,15 @@ TEST_F(LastMinuteDressUp, APagerOpenedAgainShowsItsFirstItemWhileItsCounterKeeps
     EXPECT_EQ(static_cast<engine::Sprite*>(thumbnailsShown(kHair)[0])->imageFile(), "lastminute_hair1_ipad.png");
     EXPECT_TRUE(buttonShown(kNextPage)) << "the next-page button is out again";
     EXPECT_FALSE(buttonShown(kPreviousPage));
-    EXPECT_EQ(stage()->pageOf(kHair), 9) << "the counter kept its page";
+    EXPECT_EQ(pageOf(kHair), 9) << "the counter kept its page";
     nextPage();
-    EXPECT_EQ(stage()->pageOf(kHair), 1) << "from page 9, next wraps to page 1";
+    EXPECT_EQ(pageOf(kHair), 1) << "from page 9, next wraps to page 1";
     close();
-    EXPECT_EQ(stage()->pageOf(kDress), 1) << "each pager has its own counter";
+    EXPECT_EQ(pageOf(kDress), 1) << "each pager has its own counter";
     open(kDress);
     nextPage();
-    EXPECT_EQ(stage()->pageOf(kDress), 2) << "the first press after opening shows page 2";
-    EXPECT_EQ(stage()->pageOf(kHair), 1);
+    EXPECT_EQ(pageOf(kDress), 2) << "the first press after opening shows page 2";
+    EXPECT_EQ(pageOf(kHair), 1);
 }
 
 TEST_F(LastMinuteDressUp, AChoiceMovesAParkedLayerToItsPointOthersOnlyChangeTheirPicture) {
@@ -168,10 +169,10 @@ TEST_F(LastMinuteDressUp, TheMenuButtonAndTheBackKeyLeaveAndANewVisitShowsTheDef
     p.tap(kTopBar.menuPoint);
     p.wait(0.1);
     EXPECT_EQ(h.sceneName(), "LevelScreen");
-    h.engine().director().replaceScene(game::LastMinute_2::scene());
+    h.engine().director().replaceScene(game::DressupStage::scene(game::LastMinute_2Sheet::kStage));
     p.wait(0.1);
     EXPECT_EQ(static_cast<engine::Sprite*>(layerSprite(kLipsLayer))->imageFile(), kLayers[kLipsLayer].image);
-    EXPECT_EQ(stage()->pageOf(kDress), 1);
+    EXPECT_EQ(pageOf(kDress), 1);
     expectBackKeyWaitsThenLeaves(p, h, "LastMinute_2");
 }
 

@@ -5,7 +5,7 @@
 // from the sprites' boxes and the stage sheet, so the play holds whatever the
 // picture sizes are.
 
-#include "MakeOver_1Player.h"
+#include "support/Player.h"
 
 #include "game/dressup/LastMinute_2Sheet.h"
 #include "game/facial/LastMinute_1Sheet.h"
@@ -21,7 +21,7 @@
 namespace lastminute_test {
 
 using engine::Vec2;
-using makeover_test::Player;
+using testing_support::Player;
 using testing_support::GameHarness;
 namespace sheet = game::LastMinute_1Sheet;
 namespace dressSheet = game::LastMinute_2Sheet;

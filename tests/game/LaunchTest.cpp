@@ -2,6 +2,7 @@
 // launch steps, a re-created surface, and what a new process starts from.
 
 #include "support/GameHarness.h"
+#include "support/TempFolder.h"
 #include "support/ShellSteps.h"
 
 #include "game/app/GameApplication.h"
@@ -120,8 +121,7 @@ TEST(Launch, ANewProcessStartsWithSoundOnWhateverTheLastOneDid) {
 // A real host makes no session: the entries make one from the folders it gave.
 // Run in a child process so that session does not outlive this test.
 TEST(Launch, EntriesMakeTheirOwnSessionFromTheHostsFolders) {
-    std::string data = (std::filesystem::temp_directory_path() / "zv-own-session-XXXXXX").string();
-    ASSERT_NE(mkdtemp(data.data()), nullptr);
+    const std::string data = testing_support::makeTempFolder("zv-own-session").string();
     EXPECT_EXIT(
         {
             if (game::GameSession::current()) std::exit(2);

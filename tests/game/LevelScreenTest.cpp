@@ -3,6 +3,7 @@
 
 #include "support/GameHarness.h"
 
+#include "game/app/Stories.h"
 #include "game/screens/LevelScreen.h"
 
 #include <engine/Context.h>
@@ -75,62 +76,42 @@ TEST(LevelScreen, ButtonsSitInTheirGridAndTouchesElsewhereOnlyLog) {
     EXPECT_TRUE(h.logged(line)) << line;
 }
 
-struct Story {
-    const char* name;
-    const char* button;
-    const char* stage;
-    bool built;  // the stage is in this build: whoever adds a story's stages turns its row on
-};
+class StoryButton : public testing::TestWithParam<game::StoryDef> {};
 
-const Story kStories[] = {
-    {.name = "MakeOver", .button = "MAKEOVER4_IPAD.png", .stage = "MakeOver_1", .built = true},
-    {.name = "LastMinute", .button = "MAKEOVER1_IPAD.png", .stage = "LastMinute_1", .built = true},
-    {.name = "BabySitter", .button = "MAKEOVER3_IPAD.png", .stage = "BabySitterFacial_1", .built = true},
-    {.name = "FunMakeup", .button = "MAKEOVER2_IPAD.png", .stage = "FunMakeup_2", .built = true},
-};
-
-class StoryButton : public testing::TestWithParam<Story> {};
-
-// A built stage: promotion button hidden, then a 1.0 s fade to it. A stage not in
-// this build yet: one log line, and story selection stays as it was.
-TEST_P(StoryButton, OpensItsStageOrSaysItIsNotBuilt) {
-    const Story& story = GetParam();
+// Promotion button hidden, then a 1.0 s fade to the story's first stage.
+TEST_P(StoryButton, OpensItsFirstStage) {
+    const game::StoryDef& story = GetParam();
     GameHarness h;
     h.goToLevelScreen();
     h.host().clear();
     ASSERT_TRUE(h.tapImage(story.button));
-    const std::string notBuilt = std::string(story.stage) + " is not in this build yet";
-    if (story.built) {
-        EXPECT_TRUE(h.engine().director().isTransitioning());
-        EXPECT_EQ(h.host().methodsCalled().front(), "hideMore");
-        h.advance(1.1);
-        EXPECT_EQ(h.sceneName(), story.stage);
-        EXPECT_FALSE(h.logged(notBuilt));
-    } else {
-        EXPECT_FALSE(h.engine().director().isTransitioning());
-        EXPECT_FALSE(h.engine().director().hasPendingScene());
-        EXPECT_EQ(h.logCount(notBuilt), 1u);
-        EXPECT_FALSE(called(h, "hideMore")) << "the promotion button stays while we stay";
-        h.advance(1.1);
-        EXPECT_EQ(h.sceneName(), "LevelScreen");
-    }
+    EXPECT_TRUE(h.engine().director().isTransitioning());
+    EXPECT_EQ(h.host().methodsCalled().front(), "hideMore");
+    h.advance(1.1);
+    EXPECT_EQ(h.sceneName(), story.firstStage);
 }
 
-INSTANTIATE_TEST_SUITE_P(LevelScreen, StoryButton, testing::ValuesIn(kStories),
-                         [](const testing::TestParamInfo<Story>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(LevelScreen, StoryButton, testing::ValuesIn(game::stories().begin(), game::stories().end()),
+                         [](const testing::TestParamInfo<game::StoryDef>& info) { return std::string(info.param.name); });
 
-// What the screen tells about its stories (the random player reads it) is what its buttons do.
-TEST(LevelScreen, ListsItsStoriesAsItsButtonsOpenThem) {
-    const std::vector<game::LevelScreen::Story> stories = game::LevelScreen::stories();
-    ASSERT_EQ(stories.size(), std::size(kStories));
-    for (const Story& story : kStories) {
+// The names a story's row gives (story selection, the random player and the tests go by
+// them) are the names of the stages its factories make, and its button is on the screen.
+TEST(LevelScreen, EachStoryRowNamesTheStagesItMakes) {
+    for (const game::StoryDef& story : game::stories()) {
         SCOPED_TRACE(story.name);
-        const auto listed = std::find_if(stories.begin(), stories.end(), [&story](const game::LevelScreen::Story& s) {
-            return std::string(s.button) == story.button;
-        });
-        ASSERT_NE(listed, stories.end());
-        EXPECT_STREQ(listed->firstStage, story.stage);
-        EXPECT_EQ(listed->inBuild, story.built);
+        GameHarness h;
+        h.goToLevelScreen();
+        const engine::Node* button = h.findByImage(story.button);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(h.worldPosition(*button), story.buttonPoint);
+        EXPECT_EQ(game::storyOfStage(story.firstStage), &story);
+        EXPECT_EQ(game::storyOfStage(story.nextStage), &story);
+        h.engine().director().replaceScene(story.firstScene());
+        h.frame();
+        EXPECT_EQ(h.sceneName(), story.firstStage);
+        h.engine().director().replaceScene(story.nextScene());
+        h.frame();
+        EXPECT_EQ(h.sceneName(), story.nextStage);
     }
 }
 

@@ -54,7 +54,7 @@ protected:
     void SetUp() override {
         if (shotFolder()) p.shotFolder = shotFolder();
         p.comment("splash, home, story selection, MakeOver");
-        p.openMakeOver();
+        openMakeOver(p);
         ASSERT_EQ(h.sceneName(), "MakeOver_1");
         s = Stage::find(p);
     }

@@ -104,7 +104,7 @@ protected:
     Stage s;
 
     void SetUp() override {
-        p.openMakeOver();
+        openMakeOver(p);
         ASSERT_EQ(h.sceneName(), "MakeOver_1");
         s = Stage::find(p);
     }

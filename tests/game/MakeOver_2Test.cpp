@@ -4,7 +4,7 @@
 
 #include "support/GameHarness.h"
 
-#include "game/dressup/MakeOver_2.h"
+#include "game/dressup/DressupStage.h"
 #include "game/dressup/MakeOver_2Sheet.h"
 
 #include <engine/Context.h>
@@ -89,7 +89,7 @@ protected:
     void SetUp() override { enterStage(); }
 
     void enterStage() {
-        engine::director().replaceScene(game::MakeOver_2::scene());
+        engine::director().replaceScene(game::DressupStage::scene(game::MakeOver_2Sheet::kStage));
         game.frame();
         ASSERT_EQ(game.sceneName(), "MakeOver_2");
     }

@@ -46,11 +46,6 @@ constexpr long kEventsPerSeed = 15000;
 
 // The screens around the stories.
 constexpr const char* kShellScenes[] = {"SplashActivity", "HelloWorld", "LevelScreen"};
-// The stage each story's first stage leads to once it is played to its end.
-const std::map<std::string, std::string> kNextStages{{"MakeOver_1", "MakeOver_2"},
-                                                     {"LastMinute_1", "LastMinute_2"},
-                                                     {"BabySitterFacial_1", "BabySitterFacial_2"},
-                                                     {"FunMakeup_2", "FunMakeup_3"}};
 
 long eventsPerSeed() {
     const char* env = std::getenv("ZV_MONKEY_EVENTS");
@@ -144,13 +139,11 @@ TEST_P(MonkeyTest, EveryInvariantHoldsAfterEveryFrame) {
     for (const char* shell : kShellScenes)
         EXPECT_TRUE(monkey.sceneFrames().count(shell)) << "seed " << seed << " never opened " << shell;
     EXPECT_FALSE(monkey.stories().empty()) << "story selection offers no story in this build";
-    for (const game::LevelScreen::Story& story : monkey.stories()) {
+    for (const game::StoryDef& story : monkey.stories()) {
         EXPECT_TRUE(monkey.sceneFrames().count(story.firstStage)) << "seed " << seed << " never opened " << story.firstStage;
-        const auto next = kNextStages.find(story.firstStage);
-        ASSERT_NE(next, kNextStages.end()) << "no next stage known for " << story.firstStage;
-        EXPECT_TRUE(monkey.sceneFrames().count(next->second)) << "seed " << seed << " never opened " << next->second;
+        EXPECT_TRUE(monkey.sceneFrames().count(story.nextStage)) << "seed " << seed << " never opened " << story.nextStage;
         if (monkey.dressupStages().count(story.firstStage)) {
-            EXPECT_EQ(monkey.dressupStages().at(story.firstStage), next->second)
+            EXPECT_EQ(monkey.dressupStages().at(story.firstStage), story.nextStage)
                 << story.firstStage << " played to its end led elsewhere";
         }
     }
@@ -186,7 +179,7 @@ TEST_P(MonkeyMischiefTest, EveryFacialStageCanStillBeFinished) {
     for (const auto& [stage, times] : monkey.finishedAfterMischief()) std::cout << " " << stage << " " << times;
     std::cout << std::endl;
     if (session.end(failure, "Mischief/MonkeyMischiefTest.*")) return;
-    for (const game::LevelScreen::Story& story : monkey.stories()) {
+    for (const game::StoryDef& story : monkey.stories()) {
         EXPECT_GT(monkey.finishedAfterMischief().count(story.firstStage), 0u)
             << "seed " << seed << " never finished " << story.firstStage << " after mischief";
     }
@@ -197,8 +190,7 @@ INSTANTIATE_TEST_SUITE_P(Mischief, MonkeyMischiefTest, ::testing::Values(3u, 5u)
 // The guide alone, with nothing random in between, plays each story's facial stage from
 // story selection to the stage it leads to: every stage's table names what its steps need.
 TEST(MonkeyGuideTest, PlaysEveryFacialStageToTheStageItLeadsTo) {
-    for (const game::LevelScreen::Story& story : game::LevelScreen::stories()) {
-        if (!story.inBuild) continue;
+    for (const game::StoryDef& story : game::stories()) {
         SCOPED_TRACE(story.firstStage);
         const testing_support::GuideStage* table = testing_support::guideStageFor(story.firstStage);
         ASSERT_NE(table, nullptr) << "the guide has no table for " << story.firstStage;
@@ -215,7 +207,7 @@ TEST(MonkeyGuideTest, PlaysEveryFacialStageToTheStageItLeadsTo) {
             if (move.kind == testing_support::GuideMove::Treat) harness.drag(move.from, move.to, 8);
             if (move.kind != testing_support::GuideMove::Wait) harness.tap(move.to);
         }
-        EXPECT_EQ(harness.sceneName(), kNextStages.at(story.firstStage)) << "after " << harness.time() << " s";
+        EXPECT_EQ(harness.sceneName(), story.nextStage) << "after " << harness.time() << " s";
     }
 }
 
@@ -225,10 +217,8 @@ TEST(MonkeyGuideTest, PlaysEveryFacialStageToTheStageItLeadsTo) {
 TEST(MonkeyMomentsTest, SeeThePickUpTheHitTheEndOfTheStrokeAndTouchComingBack) {
     GameHarness harness(testing_support::HarnessOptions{.renderer = false});
     harness.goToLevelScreen();
-    const auto stories = game::LevelScreen::stories();
-    const auto story = std::find_if(stories.begin(), stories.end(),
-                                    [](const auto& s) { return std::string(s.firstStage) == "BabySitterFacial_1"; });
-    ASSERT_NE(story, stories.end());
+    const game::StoryDef* story = game::storyOfStage("BabySitterFacial_1");
+    ASSERT_NE(story, nullptr);
     ASSERT_TRUE(harness.tapImage(story->button));
     harness.advance(1.1);
     const testing_support::GuideStage& table = *testing_support::guideStageFor("BabySitterFacial_1");

@@ -2,6 +2,7 @@
 // never a crash.
 
 #include "DesktopHost.h"
+#include "support/TempFolder.h"
 #include "HostOptions.h"
 #include "ReplayParser.h"
 #include "support/FileSizeLimit.h"
@@ -27,8 +28,7 @@ namespace fs = std::filesystem;
 class DesktopHostRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("makeover-cli-" + std::to_string(::getpid()));
-        fs::create_directories(folder_);
+        folder_ = testing_support::makeTempFolder("makeover-cli");
         std::ofstream(path("ok.replay")) << "0.5 down 538 203\n0.6 up 538 203\n1.0 quit\n";
         fs::create_directories(path("empty"));
         // An asset folder that lost one of its files.

@@ -3,6 +3,7 @@
 // fresh folders (data, pictures, output) that go when the run object does.
 
 #include "ReplayParser.h"
+#include "support/TempFolder.h"
 #include "ReplayRunner.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +16,7 @@ namespace desktop::testing_host {
 class ReplayRun {
 public:
     ReplayRun() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "makeover-host-test-XXXXXX").string();
-        root_ = mkdtemp(pattern.data()) ? pattern : std::string();
+        root_ = testing_support::makeTempFolder("makeover-host-test").string();
         std::filesystem::create_directories(root_ + "/data");
     }
     ~ReplayRun() {

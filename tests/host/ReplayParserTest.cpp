@@ -2,6 +2,7 @@
 // line number, and the program refusing a malformed replay before running it.
 
 #include "DesktopHost.h"
+#include "support/TempFolder.h"
 #include "ReplayParser.h"
 
 #include <gtest/gtest.h>
@@ -165,8 +166,8 @@ TEST(ReplayParser, MissingFileIsReportedWithoutALine) {
 }
 
 TEST(ReplayParser, MalformedReplayStopsTheProgramBeforeItRuns) {
-    const auto folder = std::filesystem::temp_directory_path() / "makeover-parser-test";
-    std::filesystem::create_directories(folder);
+    const testing_support::TempFolder scratch("makeover-parser-test");
+    const std::filesystem::path& folder = scratch.path();
     const std::string replay = (folder / "bad.replay").string();
     const std::string dump = (folder / "never.json").string();
     std::filesystem::remove(dump);

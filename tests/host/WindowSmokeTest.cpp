@@ -2,6 +2,8 @@
 // the splash's play button reaches the game as a touch, and the home screen shows.
 // Skipped where Xvfb or xdotool cannot run.
 
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -125,10 +127,7 @@ private:
 };
 
 fs::path freshFolder(const std::string& name) {
-    const fs::path folder = fs::temp_directory_path() / ("makeover-" + name + "-" + std::to_string(getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    return folder;
+    return testing_support::makeTempFolder("makeover-" + name);
 }
 
 nlohmann::json readJson(const fs::path& file) {

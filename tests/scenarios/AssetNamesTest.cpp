@@ -4,6 +4,7 @@
 // checked by playing every scenario and looking for the engine's "not found" lines.
 
 #include "ReplayParser.h"
+#include "support/TempFolder.h"
 #include "ReplayRunner.h"
 
 #include <gtest/gtest.h>
@@ -60,8 +61,7 @@ TEST_P(ScenarioAssets, LoadsNoMissingPictureOrSound) {
     const auto script = desktop::ReplayParser::parse(readFile(GetParam()), error);
     ASSERT_TRUE(script) << GetParam() << ":" << error.line << ": " << error.message;
 
-    const fs::path output = fs::temp_directory_path() / ("zv-assets-" + fs::path(GetParam()).stem().string() + "-" +
-                                                         std::to_string(::getpid()));
+    const fs::path output = testing_support::makeTempFolder("zv-assets-" + fs::path(GetParam()).stem().string());
     fs::create_directories(output / "data");
     desktop::ReplayRunConfig config;
     config.session = {.assetFolder = ZV_ASSET_DIR,

@@ -1,4 +1,7 @@
 #include "GameHarness.h"
+#include "TempFolder.h"
+
+#include "game/app/SceneSupport.h"
 
 #include <engine/Menu.h>
 #include <engine/Scene.h>
@@ -23,12 +26,6 @@ constexpr double kFrame = 1.0 / 60;
 std::string assetFolder() {
     const char* env = std::getenv("ZV_ASSET_DIR");
     return env && *env ? env : ZV_ASSET_DIR;
-}
-
-std::string makeTempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zv-harness-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temp folder for the harness");
-    return pattern;
 }
 
 const std::string* imageOf(const engine::Node& node) {
@@ -80,7 +77,7 @@ std::vector<std::string> FakeHost::methodsCalled() const {
 // [SECTION] GameHarness: set-up
 
 GameHarness::GameHarness(HarnessOptions options) : options_(options) {
-    root_ = makeTempFolder();
+    root_ = makeTempFolder("zv-harness").string();
     writable_ = root_ + "/data/";
     core_ = std::make_unique<host::HostCore>(
         host::HostCoreConfig{.assetFolder = assetFolder(), .writableFolder = writable_, .logToStderr = false});
@@ -139,16 +136,9 @@ void GameHarness::back() { core_->back(); }
 
 // [SECTION] what the player sees
 
-engine::Node* GameHarness::layer() const {
-    engine::Scene* scene = core_->engine().director().getRunningScene();
-    if (!scene || scene->getChildren().empty()) return nullptr;
-    return scene->getChildren().front().get();
-}
+engine::Node* GameHarness::layer() const { return game::layerOf(core_->engine().director().getRunningScene()); }
 
-std::string GameHarness::sceneName() const {
-    engine::Node* l = layer();
-    return l ? l->className() : "";
-}
+std::string GameHarness::sceneName() const { return game::sceneName(core_->engine().director().getRunningScene()); }
 
 std::vector<engine::Node*> GameHarness::findAllByImage(const std::string& image) const {
     std::vector<engine::Node*> found;

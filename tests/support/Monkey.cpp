@@ -119,8 +119,6 @@ const char* phaseWord(int phase) {
 Monkey::Monkey(GameHarness& harness, MonkeyConfig config)
     : harness_(harness), config_(std::move(config)), rng_(config_.seed), invariants_(harness) {
     if (!config_.replayPath.empty()) replay_.open(config_.replayPath, config_.seed);
-    for (const game::LevelScreen::Story& story : game::LevelScreen::stories())
-        if (story.inBuild) stories_.push_back(story);
     // The screen the game shows when the monkey comes (the splash, at launch) counts as
     // seen, even when the first tap leaves it before a frame.
     seen(harness_.sceneName());
@@ -620,8 +618,8 @@ void Monkey::leaveStage() {
 
 // The story played least so far (the first of them in the buttons' order).
 void Monkey::chooseStory() {
-    const game::LevelScreen::Story* least = nullptr;
-    for (const game::LevelScreen::Story& story : stories_) {
+    const game::StoryDef* least = nullptr;
+    for (const game::StoryDef& story : stories()) {
         if (!least || storyVisits_[story.firstStage] < storyVisits_[least->firstStage]) least = &story;
     }
     const engine::Node* button = least ? harness_.findByImage(least->button) : nullptr;
@@ -736,8 +734,8 @@ void Monkey::noticeScene() {
     if (layer == layer_ && now == scene_) return;
     layer_ = layer;
     const auto isFirstStage = [this](const std::string& scene) {
-        return std::any_of(stories_.begin(), stories_.end(),
-                           [&scene](const game::LevelScreen::Story& s) { return scene == s.firstStage; });
+        const game::StoryDef* story = game::storyOfStage(scene);
+        return story && scene == story->firstStage;
     };
     if (isFirstStage(scene_) && now != scene_ && !isShellScreen(now)) {
         nextStage_[scene_] = now;

@@ -25,7 +25,7 @@
 #include "MonkeyInvariants.h"
 #include "MonkeyMoments.h"
 
-#include "game/screens/LevelScreen.h"
+#include "game/app/Stories.h"
 #include "MonkeyReplayLog.h"
 
 #include <engine/Geometry.h>
@@ -35,6 +35,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -88,7 +89,7 @@ public:
     const std::vector<std::string>& scenesSeen() const { return scenesSeen_; }
     const std::map<std::string, long>& firstEvents() const { return firstEvents_; }
     // The stories the build carries, from story selection's own table.
-    const std::vector<game::LevelScreen::Story>& stories() const { return stories_; }
+    std::span<const game::StoryDef> stories() const { return game::stories(); }
     // The stage each story's first stage led to when it was played to its end.
     const std::map<std::string, std::string>& dressupStages() const { return nextStage_; }
     // Visits of a facial stage played with the guide, and those it gave up on (the stage
@@ -181,7 +182,6 @@ private:
     std::map<std::string, long> sceneFrames_;
     std::vector<std::string> scenesSeen_;
     std::map<std::string, long> firstEvents_;
-    std::vector<game::LevelScreen::Story> stories_;
     std::map<std::string, long> storyVisits_;  // visits of each story's first stage
     std::map<std::string, std::string> nextStage_;
     std::string scene_;  // the scene noticeScene saw last

@@ -2,6 +2,8 @@
 
 #include "GameHarness.h"
 
+#include "game/app/Stories.h"
+
 #include <engine/Context.h>
 #include <engine/Layer.h>
 #include <engine/Scene.h>
@@ -18,9 +20,8 @@ namespace testing_support {
 
 namespace {
 
-constexpr std::array<std::string_view, 11> kScreens{
-    "SplashActivity", "HelloWorld",         "LevelScreen",        "MakeOver_1",   "MakeOver_2",  "LastMinute_1",
-    "LastMinute_2",   "BabySitterFacial_1", "BabySitterFacial_2", "FunMakeup_2", "FunMakeup_3"};
+// The screens around the stories; the stories' stages come from the game's table.
+constexpr std::array<std::string_view, 3> kShellScreens{"SplashActivity", "HelloWorld", "LevelScreen"};
 
 constexpr std::array<std::string_view, 4> kHostClasses{ZV_HOST_MAIN_ACTIVITY, ZV_HOST_ENGINE_ACTIVITY,
                                                        ZV_HOST_SHARE_BRIDGE, ZV_HOST_ANALYTICS};
@@ -101,7 +102,7 @@ std::string MonkeyInvariants::checkScene() {
     }
     auto* layer = dynamic_cast<engine::Layer*>(scene->getChildren().front().get());
     if (!layer) return "the running scene's child is not a layer";
-    if (!known(kScreens, layer->className())) return std::string("unknown screen '") + layer->className() + "'";
+    if (!known(kShellScreens, layer->className()) && !game::storyOfStage(layer->className())) return std::string("unknown screen '") + layer->className() + "'";
 
     const double now = director.getTotalTime();
     if (!director.isTransitioning()) fadeSince_ = -1.0;

@@ -35,7 +35,13 @@ void faceShape(cairo_t* cr, const FaceGeometry& g)
     const double drop = c.y - g.chin.y;
     // The round cranium over the top, then full cheeks that curve in to a short, soft chin.
     std::vector<Pt> pts;
-    for (int a = 0; a <= 180; a += 15) pts.push_back(onEllipse(c, rx, ry, a));
+    const bool tucked = g.skullLeftLimit > c.x - rx;
+    for (double a = 0; a <= 180; a += tucked ? 2.5 : 15) pts.push_back(onEllipse(c, rx, ry, a));
+    // Above the brow the left of the cranium eases in to its limit, curving along it.
+    const double soft = 3, browTop = std::max(g.leftEye.y, g.rightEye.y) + g.browLift - 4;
+    for (Pt& p : pts)
+        if (tucked && p.x < c.x && p.y > browTop && p.x < g.skullLeftLimit + soft)
+            p.x = g.skullLeftLimit + soft * std::exp((p.x - g.skullLeftLimit - soft) / soft);
     // Below the eyes the cheeks round out past the cranium: fuller cheeks make her younger.
     const double full = 1 + 0.1 * g.cheekFullness;
     struct Frac { double fx, fy; };

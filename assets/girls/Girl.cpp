@@ -184,20 +184,21 @@ void drawLashes(cairo_t* cr, const FaceGeometry& g, const LashDef& l, const Expr
             continue;
         }
         // The lash line along the top of the eye.
-        stroke(cr, [=](cairo_t* k) { cairo_arc(k, eye.x, eye.y, g.eyeRx + 1, kPi * 0.1, kPi * 0.9); }, l.colour, 5);
+        stroke(cr, [=](cairo_t* k) { cairo_arc(k, eye.x, eye.y, g.eyeRx + 1, kPi * 0.1, kPi * 0.9); }, l.colour, 6.5);
         for (int i = 0; i < l.flicks; ++i) {
             const double deg = outer < 0 ? 140 - i * 17 : 40 + i * 17;
             const Pt base = onEllipse(eye, g.eyeRx + 1, g.eyeRy + 1, deg);
             const double a = deg * kPi / 180;
-            const Pt tip{base.x + std::cos(a) * l.length, base.y + std::sin(a) * l.length + l.length * 0.15};
-            stroke(cr, curve({base, {(base.x + tip.x) / 2, (base.y + tip.y) / 2 + 1}, tip}), l.colour, 3.6);
+            const double length = l.length * 1.15;
+            const Pt tip{base.x + std::cos(a) * length, base.y + std::sin(a) * length + length * 0.15};
+            stroke(cr, curve({base, {(base.x + tip.x) / 2, (base.y + tip.y) / 2 + 1}, tip}), l.colour, 4.6);
         }
         if (l.lower)
             for (int i = 0; i < 3; ++i) {
                 const double deg = outer < 0 ? 200 + i * 14 : -20 - i * 14;
                 const Pt base = onEllipse(eye, g.eyeRx, g.eyeRy, deg);
                 const double a = deg * kPi / 180;
-                stroke(cr, curve({base, {base.x + std::cos(a) * 6, base.y + std::sin(a) * 6}}), l.colour, 2.4);
+                stroke(cr, curve({base, {base.x + std::cos(a) * 7, base.y + std::sin(a) * 7}}), l.colour, 3.2);
             }
     }
 }

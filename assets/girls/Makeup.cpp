@@ -62,7 +62,9 @@ void drawBrow(cairo_t* cr, const FaceGeometry& g, const BrowDef& b, int side)
     const Pt eye = eyeOn(g, side);
     const double y = eye.y + g.browLift;
     const double inner = eye.x - side * 28, outer = eye.x + side * 34;
-    const double thick = b.thickness * 1.2;  // a little fuller than asked: a brow must read as a thumbnail
+    // Line brows a little fuller than asked, so they read as thumbnails; filled ones are full already.
+    const bool filled = b.shape == BrowShape::Bushy || b.shape == BrowShape::Tapered;
+    const double thick = b.thickness * (filled ? 1.0 : 1.2);
     const std::vector<Knot> knots = profileOf(b.shape);
     auto at = [&](double t) { return Pt{inner + (outer - inner) * t, y + heightAt(knots, t)}; };
     std::vector<Pt> line;

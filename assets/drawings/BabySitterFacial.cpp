@@ -309,10 +309,28 @@ void drawDot(cairo_t* cr)
     fill(cr, circle({-3.5, -3.5}, 3), hex(0xffffff, 0.7));
 }
 
-// A stray hair standing up from its point, bent its own way.
-void drawBrowHair(cairo_t* cr, double lean)
+// A stray hair standing up from its point, bent its own way. Where its point lies low, over her
+// upper lid, the hair is shorter and stands in the top of its picture, off the lashes, so that
+// it reaches up to the brow.
+struct BrowHairDef {
+    double lean;
+    Pt shift;  // from the picture's centre, in its own frame (y down)
+    double length;
+};
+inline constexpr BrowHairDef kBrowHairDefs[] = {
+    {.lean = 5, .shift = {0, 0}, .length = 18},    // between the brows
+    {.lean = -6, .shift = {0, 0}, .length = 18},   // over her left brow
+    {.lean = 7, .shift = {0, 0}, .length = 18},    // over her left brow
+    {.lean = -4, .shift = {-5, -8}, .length = 9},   // just under the middle of her right brow, inside the lashes
+    {.lean = 6, .shift = {3, -6}, .length = 12},    // on the outer end of her right brow
+};
+
+void drawBrowHair(cairo_t* cr, const BrowHairDef& hair)
 {
-    drawStrayBrowHair(cr, lean, hex(0x6a4028), 18);  // brown, paler than her brows, so it shows
+    cairo_save(cr);
+    cairo_translate(cr, hair.shift.x, hair.shift.y);
+    drawStrayBrowHair(cr, hair.lean, hex(0x6a4028), hair.length);  // brown, paler than her brows, so it shows
+    cairo_restore(cr);
 }
 
 // [SECTION] tray and tools
@@ -435,10 +453,10 @@ void addBabySitterFacialPictures(Catalog& catalog)
 
     // Dots (also the invisible tips of the brush and the dot remover) and stray brow hairs.
     out.push_back(localPicture(sheet::kDotImage, sz::kDot, drawDot));
-    constexpr double leans[] = {5, -6, 7, -5, 6};
     const char* hairs[] = {"Bleft_eyebrow1.png", "Bleft_eyebrow2.png", "Bleft_eyebrow3.png", "Bright_eyebrow1.png", "Bright_eyebrow2.png"};
+    static_assert(std::size(kBrowHairDefs) == sheet::kBrowHairs);
     for (int i = 0; i < sheet::kBrowHairs; ++i)
-        out.push_back(localPicture(hairs[i], sz::kBrowHair, [lean = leans[i]](cairo_t* cr) { drawBrowHair(cr, lean); }));
+        out.push_back(localPicture(hairs[i], sz::kBrowHair, [i](cairo_t* cr) { drawBrowHair(cr, kBrowHairDefs[i]); }));
 
     // Tray items and tools.
     out.push_back(localPicture("babysitterfacial_yellowcream_ipad.png", sz::kJar, [](cairo_t* cr) {

@@ -24,7 +24,7 @@ inline constexpr FaceGeometry kGeometry{
     .chin = {753, 412},
     .nose = {764, 476},
     .mouth = {751, 450},
-    .browLift = 38,  // the brows run under the stray hairs at y 524 to 566
+    .browLift = 34,  // the brows run under the stray hairs at y 524 to 566, low enough for the outer ones
     .neckBase = {756, 358},
     .neckHalfWidth = 26,
     .shoulderHalfWidth = 118,
@@ -39,7 +39,7 @@ inline constexpr FaceGeometry kGeometry{
 };
 
 inline constexpr const GirlLook& kLook = looks::kBabySitter;
-inline constexpr BrowDef kBrows{.colour = hex(0x3a2418), .shape = BrowShape::Soft, .thickness = 3.5};  // fine and soft: the youngest
+inline constexpr BrowDef kBrows{.colour = hex(0x3a2418), .shape = BrowShape::Soft, .thickness = 4};  // fine and soft: the youngest
 
 // Where her curly hair cap meets her forehead, left to right: the dots and stray brow hairs all
 // lie below it.

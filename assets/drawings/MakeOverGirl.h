@@ -29,7 +29,8 @@ inline constexpr FaceGeometry kGeometry{
     .cheekFullness = 0.7,
     .cheekSpread = 0.78,  // the blush picture ends at x 636
     .skin = looks::kMakeOver.skin,
-    .earOut = 16,  // the earring picture starts at x 818
+    .skullLeftLimit = 620,  // under the chosen hair styles' left edge (their pictures end at x 616)
+    .earOut = 16,           // the earring picture starts at x 818
 };
 
 // The hair she picks in the dress-up stage is shown in a picture that ends at x 616 on her

@@ -35,7 +35,13 @@ void faceShape(cairo_t* cr, const FaceGeometry& g)
     const double drop = c.y - g.chin.y;
     // The round cranium over the top, then full cheeks that curve in to a short, soft chin.
     std::vector<Pt> pts;
-    for (int a = 0; a <= 180; a += 15) pts.push_back(onEllipse(c, rx, ry, a));
+    const bool tucked = g.skullLeftLimit > c.x - rx;
+    for (double a = 0; a <= 180; a += tucked ? 2.5 : 15) pts.push_back(onEllipse(c, rx, ry, a));
+    // Above the brow the left of the cranium eases in to its limit, curving along it.
+    const double soft = 3, browTop = std::max(g.leftEye.y, g.rightEye.y) + g.browLift - 4;
+    for (Pt& p : pts)
+        if (tucked && p.x < c.x && p.y > browTop && p.x < g.skullLeftLimit + soft)
+            p.x = g.skullLeftLimit + soft * std::exp((p.x - g.skullLeftLimit - soft) / soft);
     // Below the eyes the cheeks round out past the cranium: fuller cheeks make her younger.
     const double full = 1 + 0.1 * g.cheekFullness;
     struct Frac { double fx, fy; };
@@ -178,20 +184,21 @@ void drawLashes(cairo_t* cr, const FaceGeometry& g, const LashDef& l, const Expr
             continue;
         }
         // The lash line along the top of the eye.
-        stroke(cr, [=](cairo_t* k) { cairo_arc(k, eye.x, eye.y, g.eyeRx + 1, kPi * 0.1, kPi * 0.9); }, l.colour, 5);
+        stroke(cr, [=](cairo_t* k) { cairo_arc(k, eye.x, eye.y, g.eyeRx + 1, kPi * 0.1, kPi * 0.9); }, l.colour, 6.5);
         for (int i = 0; i < l.flicks; ++i) {
             const double deg = outer < 0 ? 140 - i * 17 : 40 + i * 17;
             const Pt base = onEllipse(eye, g.eyeRx + 1, g.eyeRy + 1, deg);
             const double a = deg * kPi / 180;
-            const Pt tip{base.x + std::cos(a) * l.length, base.y + std::sin(a) * l.length + l.length * 0.15};
-            stroke(cr, curve({base, {(base.x + tip.x) / 2, (base.y + tip.y) / 2 + 1}, tip}), l.colour, 3.6);
+            const double length = l.length * 1.15;
+            const Pt tip{base.x + std::cos(a) * length, base.y + std::sin(a) * length + length * 0.15};
+            stroke(cr, curve({base, {(base.x + tip.x) / 2, (base.y + tip.y) / 2 + 1}, tip}), l.colour, 4.6);
         }
         if (l.lower)
             for (int i = 0; i < 3; ++i) {
                 const double deg = outer < 0 ? 200 + i * 14 : -20 - i * 14;
                 const Pt base = onEllipse(eye, g.eyeRx, g.eyeRy, deg);
                 const double a = deg * kPi / 180;
-                stroke(cr, curve({base, {base.x + std::cos(a) * 6, base.y + std::sin(a) * 6}}), l.colour, 2.4);
+                stroke(cr, curve({base, {base.x + std::cos(a) * 7, base.y + std::sin(a) * 7}}), l.colour, 3.2);
             }
     }
 }

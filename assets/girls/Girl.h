@@ -42,6 +42,10 @@ struct FaceGeometry {
     // Where the hair pictures of her story end on her left (design x): hair keeps a few points
     // inside it, curving in rather than being cut. Far to the left: no limit.
     double hairLeftLimit = -1e9;
+    // Where her cranium keeps inside on her left above the ear (design x), for a story whose hair
+    // pictures end inside her head there: the head tucks in under the hair, so no bare temple shows
+    // beside any style. Far to the left: a round cranium.
+    double skullLeftLimit = -1e9;
     double earOut = 10;             // how far her ears stand out past her head
     double skirtHalfWidth = 1e9;    // the widest a skirt's hem may be, each side of the neck base
     double hemLimit = -1e9;         // the lowest a hem may hang (design y): outfit pictures end below it

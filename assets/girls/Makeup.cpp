@@ -62,6 +62,9 @@ void drawBrow(cairo_t* cr, const FaceGeometry& g, const BrowDef& b, int side)
     const Pt eye = eyeOn(g, side);
     const double y = eye.y + g.browLift;
     const double inner = eye.x - side * 28, outer = eye.x + side * 34;
+    // Line brows a little fuller than asked, so they read as thumbnails; filled ones are full already.
+    const bool filled = b.shape == BrowShape::Bushy || b.shape == BrowShape::Tapered;
+    const double thick = b.thickness * (filled ? 1.0 : 1.2);
     const std::vector<Knot> knots = profileOf(b.shape);
     auto at = [&](double t) { return Pt{inner + (outer - inner) * t, y + heightAt(knots, t)}; };
     std::vector<Pt> line;
@@ -75,29 +78,29 @@ void drawBrow(cairo_t* cr, const FaceGeometry& g, const BrowDef& b, int side)
         for (int i = 0; i <= kSamples; ++i) {
             const double t = double(i) / kSamples;
             const Pt p = at(t);
-            edge.push_back({p.x, p.y + b.thickness * widthAt(b.shape, t) * 0.5});
+            edge.push_back({p.x, p.y + thick * widthAt(b.shape, t) * 0.5});
         }
         for (int i = kSamples; i >= 0; --i) {
             const double t = double(i) / kSamples;
             const Pt p = at(t);
-            edge.push_back({p.x, p.y - b.thickness * widthAt(b.shape, t) * 0.5});
+            edge.push_back({p.x, p.y - thick * widthAt(b.shape, t) * 0.5});
         }
         paint(cr, blob(edge), {.fill = b.colour, .outlineWidth = 1.8, .shade = false, .highlight = false});
         break;
     }
     case BrowShape::Feathered:
         // Short hairs leaning outwards, over a faint base.
-        stroke(cr, curve(line), withAlpha(b.colour, 0.45), b.thickness + 2);
+        stroke(cr, curve(line), withAlpha(b.colour, 0.45), thick + 2);
         for (int i = 0; i <= 9; ++i) {
             const Pt p = at(i / 9.0);
-            const Shape hair = curve({{p.x - side * 2, p.y - b.thickness * 0.8}, {p.x + side * 4, p.y + b.thickness * 0.9}});
+            const Shape hair = curve({{p.x - side * 2, p.y - thick * 0.8}, {p.x + side * 4, p.y + thick * 0.9}});
             stroke(cr, hair, kOutline, 4.2);
             stroke(cr, hair, b.colour, 2.4);
         }
         break;
     case BrowShape::Dotted:
         for (int i = 0; i < 5; ++i)
-            paint(cr, circle(at(0.08 + i * 0.21), b.thickness * 0.75), {.fill = b.colour, .outlineWidth = 1.6, .shade = false, .highlight = false});
+            paint(cr, circle(at(0.08 + i * 0.21), thick * 0.75), {.fill = b.colour, .outlineWidth = 1.6, .shade = false, .highlight = false});
         break;
     case BrowShape::Angled: {
         // Straight sides meeting at a peak.
@@ -109,15 +112,15 @@ void drawBrow(cairo_t* cr, const FaceGeometry& g, const BrowDef& b, int side)
         };
         cairo_save(cr);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        stroke(cr, path, shadeOf(b.colour), b.thickness + 1.6);
-        stroke(cr, path, b.colour, b.thickness);
+        stroke(cr, path, shadeOf(b.colour), thick + 1.6);
+        stroke(cr, path, b.colour, thick);
         cairo_restore(cr);
         break;
     }
     default:
         // A soft brow: its own colour with a fine darker edge, round at both ends.
-        stroke(cr, curve(line), shadeOf(b.colour), b.thickness + 1.6);
-        stroke(cr, curve(line), b.colour, b.thickness);
+        stroke(cr, curve(line), shadeOf(b.colour), thick + 1.6);
+        stroke(cr, curve(line), b.colour, thick);
         break;
     }
 }
@@ -150,11 +153,11 @@ void drawEyeBorder(cairo_t* cr, const FaceGeometry& g, const BorderDef& border)
         const Pt eye = eyeOn(g, side);
         if (border.style == BorderStyle::Dotted) {
             for (const Pt& p : lidLine(g, side, 6))
-                paint(cr, circle(p, 3.4), {.fill = border.colour, .outlineWidth = 1.2, .shade = false, .highlight = false});
+                paint(cr, circle(p, 4.4), {.fill = border.colour, .outlineWidth = 1.4, .shade = false, .highlight = false});
             continue;
         }
         const std::vector<Pt> lid = lidLine(g, side, bold ? 3 : 2);
-        stroke(cr, curve(lid), border.colour, bold ? 7.5 : 4);
+        stroke(cr, curve(lid), border.colour, bold ? 9 : 6);
         if (border.style == BorderStyle::Wing) {
             const Pt corner = lid.back();
             const Pt tip{eye.x + side * (g.eyeRx + 22), eye.y + 14};
@@ -162,9 +165,9 @@ void drawEyeBorder(cairo_t* cr, const FaceGeometry& g, const BorderDef& border)
             fill(cr, blob({{corner.x, corner.y - 3}, tip, back}), border.colour);
         }
         if (border.style == BorderStyle::Lower)
-            stroke(cr, curve(lidLine(g, side, 2, 200, 330)), withAlpha(border.colour, 0.85), 3);
+            stroke(cr, curve(lidLine(g, side, 2, 200, 330)), withAlpha(border.colour, 0.85), 4.5);
         if (border.style == BorderStyle::Glitter)
-            for (size_t i = 1; i < lid.size(); i += 2) fill(cr, circle(lid[i], 1.7), withAlpha(kWhite, 0.95));
+            for (size_t i = 1; i < lid.size(); i += 2) fill(cr, circle(lid[i], 2.2), withAlpha(kWhite, 0.95));
     }
 }
 
@@ -174,13 +177,13 @@ void drawEyeShadow(cairo_t* cr, const FaceGeometry& g, const EyeShadowDef& s)
 {
     // A soft lid of colour from the inner to the outer corner, under the lashes and below the
     // brow; the eye itself is left clear, so the iris is never covered.
-    const double lid = std::clamp(g.browLift - g.eyeRy - 6, 5.0, g.eyeRy * 0.4);
+    const double lid = std::clamp(g.browLift - g.eyeRy - 6, 6.0, g.eyeRy * 0.45);
     for (int side : {-1, 1}) {
         const Pt eye = eyeOn(g, side);
         const Shape upperHalf = polygon({{eye.x - g.eyeRx * 2, eye.y - 1}, {eye.x + g.eyeRx * 2, eye.y - 1}, {eye.x + g.eyeRx * 2, eye.y + g.browLift},
             {eye.x - g.eyeRx * 2, eye.y + g.browLift}});
         // The lid swells a little towards the outer corner.
-        const Shape band = ellipse(eye, g.eyeRx + 3, g.eyeRy + lid);
+        const Shape band = ellipse(eye, g.eyeRx + 6, g.eyeRy + lid);
         cairo_push_group(cr);
         clipped(cr, upperHalf, [&] {
             fill(cr, band, withAlpha(s.colour, 0.9));
@@ -204,25 +207,25 @@ void drawEyeShadow(cairo_t* cr, const FaceGeometry& g, const EyeShadowDef& s)
 
 void drawBlush(cairo_t* cr, const FaceGeometry& g, const BlushDef& b)
 {
-    const double r = g.eyeRx * 0.85;  // a patch a little smaller than the eye
+    const double r = g.eyeRx * 1.05;  // a patch about the eye's size: it reads as a thumbnail too
     for (int side : {-1, 1}) {
         const Pt c = cheekOf(g, side);
         switch (b.shape) {
-        case BlushShape::Round: softFill(cr, c, r * 1.1, r * 0.72, withAlpha(b.colour, 0.85)); break;
-        case BlushShape::Heart: paint(cr, heart(c, r * 1.4, true), {.fill = withAlpha(b.colour, 0.85), .outlineWidth = 1.4, .outline = shadeOf(b.colour), .shade = false}); break;
-        case BlushShape::Star: paint(cr, star(c, r * 0.85, r * 0.4, 5, kPi), {.fill = withAlpha(b.colour, 0.9), .outlineWidth = 1.4, .outline = shadeOf(b.colour), .shade = false}); break;
+        case BlushShape::Round: softFill(cr, c, r, r * 0.8, withAlpha(b.colour, 0.95)); break;
+        case BlushShape::Heart: paint(cr, heart(c, r * 1.45, true), {.fill = withAlpha(b.colour, 0.85), .outlineWidth = 1.4, .outline = shadeOf(b.colour), .shade = false}); break;
+        case BlushShape::Star: paint(cr, star(c, r * 0.9, r * 0.46, 5, kPi), {.fill = withAlpha(b.colour, 0.9), .outlineWidth = 1.4, .outline = shadeOf(b.colour), .shade = false}); break;
         case BlushShape::Freckles:
             // A rosy patch with a neat little arc of pink freckles: nothing like dirt.
-            softFill(cr, c, r, r * 0.65, withAlpha(b.colour, 0.55));
-            for (int i = 0; i < 5; ++i) fill(cr, circle(onEllipse(c, r * 0.55, r * 0.3, 200 + i * 35), std::max(1.6, r * 0.1)), withAlpha(shadeOf(b.colour), 0.95));
+            softFill(cr, c, r, r * 0.68, withAlpha(b.colour, 0.75));
+            for (int i = 0; i < 5; ++i) fill(cr, circle(onEllipse(c, r * 0.55, r * 0.3, 200 + i * 35), std::max(2.2, r * 0.13)), withAlpha(shadeOf(b.colour), 0.95));
             break;
         case BlushShape::Swirl:
-            softFill(cr, c, r, r * 0.7, withAlpha(b.colour, 0.6));
-            stroke(cr, [=](cairo_t* k) { cairo_arc(k, c.x, c.y, r * 0.45, 0, kPi * 1.6); }, withAlpha(shadeOf(b.colour), 0.9), 3);
+            softFill(cr, c, r, r * 0.7, withAlpha(b.colour, 0.8));
+            stroke(cr, [=](cairo_t* k) { cairo_arc(k, c.x, c.y, r * 0.45, 0, kPi * 1.6); }, withAlpha(shadeOf(b.colour), 0.9), 4.5);
             break;
         case BlushShape::Stripes:
             for (int i = -1; i <= 1; ++i)
-                stroke(cr, curve({{c.x - side * r * 0.2 + i * r * 0.4, c.y + r * 0.4}, {c.x + side * r * 0.3 + i * r * 0.4, c.y - r * 0.4}}), withAlpha(b.colour, 0.9), 4.5);
+                stroke(cr, curve({{c.x - side * r * 0.2 + i * r * 0.4, c.y + r * 0.4}, {c.x + side * r * 0.3 + i * r * 0.4, c.y - r * 0.4}}), withAlpha(b.colour, 0.9), 6.5);
             break;
         }
     }

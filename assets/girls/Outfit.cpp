@@ -235,25 +235,25 @@ void drawEarring(cairo_t* cr, Pt lobe, const EarringDef& e)
         stroke(cr, curve({lobe, hang}), hex(0xffd34f), 2.2);
     }
     switch (e.style) {
-    case EarringStyle::Heart: paint(cr, heart({hang.x, hang.y - 14}, 34, true), p); break;
-    case EarringStyle::Star: paint(cr, star({hang.x, hang.y - 16}, 19, 8, 5, kPi), p); break;
+    case EarringStyle::Heart: paint(cr, heart({hang.x, hang.y - 16}, 40, true), p); break;
+    case EarringStyle::Star: paint(cr, star({hang.x, hang.y - 19}, 23, 10.5, 5, kPi), p); break;
     case EarringStyle::Hoop:
-        stroke(cr, circle({lobe.x, lobe.y - 18}, 15), kOutline, 8);
-        stroke(cr, circle({lobe.x, lobe.y - 18}, 15), e.colour, 4.5);
+        stroke(cr, circle({lobe.x, lobe.y - 20}, 17), kOutline, 9.5);
+        stroke(cr, circle({lobe.x, lobe.y - 20}, 17), e.colour, 6);
         break;
     case EarringStyle::Pearl:
-        paint(cr, circle({lobe.x, lobe.y - 4}, 9), p);
-        paint(cr, circle({lobe.x, lobe.y - 30}, 13), p);
+        paint(cr, circle({lobe.x, lobe.y - 4}, 10), p);
+        paint(cr, circle({lobe.x, lobe.y - 32}, 15.5), p);
         stroke(cr, curve({{lobe.x, lobe.y - 12}, {lobe.x, lobe.y - 18}}), kOutline, 2.5);
         break;
     case EarringStyle::Flower:
-        for (int k = 0; k < 5; ++k) paint(cr, circle(onEllipse({hang.x, hang.y - 14}, 10, 10, k * 72 + 90), 9), {.fill = e.colour, .outlineWidth = 2, .highlight = false});
-        paint(cr, circle({hang.x, hang.y - 14}, 7), {.fill = hex(0xffe36e), .outlineWidth = 2});
+        for (int k = 0; k < 5; ++k) paint(cr, circle(onEllipse({hang.x, hang.y - 16}, 12, 12, k * 72 + 90), 10.5), {.fill = e.colour, .outlineWidth = 2, .highlight = false});
+        paint(cr, circle({hang.x, hang.y - 16}, 8), {.fill = hex(0xffe36e), .outlineWidth = 2});
         break;
     case EarringStyle::Cherry:
         for (int side : {-1, 1}) {
             stroke(cr, curve({hang, {hang.x + side * 8, hang.y - 18}}), hex(0x3f9a45), 3);
-            paint(cr, circle({hang.x + side * 9, hang.y - 26}, 9), p);
+            paint(cr, circle({hang.x + side * 10, hang.y - 27}, 11), p);
         }
         break;
     }

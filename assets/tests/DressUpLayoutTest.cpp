@@ -1,6 +1,7 @@
 // The MakeOver dress-up box: every category's thumbnails, at their scale, lie inside the box,
 // clear of each other and of the nine category buttons, and every item still reads when small.
 #include "TestSupport.h"
+#include "drawings/MakeOverGirl.h"
 #include "drawings/MakeOverLayout.h"
 
 #include <string>
@@ -64,6 +65,24 @@ TEST(DressUpItems, EveryItemIsBoldEnoughToReadAsAThumbnail)
             const Image item(itemFile(set, i));
             EXPECT_GT(item.coverage(), 0.03) << itemFile(set, i) << " is too faint for a thumbnail at " << kThumbnails[set].scale();
         }
+}
+
+// A chosen style's picture ends inside her head on the left, so her cranium tucks in under it:
+// above her brows no skin of her head shows beside the hair (her temple would look bald).
+TEST(DressUpHair, NoBareScalpShowsBesideAChosenStyle)
+{
+    const Image body(facialFile(facialSheet::kBody));
+    const art::FaceGeometry& g = kGeometry;
+    const double browTop = g.leftEye.y + g.browLift - 2, head = g.headCentre.x - g.headRx;
+    for (int n = 1; n <= dressUpSheet::kCategories[dressUpSheet::kHairItems].thumbnails.count(); ++n) {
+        const std::string file = game::ItemPattern{dressUpSheet::kCategories[dressUpSheet::kHairItems].thumbnails.pattern, n, n}.image(0);
+        const Image hair(file);
+        int bare = 0;
+        for (double y = browTop; y <= g.headCentre.y + g.headRy; y += 1)
+            for (double x = head - 4; x <= head + 20; x += 1)
+                if (body.alphaAtDesign(kBodyPoint, {x, y}) > 128 && body.luminanceAtDesign(kBodyPoint, {x, y}) > 150 && hair.alphaAtDesign(kHairItemPoint, {x, y}) < 128) ++bare;
+        EXPECT_LE(bare, 12) << file << " leaves " << bare << " square points of her head bare at the left temple";
+    }
 }
 
 }  // namespace

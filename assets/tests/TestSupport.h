@@ -114,6 +114,11 @@ public:
     {
         return alpha(static_cast<int>(std::lround(p.x - centre.x + width() / 2.0)), static_cast<int>(std::lround(centre.y - p.y + height() / 2.0)));
     }
+    // Lightness at a design point, the same way.
+    int luminanceAtDesign(art::Pt centre, art::Pt p) const
+    {
+        return luminance(static_cast<int>(std::lround(p.x - centre.x + width() / 2.0)), static_cast<int>(std::lround(centre.y - p.y + height() / 2.0)));
+    }
 
 private:
     std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface_;

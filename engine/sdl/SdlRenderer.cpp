@@ -89,6 +89,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool owns, SDL_Surface* surface
 SdlRenderer::~SdlRenderer() {
     decodeAhead_.reset();
     if (target_) SDL_DestroyTexture(target_);
+    if (picture_) SDL_DestroyTexture(picture_);
     if (fillTexture_) SDL_DestroyTexture(fillTexture_);
     for (TextureHandle* handle : textures_->live) {
         if (handle->texture) SDL_DestroyTexture(handle->texture);
@@ -103,15 +104,128 @@ SdlRenderer::~SdlRenderer() {
 // [SECTION] frame
 void SdlRenderer::beginFrame(Color clear) {
     counts_ = {};
-    if (decodeAhead_) {
-        for (DecodeAhead::Ready& ready : decodeAhead_->takeReady(kUploadsPerFrame, kUploadPixelsPerFrame)) {
-            if (ready.texture->handle()) continue;  // drawn meanwhile by another way
-            if (upload(*ready.texture, std::move(ready.image))) ++counts_.uploads;
-        }
-    }
-    applyViewport();  // which lifts any clip, so the clear reaches every pixel
+    uploadDecoded();
+    SDL_GetRendererOutputSize(renderer_, &drawnW_, &drawnH_);
+    if (!bindPicture()) applyViewport();  // which lifts any clip, so the clear reaches every pixel
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer_);
+    lastClear_ = clear;
+    intact_ = true;
+}
+
+void SdlRenderer::uploadDecoded() {
+    if (!decodeAhead_) return;
+    for (DecodeAhead::Ready& ready : decodeAhead_->takeReady(kUploadsPerFrame, kUploadPixelsPerFrame)) {
+        if (ready.texture->handle()) continue;  // drawn meanwhile by another way
+        if (upload(*ready.texture, std::move(ready.image))) ++counts_.uploads;
+    }
+}
+
+// [SECTION] kept picture
+void SdlRenderer::keepPicture(bool on) {
+    keepPicture_ = on;
+    intact_ = false;
+    if (!on && picture_) {
+        SDL_DestroyTexture(picture_);
+        picture_ = nullptr;
+    }
+}
+
+bool SdlRenderer::outputIntact() const {
+    if (!intact_ || target_) return false;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w == drawnW_ && h == drawnH_;
+}
+
+bool SdlRenderer::keepsPicture() const { return keepPicture_ && outputIntact() && (surface_ || picture_); }
+
+SDL_Rect SdlRenderer::windowArea() const {
+    if (viewport_.w > 0 && viewport_.h > 0) return viewport_;
+    SDL_Rect area{0, 0, 0, 0};
+    SDL_GetRendererOutputSize(renderer_, &area.w, &area.h);
+    return area;
+}
+
+bool SdlRenderer::bindPicture() {
+    if (!keepPicture_ || surface_ || target_) return false;
+    const SDL_Rect area = windowArea();
+    int w = 0, h = 0;
+    if (picture_) SDL_QueryTexture(picture_, nullptr, nullptr, &w, &h);
+    if (!picture_ || w != area.w || h != area.h) {
+        if (picture_) SDL_DestroyTexture(picture_);
+        intact_ = false;
+        picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, area.w, area.h);
+        if (!picture_) {
+            sdlLog("the picture of the window could not be made (frames are drawn whole): %s", SDL_GetError());
+            keepPicture_ = false;
+            return false;
+        }
+        SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(picture_, SDL_ScaleModeNearest);
+    }
+    if (SDL_SetRenderTarget(renderer_, picture_) != 0) {
+        sdlLog("the picture of the window could not be bound (frames are drawn whole): %s", SDL_GetError());
+        keepPicture(false);
+        return false;
+    }
+    pictureBound_ = true;
+    applyViewport();
+    return true;
+}
+
+void SdlRenderer::beginPartialFrame() {
+    counts_ = {};
+    uploadDecoded();
+    if (!bindPicture()) applyViewport();
+}
+
+void SdlRenderer::redrawArea(const Rect& area, Color clear) {
+    areaClip_.reset();
+    setClip(nullptr);
+    // Whole pixels around the area, inside the output (y runs down on the output).
+    const SDL_FPoint topLeft = toOutput({area.minX(), area.maxY()});
+    const SDL_FPoint bottomRight = toOutput({area.maxX(), area.minY()});
+    const float w = static_cast<float>(areaW_), h = static_cast<float>(areaH_);
+    const int x0 = static_cast<int>(std::floor(std::clamp(topLeft.x, 0.0f, w)));
+    const int y0 = static_cast<int>(std::floor(std::clamp(topLeft.y, 0.0f, h)));
+    const int x1 = static_cast<int>(std::ceil(std::clamp(bottomRight.x, 0.0f, w)));
+    const int y1 = static_cast<int>(std::ceil(std::clamp(bottomRight.y, 0.0f, h)));
+    if (x1 <= x0 || y1 <= y0) {
+        areaClip_ = SDL_Rect{0, 0, 0, 0};  // nothing of it on the output: nothing is drawn
+        return;
+    }
+    areaClip_ = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+    setClip(nullptr);
+    clearArea(clear);
+}
+
+// Sets the area's pixels to `clear` exactly, as a clear of the whole output would.
+void SdlRenderer::clearArea(Color clear) {
+    if (shareShaders_ && makeFillTexture()) {
+        SDL_SetTextureBlendMode(fillTexture_, SDL_BLENDMODE_NONE);
+        fillWithTexture(clear);
+        SDL_SetTextureBlendMode(fillTexture_, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderFillRect(renderer_, nullptr);
+}
+
+void SdlRenderer::showPicture() {
+    if (!keepsPicture() || surface_) return;
+    applyViewport();
+    copyPicture();
+    setClip(nullptr);
+    if (present_) SDL_RenderPresent(renderer_);
+}
+
+void SdlRenderer::copyPicture() {
+    SDL_SetRenderDrawColor(renderer_, lastClear_.r, lastClear_.g, lastClear_.b, lastClear_.a);
+    SDL_RenderClear(renderer_);  // the bars around the viewport
+    const SDL_Rect inViewport{0, 0, areaW_, areaH_};
+    SDL_RenderCopy(renderer_, picture_, nullptr, &inViewport);
 }
 
 void SdlRenderer::drawTexture(Texture& texture, const Vec2 corners[4], float alpha) {
@@ -125,7 +239,7 @@ void SdlRenderer::drawTexture(Texture& texture, const Vec2 corners[4], float alp
     TextureHandle* handle = textureFor(texture);
     if (!handle || !handle->texture) return;
     SDL_Texture* sdlTexture = handle->texture;
-    if (!clipTo(*handle, corners)) return;  // its visible part falls outside the output
+    if (!clipTo(*handle, corners)) return;  // its visible part falls outside the output (or the area)
     const SDL_BlendMode blend = handle->opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     if (blend != handle->blend) {
         SDL_SetTextureBlendMode(sdlTexture, blend);
@@ -153,6 +267,7 @@ void SdlRenderer::drawTexture(Texture& texture, const Vec2 corners[4], float alp
 }
 
 bool SdlRenderer::clipTo(const TextureHandle& handle, const Vec2 corners[4]) {
+    if (areaClip_ && (areaClip_->w <= 0 || areaClip_->h <= 0)) return false;
     if (!handle.clipped) {
         setClip(nullptr);
         return true;
@@ -176,11 +291,14 @@ bool SdlRenderer::clipTo(const TextureHandle& handle, const Vec2 corners[4]) {
     SDL_Rect inside;
     if (!(maxX >= 0.0f && minX <= w && maxY >= 0.0f && minY <= h) || !SDL_IntersectRect(&box, &output, &inside))
         return false;
+    if (areaClip_ && !SDL_IntersectRect(&inside, &*areaClip_, &inside)) return false;
     setClip(&inside);
     return true;
 }
 
+// No rect: the area a partial frame redraws, or none.
 void SdlRenderer::setClip(const SDL_Rect* rect) {
+    if (!rect && areaClip_) rect = &*areaClip_;
     if (!rect && !clip_) return;
     if (rect && clip_ && SDL_RectEquals(rect, &*clip_)) return;
     SDL_RenderSetClipRect(renderer_, rect);
@@ -189,6 +307,7 @@ void SdlRenderer::setClip(const SDL_Rect* rect) {
 
 void SdlRenderer::fillOutput(Color color) {
     if (color.a == 0) return;
+    if (areaClip_ && (areaClip_->w <= 0 || areaClip_->h <= 0)) return;
     setClip(nullptr);
     if (shareShaders_) {
         fillWithTexture(color);
@@ -199,19 +318,23 @@ void SdlRenderer::fillOutput(Color color) {
     SDL_RenderFillRect(renderer_, nullptr);
 }
 
+bool SdlRenderer::makeFillTexture() {
+    if (fillTexture_) return true;
+    DecodedImage white;
+    white.pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, 3, 3, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!white.pixels) return false;
+    SDL_FillRect(white.pixels.get(), nullptr, 0xFFFFFFFFu);
+    white.visible = {0, 0, 3, 3};
+    TextureHandle shape;
+    bool blank = false;
+    fillTexture_ = makeTexture(white, shape, blank);
+    if (!fillTexture_) return false;
+    SDL_SetTextureBlendMode(fillTexture_, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
 void SdlRenderer::fillWithTexture(Color color) {
-    if (!fillTexture_) {
-        DecodedImage white;
-        white.pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, 3, 3, 32, SDL_PIXELFORMAT_ARGB8888));
-        if (!white.pixels) return;
-        SDL_FillRect(white.pixels.get(), nullptr, 0xFFFFFFFFu);
-        white.visible = {0, 0, 3, 3};
-        TextureHandle shape;
-        bool blank = false;
-        fillTexture_ = makeTexture(white, shape, blank);
-        if (!fillTexture_) return;
-        SDL_SetTextureBlendMode(fillTexture_, SDL_BLENDMODE_BLEND);
-    }
+    if (!makeFillTexture()) return;
     SDL_Rect area{0, 0, targetW_, targetH_};
     if (!target_) SDL_RenderGetViewport(renderer_, &area);
     const float w = static_cast<float>(area.w), h = static_cast<float>(area.h);
@@ -223,12 +346,22 @@ void SdlRenderer::fillWithTexture(Color color) {
 }
 
 void SdlRenderer::endFrame() {
+    areaClip_.reset();
+    if (pictureBound_) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        pictureBound_ = false;
+        applyViewport();
+        copyPicture();
+    }
     setClip(nullptr);  // whatever draws on the output next (the host's overlay) draws all of it
     if (surface_) SDL_RenderFlush(renderer_);
     else if (present_) SDL_RenderPresent(renderer_);
 }
 
-void SdlRenderer::invalidateStateCache() { applyViewport(); }
+void SdlRenderer::invalidateStateCache() {
+    intact_ = false;
+    applyViewport();
+}
 
 int SdlRenderer::largestTextureSide() const {
     SDL_RendererInfo info;
@@ -393,12 +526,15 @@ Image SdlRenderer::readOutput() {
 
 // [SECTION] mapping
 void SdlRenderer::setDesignSize(Size design) {
+    if (!(design == design_)) intact_ = false;
     design_ = design;
     applyViewport();
 }
 
 void SdlRenderer::setViewport(int x, int y, int w, int h) {
-    viewport_ = {x, y, w, h};
+    const SDL_Rect viewport{x, y, w, h};
+    if (!SDL_RectEquals(&viewport, &viewport_)) intact_ = false;
+    viewport_ = viewport;
     applyViewport();
 }
 
@@ -418,7 +554,8 @@ void SdlRenderer::applyViewport() {
     SDL_GetRendererOutputSize(renderer_, &area.w, &area.h);
     const bool letterboxed = viewport_.w > 0 && viewport_.h > 0;
     if (letterboxed) area = viewport_;
-    SDL_RenderSetViewport(renderer_, letterboxed ? &viewport_ : nullptr);
+    // The kept picture is the viewport's area alone, mapped as the viewport would be.
+    SDL_RenderSetViewport(renderer_, letterboxed && !pictureBound_ ? &viewport_ : nullptr);
     scaleX_ = design_.width > 0 ? area.w / design_.width : 1.0f;
     scaleY_ = design_.height > 0 ? area.h / design_.height : 1.0f;
     flipY_ = static_cast<float>(area.h);

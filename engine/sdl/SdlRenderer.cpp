@@ -122,8 +122,9 @@ void SdlRenderer::uploadDecoded() {
 }
 
 // [SECTION] kept picture
-void SdlRenderer::keepPicture(bool on) {
-    keepPicture_ = on;
+void SdlRenderer::keepPicture(bool on, bool wholeFrames) {
+    keepPicture_ = on && !surface_;
+    wholeFrames_ = wholeFrames;
     intact_ = false;
     if (!on && picture_) {
         SDL_DestroyTexture(picture_);
@@ -138,7 +139,7 @@ bool SdlRenderer::outputIntact() const {
     return w == drawnW_ && h == drawnH_;
 }
 
-bool SdlRenderer::keepsPicture() const { return keepPicture_ && outputIntact() && (surface_ || picture_); }
+bool SdlRenderer::keepsPicture() const { return keepPicture_ && !wholeFrames_ && picture_ && outputIntact(); }
 
 SDL_Rect SdlRenderer::windowArea() const {
     if (viewport_.w > 0 && viewport_.h > 0) return viewport_;
@@ -184,13 +185,13 @@ void SdlRenderer::redrawArea(const Rect& area, Color clear) {
     areaClip_.reset();
     setClip(nullptr);
     // Whole pixels around the area, inside the output (y runs down on the output).
-    const SDL_FPoint topLeft = toOutput({area.minX(), area.maxY()});
-    const SDL_FPoint bottomRight = toOutput({area.maxX(), area.minY()});
+    const SDL_FPoint a = toOutput({area.minX(), area.maxY()});
+    const SDL_FPoint b = toOutput({area.maxX(), area.minY()});
     const float w = static_cast<float>(areaW_), h = static_cast<float>(areaH_);
-    const int x0 = static_cast<int>(std::floor(std::clamp(topLeft.x, 0.0f, w)));
-    const int y0 = static_cast<int>(std::floor(std::clamp(topLeft.y, 0.0f, h)));
-    const int x1 = static_cast<int>(std::ceil(std::clamp(bottomRight.x, 0.0f, w)));
-    const int y1 = static_cast<int>(std::ceil(std::clamp(bottomRight.y, 0.0f, h)));
+    const int x0 = static_cast<int>(std::floor(std::clamp(std::min(a.x, b.x), 0.0f, w)));
+    const int y0 = static_cast<int>(std::floor(std::clamp(std::min(a.y, b.y), 0.0f, h)));
+    const int x1 = static_cast<int>(std::ceil(std::clamp(std::max(a.x, b.x), 0.0f, w)));
+    const int y1 = static_cast<int>(std::ceil(std::clamp(std::max(a.y, b.y), 0.0f, h)));
     if (x1 <= x0 || y1 <= y0) {
         areaClip_ = SDL_Rect{0, 0, 0, 0};  // nothing of it on the output: nothing is drawn
         return;

@@ -13,13 +13,16 @@
 // for a shader compile, and a quad fills only the pixels where its picture is not
 // fully transparent, so transparent margins cost no fill (ShaderSharingPixels).
 //
-// Kept picture (keepPicture): frames are drawn into a picture of the output that
-// persists between them, so a frame may redraw only the areas that changed (each
-// cleared, then drawn with everything clipped to it). A window renderer keeps the
-// picture in a texture of the viewport's size and copies it onto the window at
-// endFrame (a window's own buffers are undefined after a present); a surface
-// renderer's surface is the picture itself. The picture is drawn with the same
-// transform and the same quads as the window would be, so it holds the same pixels.
+// Kept picture (keepPicture, window renderers): frames are drawn into a texture of
+// the viewport's size that persists between them, copied onto the window at
+// endFrame (a window's own buffers are undefined after a present), so a frame may
+// redraw only the areas that changed: each is cleared, then drawn with everything
+// clipped to it. GL clips without moving a pixel, so such a frame holds the very
+// pixels of the frame drawn whole into the picture. (Drawn into a texture, a quad's
+// filtered colour may differ by one step from the same quad drawn on the window,
+// where a sample falls just on a texel edge; the picture is therefore drawn whole
+// too when whole frames are wanted. SDL's software renderer clips by moving the
+// quads' pixels, so a surface renderer keeps no picture.)
 //
 // Render targets: SDL's blend on a target cleared to transparent accumulates
 // premultiplied colour; endTarget divides it back out, so the image holds straight
@@ -75,8 +78,10 @@ public:
         uploadDecoded();
     }
 
-    // Draws frames into a kept picture from now on (see above); off by default.
-    void keepPicture(bool on);
+    // Draws frames into a kept picture from now on (see above); off by default. With
+    // `wholeFrames` every changed frame is drawn whole into it: the reference that
+    // frames redrawn in part must match.
+    void keepPicture(bool on, bool wholeFrames = false);
 
     // Decodes prepared images on `workers` threads from now on (0: stops doing so).
     void decodeAhead(unsigned workers);
@@ -158,6 +163,7 @@ private:
     std::unique_ptr<DecodeAhead> decodeAhead_;
     FrameCounts counts_;
     bool keepPicture_ = false;
+    bool wholeFrames_ = false;
     SDL_Texture* picture_ = nullptr;  // a window's kept picture
     bool pictureBound_ = false;       // frames draw into picture_ now
     bool intact_ = false;             // the output (or picture) holds the last frame drawn

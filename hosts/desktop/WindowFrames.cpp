@@ -39,7 +39,7 @@ WindowFrames::WindowFrames(engine::sdl::SdlWindow& window, HostSession& session)
       pacer_(session.game().engine().director().getAnimationInterval()),
       audio_(engine::sdl::SdlAudioBackend::openInBackground()) {
     window_.renderer().decodeAhead(decodeWorkers());
-    window_.renderer().keepPicture(!wholeFrames());
+    window_.renderer().keepPicture(true, wholeFrames());
     if (std::strcmp(window_.renderer().name(), "software") != 0)
         glFinish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
 }

@@ -10,7 +10,7 @@
 // is neither drawn nor presented, and its beat just waits for the next deadline
 // (timers and inputs still run every beat, and a change shows at the next one).
 // With ZV_WHOLE_FRAMES=1 in the environment, every changed frame is drawn whole
-// straight onto the window instead: the reference the kept picture must match. The sound device opens on a
+// into that picture instead: the reference that frames redrawn in part must match. The sound device opens on a
 // thread of its own from the start, so the first frame is presented without
 // waiting for it; the game's audio facade keeps what it was asked meanwhile and
 // hands it to the device when it comes.

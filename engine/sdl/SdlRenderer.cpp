@@ -111,6 +111,7 @@ void SdlRenderer::beginFrame(Color clear) {
     SDL_RenderClear(renderer_);
     lastClear_ = clear;
     intact_ = true;
+    overlaid_ = false;
 }
 
 void SdlRenderer::uploadDecoded() {
@@ -122,14 +123,44 @@ void SdlRenderer::uploadDecoded() {
 }
 
 // [SECTION] kept picture
-void SdlRenderer::keepPicture(bool on, bool wholeFrames) {
+void SdlRenderer::keepPicture(bool on, bool wholeFrames, bool inBackBuffer) {
     keepPicture_ = on && !surface_;
     wholeFrames_ = wholeFrames;
     intact_ = false;
+    if (keepPicture_ && inBackBuffer && !backBufferTried_) {
+        backBufferTried_ = true;
+        backBufferSurvives_ = backBufferSurvivesPresents();
+    }
+    backBufferKept_ = keepPicture_ && inBackBuffer && backBufferSurvives_;
     if (!on && picture_) {
         SDL_DestroyTexture(picture_);
         picture_ = nullptr;
     }
+}
+
+// Three presents of three colours, each read back from the back buffer after its
+// present: a driver that presents by copying keeps it (GL on a software rasteriser
+// does), one that flips between buffers hands back another.
+bool SdlRenderer::backBufferSurvivesPresents() {
+    if (surface_ || target_) return false;
+    static constexpr Color kMarks[] = {{1, 2, 3, 255}, {4, 5, 6, 255}, {7, 8, 9, 255}};
+    SDL_RenderSetViewport(renderer_, nullptr);
+    bool kept = true;
+    for (const Color& mark : kMarks) {
+        SDL_SetRenderDrawColor(renderer_, mark.r, mark.g, mark.b, mark.a);
+        SDL_RenderClear(renderer_);
+        SDL_RenderPresent(renderer_);
+        std::uint8_t pixel[4] = {};
+        const SDL_Rect corner{0, 0, 1, 1};
+        kept = kept && SDL_RenderReadPixels(renderer_, &corner, SDL_PIXELFORMAT_RGBA32, pixel, 4) == 0 &&
+               pixel[0] == mark.r && pixel[1] == mark.g && pixel[2] == mark.b;
+    }
+    applyViewport();
+    return kept;
+}
+
+void SdlRenderer::drawnOver() {
+    if (backBufferKept_) overlaid_ = true;
 }
 
 bool SdlRenderer::outputIntact() const {
@@ -139,7 +170,10 @@ bool SdlRenderer::outputIntact() const {
     return w == drawnW_ && h == drawnH_;
 }
 
-bool SdlRenderer::keepsPicture() const { return keepPicture_ && !wholeFrames_ && picture_ && outputIntact(); }
+bool SdlRenderer::keepsPicture() const {
+    if (!keepPicture_ || wholeFrames_ || !outputIntact()) return false;
+    return backBufferKept_ ? !overlaid_ : picture_ != nullptr;
+}
 
 SDL_Rect SdlRenderer::windowArea() const {
     if (viewport_.w > 0 && viewport_.h > 0) return viewport_;
@@ -149,7 +183,7 @@ SDL_Rect SdlRenderer::windowArea() const {
 }
 
 bool SdlRenderer::bindPicture() {
-    if (!keepPicture_ || surface_ || target_) return false;
+    if (!keepPicture_ || backBufferKept_ || surface_ || target_) return false;
     const SDL_Rect area = windowArea();
     int w = 0, h = 0;
     if (picture_) SDL_QueryTexture(picture_, nullptr, nullptr, &w, &h);
@@ -215,7 +249,11 @@ void SdlRenderer::clearArea(Color clear) {
 }
 
 void SdlRenderer::showPicture() {
-    if (!keepsPicture() || surface_) return;
+    if (!keepsPicture()) return;
+    if (backBufferKept_) {  // the window's buffer is the picture
+        if (present_) SDL_RenderPresent(renderer_);
+        return;
+    }
     applyViewport();
     copyPicture();
     setClip(nullptr);

@@ -13,16 +13,19 @@
 // for a shader compile, and a quad fills only the pixels where its picture is not
 // fully transparent, so transparent margins cost no fill (ShaderSharingPixels).
 //
-// Kept picture (keepPicture, window renderers): frames are drawn into a texture of
-// the viewport's size that persists between them, copied onto the window at
-// endFrame (a window's own buffers are undefined after a present), so a frame may
-// redraw only the areas that changed: each is cleared, then drawn with everything
-// clipped to it. GL clips without moving a pixel, so such a frame holds the very
-// pixels of the frame drawn whole into the picture. (Drawn into a texture, a quad's
-// filtered colour may differ by one step from the same quad drawn on the window,
-// where a sample falls just on a texel edge; the picture is therefore drawn whole
-// too when whole frames are wanted. SDL's software renderer clips by moving the
-// quads' pixels, so a surface renderer keeps no picture.)
+// Kept picture (keepPicture, window renderers): frames are drawn into a picture
+// that persists between them, so a frame may redraw only the areas that changed:
+// each is cleared, then drawn with everything clipped to it. GL clips without
+// moving a pixel, so such a frame holds the very pixels of the frame drawn whole.
+// The picture is the window's own back buffer when a present leaves it as it was
+// (checked once, by reading it back after presents: GL on a software rasteriser
+// presents by copying); what the host draws over a frame then stays in it, so after
+// drawnOver() the next changed frame is drawn whole. Otherwise (the buffers flip)
+// the picture is a texture of the viewport's size copied onto the window at
+// endFrame; a quad drawn into a texture may filter a sample on a texel edge one
+// step apart from the window, so whole frames wanted as a reference are drawn into
+// that texture too. SDL's software renderer clips by moving the quads' pixels, so a
+// surface renderer keeps no picture.
 //
 // Render targets: SDL's blend on a target cleared to transparent accumulates
 // premultiplied colour; endTarget divides it back out, so the image holds straight
@@ -80,8 +83,13 @@ public:
 
     // Draws frames into a kept picture from now on (see above); off by default. With
     // `wholeFrames` every changed frame is drawn whole into it: the reference that
-    // frames redrawn in part must match.
-    void keepPicture(bool on, bool wholeFrames = false);
+    // frames redrawn in part must match. `inBackBuffer` false keeps it in a texture
+    // even where the back buffer would do.
+    void keepPicture(bool on, bool wholeFrames = false, bool inBackBuffer = true);
+    // The host drew over the frame on the output (its overlay).
+    void drawnOver();
+    // The kept picture is the window's back buffer (see above).
+    bool picturesInBackBuffer() const { return backBufferKept_; }
 
     // Decodes prepared images on `workers` threads from now on (0: stops doing so).
     void decodeAhead(unsigned workers);
@@ -126,6 +134,7 @@ private:
     // The viewport's area on the window, in output pixels.
     SDL_Rect windowArea() const;
     void clearArea(Color clear);
+    bool backBufferSurvivesPresents();
     TextureHandle* textureFor(Texture& texture);
     TextureHandle* upload(Texture& texture, DecodedImage image);
     // The SDL texture of decoded pixels; on GL laid out by ShaderSharingPixels (here
@@ -164,6 +173,10 @@ private:
     FrameCounts counts_;
     bool keepPicture_ = false;
     bool wholeFrames_ = false;
+    bool backBufferTried_ = false;
+    bool backBufferSurvives_ = false;  // found out once, the first time a picture is kept
+    bool backBufferKept_ = false;  // the back buffer is the picture
+    bool overlaid_ = false;        // the host drew over the picture in the back buffer
     SDL_Texture* picture_ = nullptr;  // a window's kept picture
     bool pictureBound_ = false;       // frames draw into picture_ now
     bool intact_ = false;             // the output (or picture) holds the last frame drawn

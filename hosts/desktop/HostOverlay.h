@@ -32,6 +32,8 @@ public:
     // Banner lines shown now, oldest first.
     std::vector<std::string> banners() const;
     bool interstitialShowing() const { return interstitialLeft_ > 0; }
+    // False when draw() draws nothing.
+    bool showsAnything() const { return adBand_ || promotion_ || interstitialShowing() || !banners_.empty(); }
     // Counts every change to what draw() shows, so that a host can tell when the
     // overlay must be put on the output again although the game's frame did not change.
     unsigned long revision() const { return revision_; }

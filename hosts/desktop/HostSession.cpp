@@ -78,7 +78,10 @@ void HostSession::redraw() {
 }
 
 void HostSession::drawOverlay() {
-    overlay_.draw(renderer_->sdl(), overlayArea_);
+    if (overlay_.showsAnything()) {
+        overlay_.draw(renderer_->sdl(), overlayArea_);
+        renderer_->drawnOver();
+    }
     overlayShown_ = overlay_.revision();
 }
 

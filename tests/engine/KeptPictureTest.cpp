@@ -1,5 +1,7 @@
 // A GL window that keeps its picture and redraws only what changed shows, after
-// every frame, the very pixels of the frame drawn whole into its picture.
+// every frame, the very pixels of the frame drawn whole: with the picture in the
+// window's back buffer (where a present leaves it alone, as here on a software GL)
+// and in a texture of its own.
 
 #include "SdlDrawFixture.h"
 
@@ -11,7 +13,7 @@ using namespace sdltest;
 
 namespace {
 
-class KeptPicture : public SdlDrawFixture {
+class KeptPicture : public SdlDrawFixture, public ::testing::WithParamInterface<bool> {
 protected:
     static constexpr int kSide = 512;  // the window's side: the design space is drawn at half size
 
@@ -30,8 +32,12 @@ protected:
             window->renderer().setViewport(0, 64, kSide, kSide * 3 / 4);  // letterboxed, as the host shows 4:3
         }
         kept_ = &window_->renderer();
-        kept_->keepPicture(true);
-        reference_->renderer().keepPicture(true, /*wholeFrames=*/true);
+        const bool inBackBuffer = GetParam();
+        kept_->keepPicture(true, false, inBackBuffer);
+        reference_->renderer().keepPicture(true, /*wholeFrames=*/true, inBackBuffer);
+        if (!inBackBuffer) {
+            EXPECT_FALSE(kept_->picturesInBackBuffer());
+        }
         buildScene();
         director().setRenderer(kept_);
     }
@@ -59,6 +65,7 @@ protected:
         turned_->setRotation(-17);
         turned_->setScale(1.7f);
         parked_ = addSprite("soft.png", {10000, 10000});
+        addSprite("quadrants.png", {122, 60});  // reaches a few points into where the arrow goes last
     }
 
     // The frame drawn whole into a picture of its own.
@@ -85,7 +92,7 @@ protected:
     engine::Sprite* parked_ = nullptr;
 };
 
-TEST_F(KeptPicture, EveryFrameShowsWhatAWholeRedrawShows) {
+TEST_P(KeptPicture, EveryFrameShowsWhatAWholeRedrawShows) {
     struct Step {
         const char* name;
         std::function<void()> change;
@@ -119,6 +126,22 @@ TEST_F(KeptPicture, EveryFrameShowsWhatAWholeRedrawShows) {
         director().step(1.0 / 60);
         ASSERT_EQ(differingBytes(kept_->readOutput(), reference()), 0) << "frame " << frame << " of the jump";
     }
+    // What the host draws over a frame is gone with the next change.
+    SDL_SetRenderDrawBlendMode(kept_->sdl(), SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(kept_->sdl(), 40, 20, 60, 220);
+    const SDL_Rect banner{0, 0, kSide, 40};
+    SDL_RenderFillRect(kept_->sdl(), &banner);
+    kept_->drawnOver();
+    director().step(1.0 / 60);
+    EXPECT_FALSE(director().frameShown()) << "nothing changed: the frame with the banner stays";
+    arrow_->setPosition({500, 500});
+    director().step(1.0 / 60);
+    EXPECT_EQ(differingBytes(kept_->readOutput(), reference()), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Pictures, KeptPicture, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "InTheBackBuffer" : "InATexture");
+                         });
 
 }  // namespace

@@ -9,7 +9,9 @@ frame the window shows at that moment (the kept picture as it was put on the
 window, with the host's overlay), so the two runs' screenshots must be the same
 to the byte, and so must their final dumps. Each run has a data and pictures
 folder of its own; the pair starts together, so a shared picture's banner (which
-names the wall-clock second) reads the same in both.
+names the wall-clock second) reads the same in both, but for the folder it names:
+a screenshot that differs only in the host's banner band at the top is said so
+and not counted as a difference (the pixels are compared after decoding).
 
     bench/window-screens.py [--build DIR] [--jobs N]
 
@@ -23,7 +25,13 @@ import glob
 import os
 import subprocess
 import sys
+import struct
 import tempfile
+import zlib
+
+# The host's banners at the top of a 768-pixel-high window: up to three lines, each three
+# glyph heights of 7 pixels drawn at twice their size.
+BANNER_ROWS = 3 * 7 * 2 * 3
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -50,6 +58,47 @@ def launch(game, assets, replay, env, folder, whole):
                             env=run_env, cwd=folder, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
 
 
+def pixels(path):
+    """Rows of RGBA bytes of an 8-bit RGBA PNG, every row filter undone."""
+    with open(path, "rb") as f:
+        data = f.read()
+    pos, idat, width, height = 8, b"", 0, 0
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            width, height = struct.unpack(">II", body[:8])
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    raw, stride, rows, previous = zlib.decompress(idat), width * 4, [], bytearray(width * 4)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            left = line[i - 4] if i >= 4 else 0
+            up, corner = previous[i], previous[i - 4] if i >= 4 else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 255
+            elif kind == 2:
+                line[i] = (line[i] + up) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 255
+            elif kind == 4:
+                p = left + up - corner
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
+        rows.append(bytes(line))
+        previous = line
+    return rows
+
+
+def differing_rows(a, b):
+    rows_a, rows_b = pixels(a), pixels(b)
+    if len(rows_a) != len(rows_b):
+        return None
+    return [y for y, (ra, rb) in enumerate(zip(rows_a, rows_b)) if ra != rb]
+
+
 def check(game, assets, replay, env, scratch):
     name = os.path.basename(replay)
     folders = [os.path.join(scratch, name, mode) for mode in ("part", "whole")]
@@ -58,13 +107,23 @@ def check(game, assets, replay, env, scratch):
     if any(run.returncode != 0 for run in runs):
         return name, False, "a run failed: " + " | ".join(e.strip() for e in errors)
     shots = sorted(os.path.basename(p) for p in glob.glob(os.path.join(folders[0], "*.png")))
-    differing = [s for s in shots if not filecmp.cmp(os.path.join(folders[0], s), os.path.join(folders[1], s), False)]
+    differing, banner_only = [], []
+    for shot in shots:
+        a, b = os.path.join(folders[0], shot), os.path.join(folders[1], shot)
+        if filecmp.cmp(a, b, False):
+            continue
+        rows = differing_rows(a, b)
+        if rows is not None and rows and max(rows) < BANNER_ROWS:
+            banner_only.append(shot)
+        else:
+            differing.append(shot)
     if not filecmp.cmp(os.path.join(folders[0], "final.json"), os.path.join(folders[1], "final.json"), False):
         differing.append("final.json")
     if differing:
         return name, False, "%d of %d screenshots the same; differ: %s" % (len(shots) - len(differing), len(shots),
                                                                            ", ".join(differing))
-    return name, True, "%d screenshots and the final dump the same to the byte" % len(shots)
+    note = "; only the banner naming each run's folder differs in " + ", ".join(banner_only) if banner_only else ""
+    return name, True, "%d screenshots and the final dump the same to the byte%s" % (len(shots) - len(banner_only), note)
 
 
 def main():

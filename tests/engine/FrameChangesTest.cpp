@@ -8,6 +8,7 @@
 #include "engine/DrawList.h"
 
 #include <functional>
+#include <ostream>
 
 using namespace engine;
 using enginetest::CoreTest;
@@ -91,6 +92,8 @@ struct Change {
     const char* name;
     std::function<void(Scene& scene, Sprite& sprite)> make;
 };
+
+void PrintTo(const Change& change, std::ostream* out) { *out << change.name; }
 
 const Change kChanges[] = {
     {"moved", [](Scene&, Sprite& s) { s.setPosition({210, 200}); }},

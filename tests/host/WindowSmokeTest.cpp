@@ -224,9 +224,10 @@ TEST(WindowSmoke, AReplayInAWindowEndsAsHeadlessAndNotesEveryFrame) {
             EXPECT_TRUE(f[key].is_number()) << key << " of frame " << i;
         ASSERT_TRUE(f["presented"].is_boolean()) << "frame " << i;
         const bool presented = f["presented"].get<bool>();
+        // Reading a missing key of a const record is not allowed: ask first.
         for (const char* key : {"presentGapMs", "presentedAt"})
-            EXPECT_EQ(f[key].is_number(), presented) << key << " of frame " << i;
-        EXPECT_EQ(f["afterIdle"].is_boolean(), presented) << "frame " << i;
+            EXPECT_EQ(f.contains(key) && f[key].is_number(), presented) << key << " of frame " << i;
+        EXPECT_EQ(f.contains("afterIdle") && f["afterIdle"].is_boolean(), presented) << "frame " << i;
         if (f["scene"] == "SplashActivity") {
             ++splashBeats;
             splashPresents += presented ? 1 : 0;

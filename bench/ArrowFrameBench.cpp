@@ -2,7 +2,8 @@
 // costs redrawn in part into the kept picture (the arrow's areas; a picture kept in
 // a texture is then copied onto the window), against the frame drawn whole as the
 // reference (into the texture, or onto the window), and drawn whole straight onto
-// the window as every frame was before pictures were kept. The stage is MakeOver_1 waiting for its first touch, after its fade. A
+// the window as every frame was before pictures were kept; and, for drivers whose
+// buffers flip, redrawn in part into a picture kept in a texture. The stage is MakeOver_1 waiting for its first touch, after its fade. A
 // frame is the game's step and its drawing, finished by the GL driver; the present
 // (the same for all three) is not counted.
 //
@@ -38,6 +39,7 @@ struct Mode {
     const char* name;
     bool keep;
     bool whole;
+    bool inBackBuffer = true;
     std::vector<double> times{};
 };
 
@@ -71,12 +73,15 @@ int main(int argc, char** argv) {
 
     Mode modes[] = {{"redrawn in part into the kept picture", true, false},
                     {"drawn whole as the reference", true, true},
-                    {"drawn whole onto the window", false, false}};
+                    {"drawn whole onto the window", false, false},
+                    {"redrawn in part into a texture picture", true, false, false}};
     constexpr int kBlock = 60;
     int partial = 0, shown = 0;
+    renderer.keepPicture(true);
+    const char* where = renderer.picturesInBackBuffer() ? "in the back buffer" : "in a texture";
     for (int done = 0; done < frames; done += kBlock) {
         for (Mode& mode : modes) {
-            renderer.keepPicture(mode.keep, mode.whole);
+            renderer.keepPicture(mode.keep, mode.whole, mode.inBackBuffer);
             h.frame();  // the first frame after a switch is drawn whole: not timed
             finish();
             for (int i = 1; i < kBlock; ++i) {
@@ -92,12 +97,13 @@ int main(int argc, char** argv) {
         }
     }
     std::printf("renderer: %s, the kept picture %s; MakeOver_1 waiting for its first touch: %d of %d frames changed\n",
-                renderer.name(), renderer.picturesInBackBuffer() ? "in the back buffer" : "in a texture", shown,
-                partial);
+                renderer.name(), where, shown, partial);
     for (const Mode& mode : modes)
         std::printf("frame %-40s median of %zu: %.3f ms\n", mode.name, mode.times.size(), median(mode.times));
     const double ratio = median(modes[2].times) > 0 ? median(modes[0].times) / median(modes[2].times) : 0.0;
     std::printf("in part / whole onto the window: %.2f (goal <= 0.25)%s\n", ratio, ratio <= 0.25 ? "" : "  ** over goal **");
+    std::printf("(where a present leaves no back buffer to draw on, the picture is a texture copied onto the window:"
+                " %.2f)\n", median(modes[2].times) > 0 ? median(modes[3].times) / median(modes[2].times) : 0.0);
     director.setRenderer(nullptr);
     return 0;
 }

@@ -1,6 +1,8 @@
 #include "Director.h"
 
 #include "Context.h"
+#include "DamageArea.h"
+#include "DrawList.h"
 #include "Layer.h"
 #include "Menu.h"
 #include "Renderer.h"
@@ -15,6 +17,9 @@ namespace engine {
 namespace {
 
 constexpr double kFadeEpsilon = 1e-6;
+constexpr Color kClear{0, 0, 0, 255};
+// Past this share of the output, a frame is drawn whole: one pass costs less than many.
+constexpr float kWholeFrameShare = 0.6f;
 enum Phase { kBegan, kMoved, kEnded, kCancelled };
 
 // Pre-order, children in drawing order.
@@ -58,7 +63,10 @@ struct Director::Fade {
     double elapsed = 0.0;
 };
 
-Director::Director() : context_(Context::exists() ? &Context::current() : nullptr) {}
+Director::Director()
+    : context_(Context::exists() ? &Context::current() : nullptr),
+      next_(std::make_unique<DrawList>()),
+      last_(std::make_unique<DrawList>()) {}
 
 Director::~Director() { end(); }
 
@@ -91,11 +99,13 @@ Vec2 Director::convertToGL(Vec2 viewPoint) const {
 }
 
 void Director::setGLDefaultValues() {
+    lastValid_ = false;  // a new surface shows nothing of the last frame
     if (renderer_) renderer_->setDesignSize(getWinSize());
 }
 
 void Director::setRenderer(Renderer* renderer) {
     renderer_ = renderer;
+    lastValid_ = false;
     if (renderer_) renderer_->setDesignSize(getWinSize());
     // Pictures larger than the renderer's textures are refused before anything decodes them.
     if (Context::exists()) Context::current().textures().setRendererLimit(renderer_ ? renderer_->largestTextureSide() : 0);
@@ -178,15 +188,33 @@ void Director::step(double dt) {
             if (fade_->elapsed >= fade_->duration - kFadeEpsilon) finishFade();
         }
     }
-    if (renderer_ && drawsFrames_) drawScene();
+    shown_ = false;
+    if (renderer_ && drawsFrames_) drawChanges();
     ++frames_;
 }
 
 void Director::drawScene() {
     if (!renderer_) return;
-    Renderer& r = *renderer_;
+    record();
+    drawWhole();
+}
+
+void Director::showFrameAgain() {
+    if (!renderer_) return;
+    if (lastValid_ && renderer_->keepsPicture()) {
+        renderer_->showPicture();
+        shown_ = true;
+        redisplay_ = false;
+        return;
+    }
+    drawScene();
+}
+
+void Director::record() {
+    renderer_->setDesignSize(getWinSize());
+    DrawList& r = *next_;
     r.setDesignSize(getWinSize());
-    r.beginFrame(Color{0, 0, 0, 255});
+    r.beginFrame(kClear);
     if (fade_) {
         const double half = fade_->duration * 0.5;
         const double e = fade_->elapsed;
@@ -207,6 +235,50 @@ void Director::drawScene() {
         if (running_) visitScene(r, *running_, 1.0f);
     }
     r.endFrame();
+}
+
+void Director::drawChanges() {
+    Renderer& r = *renderer_;
+    record();
+    if (!lastValid_ || !r.outputIntact()) {
+        drawWhole();
+        return;
+    }
+    const Size size = getWinSize();
+    DamageArea damage({0, 0, size.width, size.height});
+    next_->changesFrom(*last_, damage);
+    if (damage.empty()) {
+        std::swap(next_, last_);  // the same pictures, under the newest identities
+        if (redisplay_) showFrameAgain();
+        else r.idleFrame();
+        return;
+    }
+    if (!r.keepsPicture() || damage.share() > kWholeFrameShare) {
+        drawWhole();
+        return;
+    }
+    r.beginPartialFrame();
+    for (const Rect& area : damage.rects()) {
+        r.redrawArea(area, kClear);
+        next_->drawInto(r, area);
+    }
+    r.endFrame();
+    frameDrawn();
+}
+
+void Director::drawWhole() {
+    Renderer& r = *renderer_;
+    r.beginFrame(kClear);
+    next_->drawInto(r);
+    r.endFrame();
+    frameDrawn();
+}
+
+void Director::frameDrawn() {
+    std::swap(next_, last_);
+    lastValid_ = true;
+    shown_ = true;
+    redisplay_ = false;
 }
 
 void Director::visitScene(Renderer& r, Node& scene, float opacity) {

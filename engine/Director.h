@@ -8,6 +8,15 @@
 // one gets onEnter); unless paused, game time advances (timers, actions, fade);
 // the frame is drawn when a renderer is set (also while paused).
 //
+// A frame that would look the same as the last one drawn is not drawn: each frame
+// is first recorded (DrawList) and compared with the last. When nothing differs the
+// renderer gets an idle frame and frameShown() is false, so a host presents nothing.
+// When something does, a renderer that keeps a picture of the last frame redraws
+// only the areas that changed (unless they cover most of the output); any other
+// renderer draws the frame whole. A frame is drawn whole when the renderer's output
+// no longer shows the last one; redisplay() puts it on the output at the next frame
+// even when nothing changed (the host drew over it, or the window was exposed).
+//
 // Fade of d seconds: at the switch the old scene is paused (onExit) but kept for
 // drawing, the new one enters at once (its timers run during the fade). For d/2
 // the old scene is drawn under black going from clear to full, then the new scene
@@ -35,6 +44,7 @@
 namespace engine {
 
 class Context;
+class DrawList;
 class Renderer;
 class Scene;
 class Node;
@@ -89,9 +99,16 @@ public:
     // Headless runs that look at no frame (tests, fast replays) skip drawing them;
     // render-to-texture still draws with the renderer.
     void setDrawsFrames(bool draws) { drawsFrames_ = draws; }
-    bool drawsFrames() const { return drawsFrames_; }
-    // Draws the current frame (also used while paused).
+    // Draws the current frame whole (also used while paused).
     void drawScene();
+    // True when the last step put a frame on the output (drew it or showed it again):
+    // a host presents only those.
+    bool frameShown() const { return shown_; }
+    // The next step puts its frame on the output even when nothing in it changed.
+    void redisplay() { redisplay_ = true; }
+    // Puts the last frame on the output again now (to read its pixels): the kept
+    // picture when the renderer keeps one, else the frame drawn whole.
+    void showFrameAgain();
     // The scene the last drawScene drew (during the first half of a fade, the old
     // one); only to compare and read right after drawing: it may be gone since.
     Scene* drawnScene() const { return drawn_; }
@@ -112,6 +129,12 @@ private:
     void finishFade();
     void dispatchTouches(int phase, const std::vector<Touch>& touches);
     void visitScene(Renderer& r, Node& scene, float opacity);
+    // Records the current frame into next_.
+    void record();
+    // Draws next_ whole, or only where it differs from last_, or not at all.
+    void drawChanges();
+    void drawWhole();
+    void frameDrawn();
     // Hands a renderer that decodes ahead the textures the scene's first frame shows.
     void prepare(Node& scene);
 
@@ -127,6 +150,11 @@ private:
     bool animating_ = true;
     bool displayStats_ = false;
     bool drawsFrames_ = true;
+    bool shown_ = false;
+    bool redisplay_ = false;
+    // The frame being drawn and the last one drawn (lastValid_: there is one).
+    std::unique_ptr<DrawList> next_, last_;
+    bool lastValid_ = false;
     double interval_ = 1.0 / 60.0;
     double totalTime_ = 0.0;
     unsigned long frames_ = 0;

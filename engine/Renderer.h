@@ -64,6 +64,23 @@ public:
     // hands them, as soon as a scene is made, the textures its first frame shows.
     virtual bool decodesAhead() const { return false; }
     virtual void prepare(const std::shared_ptr<Texture>&) {}
+
+    // [SECTION] frames that change only part of the output
+    // False once the output may no longer show the last frame drawn (a new output
+    // size or viewport, a lost surface): the next frame is drawn whole.
+    virtual bool outputIntact() const { return true; }
+    // True when the renderer keeps a picture of the last frame that a frame can draw
+    // over: then beginPartialFrame, for each changed area redrawArea and the quads
+    // that reach into it, and endFrame give the pixels a whole frame would.
+    virtual bool keepsPicture() const { return false; }
+    virtual void beginPartialFrame() {}
+    // Clears `area` (design points, taken out to whole pixels) to `clear` and keeps
+    // what is drawn next inside it, until the next area or endFrame.
+    virtual void redrawArea(const Rect& /*area*/, Color /*clear*/) {}
+    // Puts the kept picture on the output again, as endFrame does.
+    virtual void showPicture() {}
+    // A frame that draws nothing: time for the renderer's own work between frames.
+    virtual void idleFrame() {}
 };
 
 }  // namespace engine

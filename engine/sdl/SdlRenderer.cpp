@@ -1,4 +1,4 @@
-// Sections: texture handles | frame | textures | render targets | mapping
+// Sections: texture handles | frame | kept picture | textures | render targets | mapping
 
 #include "SdlRenderer.h"
 
@@ -90,6 +90,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool owns, SDL_Surface* surface
 SdlRenderer::~SdlRenderer() {
     decodeAhead_.reset();
     if (target_) SDL_DestroyTexture(target_);
+    if (picture_) SDL_DestroyTexture(picture_);
     if (fillTexture_) SDL_DestroyTexture(fillTexture_);
     for (TextureHandle* handle : textures_->live) {
         if (handle->texture) SDL_DestroyTexture(handle->texture);
@@ -104,15 +105,22 @@ SdlRenderer::~SdlRenderer() {
 // [SECTION] frame
 void SdlRenderer::beginFrame(Color clear) {
     counts_ = {};
-    if (decodeAhead_) {
-        for (DecodeAhead::Ready& ready : decodeAhead_->takeReady(kUploadsPerFrame, kUploadPixelsPerFrame)) {
-            if (ready.texture->handle()) continue;  // drawn meanwhile by another way
-            if (upload(*ready.texture, std::move(ready.image))) ++counts_.uploads;
-        }
-    }
-    applyViewport();  // which lifts any clip, so the clear reaches every pixel
+    uploadDecoded();
+    SDL_GetRendererOutputSize(renderer_, &drawnW_, &drawnH_);
+    if (!bindPicture()) applyViewport();  // which lifts any clip, so the clear reaches every pixel
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer_);
+    lastClear_ = clear;
+    intact_ = true;
+    overlaid_ = false;
+}
+
+void SdlRenderer::uploadDecoded() {
+    if (!decodeAhead_) return;
+    for (DecodeAhead::Ready& ready : decodeAhead_->takeReady(kUploadsPerFrame, kUploadPixelsPerFrame)) {
+        if (ready.texture->handle()) continue;  // drawn meanwhile by another way
+        if (upload(*ready.texture, std::move(ready.image))) ++counts_.uploads;
+    }
 }
 
 void SdlRenderer::drawTexture(Texture& texture, const Vec2 corners[4], float alpha) {
@@ -126,7 +134,7 @@ void SdlRenderer::drawTexture(Texture& texture, const Vec2 corners[4], float alp
     TextureHandle* handle = textureFor(texture);
     if (!handle || !handle->texture) return;
     SDL_Texture* sdlTexture = handle->texture;
-    if (!clipTo(*handle, corners)) return;  // its visible part falls outside the output
+    if (!clipTo(*handle, corners)) return;  // its visible part falls outside the output (or the area)
     const SDL_BlendMode blend = handle->opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     if (blend != handle->blend) {
         SDL_SetTextureBlendMode(sdlTexture, blend);
@@ -154,6 +162,7 @@ void SdlRenderer::drawTexture(Texture& texture, const Vec2 corners[4], float alp
 }
 
 bool SdlRenderer::clipTo(const TextureHandle& handle, const Vec2 corners[4]) {
+    if (areaClip_ && (areaClip_->w <= 0 || areaClip_->h <= 0)) return false;
     if (!handle.clipped) {
         setClip(nullptr);
         return true;
@@ -177,11 +186,14 @@ bool SdlRenderer::clipTo(const TextureHandle& handle, const Vec2 corners[4]) {
     SDL_Rect inside;
     if (!(maxX >= 0.0f && minX <= w && maxY >= 0.0f && minY <= h) || !SDL_IntersectRect(&box, &output, &inside))
         return false;
+    if (areaClip_ && !SDL_IntersectRect(&inside, &*areaClip_, &inside)) return false;
     setClip(&inside);
     return true;
 }
 
+// No rect: the area a partial frame redraws, or none.
 void SdlRenderer::setClip(const SDL_Rect* rect) {
+    if (!rect && areaClip_) rect = &*areaClip_;
     if (!rect && !clip_) return;
     if (rect && clip_ && SDL_RectEquals(rect, &*clip_)) return;
     SDL_RenderSetClipRect(renderer_, rect);
@@ -190,6 +202,7 @@ void SdlRenderer::setClip(const SDL_Rect* rect) {
 
 void SdlRenderer::fillOutput(Color color) {
     if (color.a == 0) return;
+    if (areaClip_ && (areaClip_->w <= 0 || areaClip_->h <= 0)) return;
     setClip(nullptr);
     if (shareShaders_) {
         fillWithTexture(color);
@@ -200,19 +213,23 @@ void SdlRenderer::fillOutput(Color color) {
     SDL_RenderFillRect(renderer_, nullptr);
 }
 
+bool SdlRenderer::makeFillTexture() {
+    if (fillTexture_) return true;
+    DecodedImage white;
+    white.pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, 3, 3, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!white.pixels) return false;
+    SDL_FillRect(white.pixels.get(), nullptr, 0xFFFFFFFFu);
+    white.visible = {0, 0, 3, 3};
+    TextureHandle shape;
+    bool blank = false;
+    fillTexture_ = makeTexture(white, shape, blank);
+    if (!fillTexture_) return false;
+    SDL_SetTextureBlendMode(fillTexture_, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
 void SdlRenderer::fillWithTexture(Color color) {
-    if (!fillTexture_) {
-        DecodedImage white;
-        white.pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, 3, 3, 32, SDL_PIXELFORMAT_ARGB8888));
-        if (!white.pixels) return;
-        SDL_FillRect(white.pixels.get(), nullptr, 0xFFFFFFFFu);
-        white.visible = {0, 0, 3, 3};
-        TextureHandle shape;
-        bool blank = false;
-        fillTexture_ = makeTexture(white, shape, blank);
-        if (!fillTexture_) return;
-        SDL_SetTextureBlendMode(fillTexture_, SDL_BLENDMODE_BLEND);
-    }
+    if (!makeFillTexture()) return;
     SDL_Rect area{0, 0, targetW_, targetH_};
     if (!target_) SDL_RenderGetViewport(renderer_, &area);
     const float w = static_cast<float>(area.w), h = static_cast<float>(area.h);
@@ -224,12 +241,22 @@ void SdlRenderer::fillWithTexture(Color color) {
 }
 
 void SdlRenderer::endFrame() {
+    areaClip_.reset();
+    if (pictureBound_) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        pictureBound_ = false;
+        applyViewport();
+        copyPicture();
+    }
     setClip(nullptr);  // whatever draws on the output next (the host's overlay) draws all of it
     if (surface_) SDL_RenderFlush(renderer_);
     else if (present_) SDL_RenderPresent(renderer_);
 }
 
-void SdlRenderer::invalidateStateCache() { applyViewport(); }
+void SdlRenderer::invalidateStateCache() {
+    intact_ = false;
+    applyViewport();
+}
 
 int SdlRenderer::largestTextureSide() const {
     SDL_RendererInfo info;
@@ -243,6 +270,151 @@ int SdlRenderer::largestTextureSide() const {
 const char* SdlRenderer::name() const {
     SDL_RendererInfo info;
     return SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "unknown";
+}
+
+// [SECTION] kept picture
+void SdlRenderer::keepPicture(bool on, bool wholeFrames, bool inBackBuffer) {
+    keepPicture_ = on && !surface_;
+    wholeFrames_ = wholeFrames;
+    intact_ = false;
+    if (keepPicture_ && inBackBuffer && !backBufferTried_) {
+        backBufferTried_ = true;
+        backBufferSurvives_ = backBufferSurvivesPresents();
+    }
+    backBufferKept_ = keepPicture_ && inBackBuffer && backBufferSurvives_;
+    if (!on && picture_) {
+        SDL_DestroyTexture(picture_);
+        picture_ = nullptr;
+    }
+}
+
+// Three presents of three colours, each read back from the back buffer after its
+// present: a driver that presents by copying keeps it (GL on a software rasteriser
+// does), one that flips between buffers hands back another.
+bool SdlRenderer::backBufferSurvivesPresents() {
+    if (surface_ || target_) return false;
+    static constexpr Color kMarks[] = {{1, 2, 3, 255}, {4, 5, 6, 255}, {7, 8, 9, 255}};
+    SDL_RenderSetViewport(renderer_, nullptr);
+    bool kept = true;
+    for (const Color& mark : kMarks) {
+        SDL_SetRenderDrawColor(renderer_, mark.r, mark.g, mark.b, mark.a);
+        SDL_RenderClear(renderer_);
+        SDL_RenderPresent(renderer_);
+        std::uint8_t pixel[4] = {};
+        const SDL_Rect corner{0, 0, 1, 1};
+        kept = kept && SDL_RenderReadPixels(renderer_, &corner, SDL_PIXELFORMAT_RGBA32, pixel, 4) == 0 &&
+               pixel[0] == mark.r && pixel[1] == mark.g && pixel[2] == mark.b;
+    }
+    applyViewport();
+    return kept;
+}
+
+void SdlRenderer::drawnOver() {
+    if (backBufferKept_) overlaid_ = true;
+}
+
+bool SdlRenderer::outputIntact() const {
+    if (!intact_ || target_) return false;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w == drawnW_ && h == drawnH_;
+}
+
+bool SdlRenderer::keepsPicture() const {
+    if (!keepPicture_ || wholeFrames_ || !outputIntact()) return false;
+    return backBufferKept_ ? !overlaid_ : picture_ != nullptr;
+}
+
+SDL_Rect SdlRenderer::windowArea() const {
+    if (viewport_.w > 0 && viewport_.h > 0) return viewport_;
+    SDL_Rect area{0, 0, 0, 0};
+    SDL_GetRendererOutputSize(renderer_, &area.w, &area.h);
+    return area;
+}
+
+bool SdlRenderer::bindPicture() {
+    if (!keepPicture_ || backBufferKept_ || surface_ || target_) return false;
+    const SDL_Rect area = windowArea();
+    int w = 0, h = 0;
+    if (picture_) SDL_QueryTexture(picture_, nullptr, nullptr, &w, &h);
+    if (!picture_ || w != area.w || h != area.h) {
+        if (picture_) SDL_DestroyTexture(picture_);
+        intact_ = false;
+        picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, area.w, area.h);
+        if (!picture_) {
+            sdlLog("the picture of the window could not be made (frames are drawn whole): %s", SDL_GetError());
+            keepPicture_ = false;
+            return false;
+        }
+        SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(picture_, SDL_ScaleModeNearest);
+    }
+    if (SDL_SetRenderTarget(renderer_, picture_) != 0) {
+        sdlLog("the picture of the window could not be bound (frames are drawn whole): %s", SDL_GetError());
+        keepPicture(false);
+        return false;
+    }
+    pictureBound_ = true;
+    applyViewport();
+    return true;
+}
+
+void SdlRenderer::beginPartialFrame() {
+    counts_ = {};
+    uploadDecoded();
+    if (!bindPicture()) applyViewport();
+}
+
+void SdlRenderer::redrawArea(const Rect& area, Color clear) {
+    areaClip_.reset();
+    setClip(nullptr);
+    // Whole pixels around the area, inside the output (y runs down on the output).
+    const SDL_FPoint a = toOutput({area.minX(), area.maxY()});
+    const SDL_FPoint b = toOutput({area.maxX(), area.minY()});
+    const float w = static_cast<float>(areaW_), h = static_cast<float>(areaH_);
+    const int x0 = static_cast<int>(std::floor(std::clamp(std::min(a.x, b.x), 0.0f, w)));
+    const int y0 = static_cast<int>(std::floor(std::clamp(std::min(a.y, b.y), 0.0f, h)));
+    const int x1 = static_cast<int>(std::ceil(std::clamp(std::max(a.x, b.x), 0.0f, w)));
+    const int y1 = static_cast<int>(std::ceil(std::clamp(std::max(a.y, b.y), 0.0f, h)));
+    if (x1 <= x0 || y1 <= y0) {
+        areaClip_ = SDL_Rect{0, 0, 0, 0};  // nothing of it on the output: nothing is drawn
+        return;
+    }
+    areaClip_ = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+    setClip(nullptr);
+    clearArea(clear);
+}
+
+// Sets the area's pixels to `clear` exactly, as a clear of the whole output would.
+void SdlRenderer::clearArea(Color clear) {
+    if (shareShaders_ && makeFillTexture()) {
+        SDL_SetTextureBlendMode(fillTexture_, SDL_BLENDMODE_NONE);
+        fillWithTexture(clear);
+        SDL_SetTextureBlendMode(fillTexture_, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderFillRect(renderer_, nullptr);
+}
+
+void SdlRenderer::showPicture() {
+    if (!keepsPicture()) return;
+    if (backBufferKept_) {  // the window's buffer is the picture
+        if (present_) SDL_RenderPresent(renderer_);
+        return;
+    }
+    applyViewport();
+    copyPicture();
+    setClip(nullptr);
+    if (present_) SDL_RenderPresent(renderer_);
+}
+
+void SdlRenderer::copyPicture() {
+    SDL_SetRenderDrawColor(renderer_, lastClear_.r, lastClear_.g, lastClear_.b, lastClear_.a);
+    SDL_RenderClear(renderer_);  // the bars around the viewport
+    const SDL_Rect inViewport{0, 0, areaW_, areaH_};
+    SDL_RenderCopy(renderer_, picture_, nullptr, &inViewport);
 }
 
 // [SECTION] textures
@@ -414,12 +586,15 @@ Image SdlRenderer::readOutput() {
 
 // [SECTION] mapping
 void SdlRenderer::setDesignSize(Size design) {
+    if (!(design == design_)) intact_ = false;
     design_ = design;
     applyViewport();
 }
 
 void SdlRenderer::setViewport(int x, int y, int w, int h) {
-    viewport_ = {x, y, w, h};
+    const SDL_Rect viewport{x, y, w, h};
+    if (!SDL_RectEquals(&viewport, &viewport_)) intact_ = false;
+    viewport_ = viewport;
     applyViewport();
 }
 
@@ -439,7 +614,8 @@ void SdlRenderer::applyViewport() {
     SDL_GetRendererOutputSize(renderer_, &area.w, &area.h);
     const bool letterboxed = viewport_.w > 0 && viewport_.h > 0;
     if (letterboxed) area = viewport_;
-    SDL_RenderSetViewport(renderer_, letterboxed ? &viewport_ : nullptr);
+    // The kept picture is the viewport's area alone, mapped as the viewport would be.
+    SDL_RenderSetViewport(renderer_, letterboxed && !pictureBound_ ? &viewport_ : nullptr);
     scaleX_ = design_.width > 0 ? area.w / design_.width : 1.0f;
     scaleY_ = design_.height > 0 ? area.h / design_.height : 1.0f;
     flipY_ = static_cast<float>(area.h);

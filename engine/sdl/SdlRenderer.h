@@ -13,6 +13,20 @@
 // for a shader compile, and a quad fills only the pixels where its picture is not
 // fully transparent, so transparent margins cost no fill (ShaderSharingPixels).
 //
+// Kept picture (keepPicture, window renderers): frames are drawn into a picture
+// that persists between them, so a frame may redraw only the areas that changed:
+// each is cleared, then drawn with everything clipped to it. GL clips without
+// moving a pixel, so such a frame holds the very pixels of the frame drawn whole.
+// The picture is the window's own back buffer when a present leaves it as it was
+// (checked once, by reading it back after presents: GL on a software rasteriser
+// presents by copying); what the host draws over a frame then stays in it, so after
+// drawnOver() the next changed frame is drawn whole. Otherwise (the buffers flip)
+// the picture is a texture of the viewport's size copied onto the window at
+// endFrame; a quad drawn into a texture may filter a sample on a texel edge one
+// step apart from the window, so whole frames wanted as a reference are drawn into
+// that texture too. SDL's software renderer clips by moving the quads' pixels, so a
+// surface renderer keeps no picture.
+//
 // Render targets: SDL's blend on a target cleared to transparent accumulates
 // premultiplied colour; endTarget divides it back out, so the image holds straight
 // alpha (a half-transparent red sprite on a clear target reads as red at half
@@ -57,6 +71,25 @@ public:
     int largestTextureSide() const override;
     bool decodesAhead() const override { return decodeAhead_ != nullptr; }
     void prepare(const std::shared_ptr<Texture>& texture) override;
+    bool outputIntact() const override;
+    bool keepsPicture() const override;
+    void beginPartialFrame() override;
+    void redrawArea(const Rect& area, Color clear) override;
+    void showPicture() override;
+    void idleFrame() override {
+        counts_ = {};
+        uploadDecoded();
+    }
+
+    // Draws frames into a kept picture from now on (see above); off by default. With
+    // `wholeFrames` every changed frame is drawn whole into it: the reference that
+    // frames redrawn in part must match. `inBackBuffer` false keeps it in a texture
+    // even where the back buffer would do.
+    void keepPicture(bool on, bool wholeFrames = false, bool inBackBuffer = true);
+    // The host drew over the frame on the output (its overlay).
+    void drawnOver();
+    // The kept picture is the window's back buffer (see above).
+    bool picturesInBackBuffer() const { return backBufferKept_; }
 
     // Decodes prepared images on `workers` threads from now on (0: stops doing so).
     void decodeAhead(unsigned workers);
@@ -91,6 +124,17 @@ public:
     struct Textures;
 
 private:
+    // Uploads a few images decoded ahead (at the start of each frame, drawn or not).
+    void uploadDecoded();
+    // On a window keeping a picture: binds the picture (made anew at the viewport's
+    // size when that changed); false when drawing goes straight to the output.
+    bool bindPicture();
+    // Copies the kept picture into the viewport, the bars around it cleared.
+    void copyPicture();
+    // The viewport's area on the window, in output pixels.
+    SDL_Rect windowArea() const;
+    void clearArea(Color clear);
+    bool backBufferSurvivesPresents();
     TextureHandle* textureFor(Texture& texture);
     TextureHandle* upload(Texture& texture, DecodedImage image);
     // The SDL texture of decoded pixels; on GL laid out by ShaderSharingPixels (here
@@ -104,6 +148,7 @@ private:
     void setClip(const SDL_Rect* rect);  // null: none
     // The fill as a textured quad, so that it shares the textures' shader.
     void fillWithTexture(Color color);
+    bool makeFillTexture();  // white, made on first use
     void applyViewport();
     SDL_FPoint toOutput(Vec2 designPoint) const;
 
@@ -117,6 +162,7 @@ private:
     float scaleX_ = 1.0f, scaleY_ = 1.0f, flipY_ = 768.0f;
     int areaW_ = 0, areaH_ = 0;           // the viewport's (or the bound target's) pixels
     std::optional<SDL_Rect> clip_;        // the clip set on SDL's renderer
+    std::optional<SDL_Rect> areaClip_;    // the area a partial frame redraws now: every clip lies in it
     SDL_Texture* target_ = nullptr;
     SDL_Texture* previousTarget_ = nullptr;
     int targetW_ = 0, targetH_ = 0;
@@ -125,6 +171,17 @@ private:
     SDL_Texture* fillTexture_ = nullptr;  // white, for fills while shaders are shared
     std::unique_ptr<DecodeAhead> decodeAhead_;
     FrameCounts counts_;
+    bool keepPicture_ = false;
+    bool wholeFrames_ = false;
+    bool backBufferTried_ = false;
+    bool backBufferSurvives_ = false;  // found out once, the first time a picture is kept
+    bool backBufferKept_ = false;  // the back buffer is the picture
+    bool overlaid_ = false;        // the host drew over the picture in the back buffer
+    SDL_Texture* picture_ = nullptr;  // a window's kept picture
+    bool pictureBound_ = false;       // frames draw into picture_ now
+    bool intact_ = false;             // the output (or picture) holds the last frame drawn
+    int drawnW_ = 0, drawnH_ = 0;     // the output's size when it was last drawn whole
+    Color lastClear_{0, 0, 0, 255};
 };
 
 }  // namespace engine::sdl

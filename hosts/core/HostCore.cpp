@@ -46,6 +46,8 @@ void HostCore::tick(double seconds) {
 
 bool HostCore::isAnimating() const { return game_->engine().director().isAnimating(); }
 
+bool HostCore::frameShown() const { return isAnimating() && game_->engine().director().frameShown(); }
+
 // [SECTION] inputs
 void HostCore::touch(TouchPhase phase, int id, engine::Vec2 p) { touches(phase, 1, &id, &p.x, &p.y); }
 

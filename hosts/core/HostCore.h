@@ -49,6 +49,9 @@ public:
     double time() const { return time_; }
     // False while the game's frame loop is stopped (in the background): nothing was drawn.
     bool isAnimating() const;
+    // True when the last tick put a frame on the output; a frame that would look the
+    // same as the last one is not drawn, and then there is nothing to present.
+    bool frameShown() const;
 
     // [SECTION] inputs, each taking effect at the next tick
     void touch(TouchPhase phase, int id, engine::Vec2 surfacePixel);

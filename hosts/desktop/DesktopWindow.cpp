@@ -134,6 +134,7 @@ void LiveWindow::handleWindow(const SDL_WindowEvent& w) {
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_FOCUS_GAINED: enterForeground(); break;
         case SDL_WINDOWEVENT_SIZE_CHANGED: refreshArea(); break;
+        case SDL_WINDOWEVENT_EXPOSED: frames_->exposed(); break;
         default: break;
     }
 }

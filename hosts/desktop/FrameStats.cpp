@@ -19,9 +19,9 @@ namespace {
 
 double millis(FrameStats::Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-double monotonicSeconds() {
+double clockSeconds(clockid_t clock) {
     timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
+    clock_gettime(clock, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
@@ -30,6 +30,7 @@ double monotonicSeconds() {
 bool FrameStats::open(const std::string& path, std::string& error) {
     out_.open(path, std::ios::trunc);
     if (!out_) error = "cannot write frame statistics to '" + path + "'";
+    lastCpuSeconds_ = clockSeconds(CLOCK_PROCESS_CPUTIME_ID);
     return static_cast<bool>(out_);
 }
 
@@ -38,29 +39,36 @@ void FrameStats::frameStarts() {
     waited_ = {};
 }
 
-void FrameStats::presented(double gameTime, const engine::Director& director,
-                           const engine::sdl::SdlRenderer& renderer) {
+void FrameStats::beatDone(bool presented, double gameTime, const engine::Director& director,
+                          const engine::sdl::SdlRenderer& renderer) {
     if (!out_.is_open()) return;
     const Clock::time_point now = Clock::now();
+    const double cpu = clockSeconds(CLOCK_PROCESS_CPUTIME_ID);
     const engine::sdl::SdlRenderer::FrameCounts counts = renderer.frameCounts();
     nlohmann::ordered_json record{{"t", gameTime},
+                                  {"presented", presented},
                                   {"ms", millis(now - start_ - waited_)},
-                                  {"presentGapMs", presentedOnce_ ? millis(now - lastPresent_) : 0.0},
+                                  {"cpuMs", (cpu - lastCpuSeconds_) * 1000.0},
                                   {"decodes", counts.decodes},
                                   {"waits", counts.waits},
                                   {"uploads", counts.uploads}};
+    lastCpuSeconds_ = cpu;
     engine::Scene* scene = director.drawnScene();
     record["scene"] = game::sceneName(scene);
-    record["presentedAt"] = monotonicSeconds();
-    if (scene && scene != lastScene_) {
-        auto& shows = record["shows"] = nlohmann::ordered_json::array();
-        for (const auto& texture :
-             engine::SceneTextures::shown(*scene, director.getWinSize()))
-            shows.push_back(texture->file());
+    if (presented) {
+        record["presentGapMs"] = presentedOnce_ ? millis(now - lastPresent_) : 0.0;
+        record["afterIdle"] = presentedOnce_ && !presentedLast_;
+        record["presentedAt"] = clockSeconds(CLOCK_MONOTONIC);
+        if (scene && scene != lastScene_) {
+            auto& shows = record["shows"] = nlohmann::ordered_json::array();
+            for (const auto& texture : engine::SceneTextures::shown(*scene, director.getWinSize()))
+                shows.push_back(texture->file());
+        }
+        lastScene_ = scene;
+        lastPresent_ = now;
+        presentedOnce_ = true;
     }
-    lastScene_ = scene;
-    lastPresent_ = now;
-    presentedOnce_ = true;
+    presentedLast_ = presented;
     out_ << record.dump() << '\n';
     out_.flush();
 }

@@ -145,7 +145,7 @@ const char* HostOptions::usage() {
            "  --headless            no window: needs --replay FILE or --quit-after SECONDS\n"
            "  --replay FILE         replay FILE headless on the virtual clock, 60 frames a second\n"
            "  --window              with --replay: play it in a real window, paced at 60 frames a second\n"
-           "  --frame-stats FILE    write one JSON line per presented frame (time, work, gap, decodes)\n"
+           "  --frame-stats FILE    write one JSON line per frame beat (time, presented, work, CPU, gap, decodes)\n"
            "  --dump FILE           write the final state as JSON\n"
            "  --screenshot FILE     save the last frame as PNG\n"
            "  --quit-after SECONDS  quit after SECONDS of game time\n"

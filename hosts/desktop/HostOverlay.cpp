@@ -31,16 +31,32 @@ int textScale(OverlayArea area) { return std::max(1, area.h / 384); }
 }  // namespace
 
 void HostOverlay::showBanner(std::string text, double seconds) {
+    ++revision_;
     banners_.push_back({std::move(text), seconds});
     if (banners_.size() > kMaxBanners) banners_.erase(banners_.begin());
 }
 
-void HostOverlay::showInterstitial(double seconds) { interstitialLeft_ = seconds; }
+void HostOverlay::showInterstitial(double seconds) {
+    ++revision_;
+    interstitialLeft_ = seconds;
+}
+
+void HostOverlay::setAdBand(bool shown) {
+    if (shown != adBand_) ++revision_;
+    adBand_ = shown;
+}
+
+void HostOverlay::setPromotion(bool shown) {
+    if (shown != promotion_) ++revision_;
+    promotion_ = shown;
+}
 
 void HostOverlay::advance(double seconds) {
+    const bool interstitial = interstitialShowing();
     for (Banner& b : banners_) b.left -= seconds;
-    std::erase_if(banners_, [](const Banner& b) { return b.left <= 0; });
+    if (std::erase_if(banners_, [](const Banner& b) { return b.left <= 0; }) > 0) ++revision_;
     interstitialLeft_ = std::max(0.0, interstitialLeft_ - seconds);
+    if (interstitial != interstitialShowing()) ++revision_;
 }
 
 std::vector<std::string> HostOverlay::banners() const {

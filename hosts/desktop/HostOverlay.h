@@ -22,8 +22,8 @@ public:
     void showBanner(std::string text, double seconds = kBannerSeconds);
     // A dimmed placeholder over the whole game for `seconds`.
     void showInterstitial(double seconds = kInterstitialSeconds);
-    void setAdBand(bool shown) { adBand_ = shown; }
-    void setPromotion(bool shown) { promotion_ = shown; }
+    void setAdBand(bool shown);
+    void setPromotion(bool shown);
     // Game time passes: banners and the interstitial run out.
     void advance(double seconds);
     // Draws over the frame inside `area`.
@@ -32,6 +32,11 @@ public:
     // Banner lines shown now, oldest first.
     std::vector<std::string> banners() const;
     bool interstitialShowing() const { return interstitialLeft_ > 0; }
+    // False when draw() draws nothing.
+    bool showsAnything() const { return adBand_ || promotion_ || interstitialShowing() || !banners_.empty(); }
+    // Counts every change to what draw() shows, so that a host can tell when the
+    // overlay must be put on the output again although the game's frame did not change.
+    unsigned long revision() const { return revision_; }
 
     static constexpr double kBannerSeconds = 4.0;
     static constexpr double kInterstitialSeconds = 2.0;
@@ -53,6 +58,7 @@ private:
     double interstitialLeft_ = 0.0;
     bool adBand_ = false;
     bool promotion_ = false;
+    unsigned long revision_ = 0;
 };
 
 }  // namespace desktop

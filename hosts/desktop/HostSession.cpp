@@ -59,8 +59,14 @@ void HostSession::frame(double dt, double clockAfter, bool draw) {
     clock_ = clockAfter;
     services_->setTime(clock_);
     overlay_.advance(dt);
-    // A stopped frame loop draws nothing; neither does the host then.
-    if (draw && renderer_ && core_.isAnimating()) overlay_.draw(renderer_->sdl(), overlayArea_);
+    // A stopped frame loop draws nothing; neither does the host then. The overlay is
+    // drawn over each frame the game puts on the output, and a changed overlay puts
+    // the frame there again.
+    if (draw && renderer_ && core_.isAnimating()) {
+        engine::Director& director = core_.engine().director();
+        if (!director.frameShown() && overlay_.revision() != overlayShown_) director.showFrameAgain();
+        if (director.frameShown()) drawOverlay();
+    }
     if (config_.demoAds) squeezeAfterSceneChange();
 }
 
@@ -79,8 +85,16 @@ void HostSession::checkGameWrites() {
 
 void HostSession::redraw() {
     if (!renderer_) return;
-    core_.engine().director().drawScene();
-    overlay_.draw(renderer_->sdl(), overlayArea_);
+    core_.engine().director().showFrameAgain();
+    drawOverlay();
+}
+
+void HostSession::drawOverlay() {
+    if (overlay_.showsAnything()) {
+        overlay_.draw(renderer_->sdl(), overlayArea_);
+        renderer_->drawnOver();
+    }
+    overlayShown_ = overlay_.revision();
 }
 
 // The demo banner needs room: each new scene is squeezed once its fade is over.

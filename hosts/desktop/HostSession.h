@@ -54,7 +54,7 @@ public:
     // `draw` false skips drawing the output (on-demand sessions only).
     void frame(double dt, double clockAfter, bool draw = true);
     double time() const { return clock_; }
-    // Draws the current frame again without advancing the game (for a screenshot).
+    // Puts the last frame on the output again without advancing the game (for a screenshot).
     void redraw();
 
     // [SECTION] inputs (recorded when a recorder is attached)
@@ -100,6 +100,7 @@ private:
     void deliverTouch(TouchPhase phase, engine::Vec2 surfacePoint, int id);
     void record(const ReplayEvent& event);
     void squeezeAfterSceneChange();
+    void drawOverlay();
     void checkGameWrites();
 
     HostSessionConfig config_;
@@ -113,6 +114,7 @@ private:
     OverlayArea overlayArea_{};
     double clock_ = 0.0;
     const void* lastScene_ = nullptr;
+    unsigned long overlayShown_ = ~0ul;  // the overlay's revision on the output
 };
 
 }  // namespace desktop

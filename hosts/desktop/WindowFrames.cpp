@@ -11,6 +11,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 
@@ -25,6 +26,11 @@ unsigned decodeWorkers() {
     return std::clamp(cores / 2, 1u, 4u);
 }
 
+bool wholeFrames() {
+    const char* whole = std::getenv("ZV_WHOLE_FRAMES");
+    return whole && std::strcmp(whole, "1") == 0;
+}
+
 }  // namespace
 
 WindowFrames::WindowFrames(engine::sdl::SdlWindow& window, HostSession& session)
@@ -33,6 +39,7 @@ WindowFrames::WindowFrames(engine::sdl::SdlWindow& window, HostSession& session)
       pacer_(session.game().engine().director().getAnimationInterval()),
       audio_(engine::sdl::SdlAudioBackend::openInBackground()) {
     window_.renderer().decodeAhead(decodeWorkers());
+    window_.renderer().keepPicture(true, wholeFrames());
     if (std::strcmp(window_.renderer().name(), "software") != 0)
         glFinish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
 }
@@ -50,18 +57,17 @@ void WindowFrames::frameStarts() { stats_.frameStarts(); }
 void WindowFrames::frameDone() {
     engine::Director& director = session_.game().engine().director();
     pacer_.setInterval(director.getAnimationInterval());
-    if (director.isAnimating()) {
-        finishDrawing();
-        const FrameStats::Clock::time_point drawn = FrameStats::Clock::now();
-        pacer_.waitForNextFrame();
-        stats_.waited(FrameStats::Clock::now() - drawn);
-        SDL_RenderPresent(window_.renderer().sdl());
-        stats_.presented(session_.time(), director, window_.renderer());
-    } else {
-        pacer_.waitForNextFrame();
-    }
+    const bool shown = director.isAnimating() && director.frameShown();
+    if (shown) finishDrawing();
+    const FrameStats::Clock::time_point drawn = FrameStats::Clock::now();
+    pacer_.waitForNextFrame();
+    stats_.waited(FrameStats::Clock::now() - drawn);
+    if (shown) SDL_RenderPresent(window_.renderer().sdl());
+    if (director.isAnimating()) stats_.beatDone(shown, session_.time(), director, window_.renderer());
     takeAudioWhenReady();
 }
+
+void WindowFrames::exposed() { session_.game().engine().director().redisplay(); }
 
 void WindowFrames::finishDrawing() {
     SDL_RenderFlush(window_.renderer().sdl());

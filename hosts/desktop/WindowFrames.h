@@ -3,7 +3,14 @@
 // end, the wait for its deadline, the present, the frame statistics and the sound
 // device once it has opened. Presenting at the deadline, not as soon as drawn,
 // keeps presents one interval apart however the work varies from frame to frame;
-// a frame shows at most one interval after its inputs. The sound device opens on a
+// a frame shows at most one interval after its inputs.
+//
+// Frames are drawn into a picture of the window kept between them, so a frame
+// redraws only what changed in it; a frame that would look the same as the last
+// is neither drawn nor presented, and its beat just waits for the next deadline
+// (timers and inputs still run every beat, and a change shows at the next one).
+// With ZV_WHOLE_FRAMES=1 in the environment, every changed frame is drawn whole
+// into that picture instead: the reference that frames redrawn in part must match. The sound device opens on a
 // thread of its own from the start, so the first frame is presented without
 // waiting for it; the game's audio facade keeps what it was asked meanwhile and
 // hands it to the device when it comes.
@@ -36,9 +43,11 @@ public:
     // presents it (unless the game's loop is stopped), notes it, and takes the sound
     // device if it is ready. The next frame starts at once.
     void frameDone();
-    // The frame was presented, which leaves the back buffer undefined: draw it
+    // The frame was presented, which leaves the back buffer undefined: put it there
     // again before reading pixels.
     void beforeRead();
+    // The window was exposed: what it showed may be gone.
+    void exposed();
     bool statsGood() const { return !stats_.isOpen() || stats_.good(); }
 
 private:

@@ -81,7 +81,8 @@ void WebHost::frame() {
     const double dt = std::min((now - lastFrame_) / 1000.0, host::HostCore::kMaxFrameSeconds);
     lastFrame_ = now;
     core_.tick(dt);
-    if (core_.isAnimating()) SDL_RenderPresent(window_->renderer().sdl());
+    // An unchanged frame is neither drawn nor presented: the canvas keeps the last one.
+    if (core_.frameShown()) SDL_RenderPresent(window_->renderer().sdl());
     frameMilliseconds_[framesTimed_++ % frameMilliseconds_.size()] = emscripten_get_now() - now;
     if (!drewFirstFrame_ && core_.isAnimating()) {
         drewFirstFrame_ = true;

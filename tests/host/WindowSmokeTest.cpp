@@ -183,7 +183,8 @@ TEST(WindowSmoke, ClickOnThePlayButtonShowsTheHomeScreen) {
 }
 
 // A replay played in a window runs the same frames as headless and ends in the
-// same state, and its frame statistics have a line for every presented frame.
+// same state, and its frame statistics have a line for every frame beat; a beat
+// whose frame would look as the last one presents nothing.
 TEST(WindowSmoke, AReplayInAWindowEndsAsHeadlessAndNotesEveryFrame) {
     if (!fs::exists("/usr/bin/Xvfb") || !fs::exists("/usr/bin/xdotool")) {
         GTEST_SKIP() << "needs Xvfb and xdotool (apt-get install xvfb xdotool)";
@@ -214,12 +215,27 @@ TEST(WindowSmoke, AReplayInAWindowEndsAsHeadlessAndNotesEveryFrame) {
     std::vector<nlohmann::json> frames;
     for (std::string line; std::getline(lines, line);) frames.push_back(nlohmann::json::parse(line));
     ASSERT_EQ(frames.size(), 120u) << "two seconds at 60 frames a second";
+    size_t splashBeats = 0, splashPresents = 0;
     for (size_t i = 0; i < frames.size(); ++i) {
         const nlohmann::json& f = frames[i];
         EXPECT_NEAR(f["t"].get<double>(), static_cast<double>(i + 1) / 60, 1e-9);
-        for (const char* key : {"ms", "presentGapMs", "decodes", "waits", "uploads", "presentedAt"})
+        for (const char* key : {"ms", "cpuMs", "decodes", "waits", "uploads"})
             EXPECT_TRUE(f[key].is_number()) << key << " of frame " << i;
+        ASSERT_TRUE(f["presented"].is_boolean()) << "frame " << i;
+        const bool presented = f["presented"].get<bool>();
+        // Reading a missing key of a const record is not allowed: ask first.
+        for (const char* key : {"presentGapMs", "presentedAt"})
+            EXPECT_EQ(f.contains(key) && f[key].is_number(), presented) << key << " of frame " << i;
+        EXPECT_EQ(f.contains("afterIdle") && f["afterIdle"].is_boolean(), presented) << "frame " << i;
+        if (f["scene"] == "SplashActivity") {
+            ++splashBeats;
+            splashPresents += presented ? 1 : 0;
+        }
     }
+    EXPECT_TRUE(frames.front()["presented"].get<bool>()) << "the first frame is drawn at once";
+    // Nothing moves on the splash: once drawn it stands, and costs no frame until the touch.
+    EXPECT_GT(splashBeats, 30u);
+    EXPECT_EQ(splashPresents, 1u);
     EXPECT_EQ(frames.front()["scene"], "SplashActivity");
     ASSERT_TRUE(frames.front()["shows"].is_array());
     EXPECT_FALSE(frames.front()["shows"].empty());

@@ -20,21 +20,12 @@ import subprocess
 import sys
 import tempfile
 
+from xvfb import start_xvfb
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 FRAME = 1.0 / 60
 GROWTH_LIMIT_KB = 4.0
 
-
-def start_xvfb():
-    read, write = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                            pass_fds=(write,), stderr=subprocess.DEVNULL)
-    os.close(write)
-    with os.fdopen(read) as f:
-        display = f.readline().strip()
-    if not display:
-        sys.exit("Xvfb did not start")
-    return xvfb, ":" + display
 
 
 def cycles_replay(path, cycles):

@@ -29,23 +29,14 @@ import struct
 import tempfile
 import zlib
 
+from xvfb import start_xvfb
+
 # The host's banners at the top of a 768-pixel-high window: up to three lines, each three
 # glyph heights of 7 pixels drawn at twice their size.
 BANNER_ROWS = 3 * 7 * 2 * 3
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
-
-def start_xvfb():
-    read, write = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                            pass_fds=(write,), stderr=subprocess.DEVNULL)
-    os.close(write)
-    with os.fdopen(read) as f:
-        display = f.readline().strip()
-    if not display:
-        sys.exit("Xvfb did not start")
-    return xvfb, ":" + display
 
 
 def launch(game, assets, replay, env, folder, whole):

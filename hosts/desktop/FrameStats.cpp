@@ -11,7 +11,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <time.h>
+#include <unistd.h>
 
 namespace desktop {
 
@@ -25,9 +30,28 @@ double clockSeconds(clockid_t clock) {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+// Only a regular file (or none yet) takes the statistics: a FIFO in its place would
+// block the start at its open. The file is first opened without blocking to tell;
+// what is wrong with it, or empty.
+std::string outputProblem(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return {};
+        return errno == ENXIO ? "it is not a regular file" : std::strerror(errno);
+    }
+    struct stat st {};
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    ::close(fd);
+    return regular ? std::string() : "it is not a regular file";
+}
+
 }  // namespace
 
 bool FrameStats::open(const std::string& path, std::string& error) {
+    if (const std::string problem = outputProblem(path); !problem.empty()) {
+        error = "cannot write frame statistics to '" + path + "': " + problem;
+        return false;
+    }
     out_.open(path, std::ios::trunc);
     if (!out_) error = "cannot write frame statistics to '" + path + "'";
     lastCpuSeconds_ = clockSeconds(CLOCK_PROCESS_CPUTIME_ID);

@@ -3,6 +3,7 @@
 
 #include "HostSession.h"
 #include "HostTestSupport.h"
+#include "FrameStats.h"
 #include "ReplayRecorder.h"
 #include "support/FileSizeLimit.h"
 
@@ -13,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <filesystem>
+#include <functional>
 #include <limits>
 
 namespace desktop {
@@ -81,20 +83,34 @@ TEST(ReplayRecorder, AFullDiskKeepsTheWholeLines) {
     EXPECT_LE(std::filesystem::file_size(file), 300u);
 }
 
-// A FIFO named as the recording once hung the start at its open; a recording goes
-// only into a regular file, whether or not something reads the FIFO.
-TEST(ReplayRecorder, AFifoInPlaceOfTheFileIsRefusedWithoutWaiting) {
+// A FIFO named as the recording or the frame statistics once hung the start at its
+// open; both go only into a regular file, whether or not something reads the FIFO.
+TEST(LiveOutputs, AFifoInPlaceOfTheFileIsRefusedWithoutWaiting) {
     testing_host::ReplayRun folders;
-    const std::string fifo = folders.folder() + "/live.replay";
+    const std::string fifo = folders.folder() + "/live.out";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
-    for (bool reader : {false, true}) {
-        SCOPED_TRACE(reader ? "with a reader" : "with no reader");
-        const int readEnd = reader ? ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK) : -1;
-        ReplayRecorder recorder;
+    struct Writer {
+        const char* name;
+        std::function<bool(const std::string&, std::string&)> open;
+        const char* says;
+    };
+    ReplayRecorder recorder;
+    FrameStats stats;
+    const Writer writers[] = {
+        {"recording", [&](const std::string& f, std::string& e) { return recorder.open(f, e); }, "cannot write recording"},
+        {"frame statistics", [&](const std::string& f, std::string& e) { return stats.open(f, e); }, "cannot write frame statistics"},
+    };
+    for (const Writer& w : writers) {
+        for (bool reader : {false, true}) {
+            SCOPED_TRACE(std::string(w.name) + (reader ? ", with a reader" : ", with no reader"));
+            const int readEnd = reader ? ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK) : -1;
+            std::string error;
+            EXPECT_FALSE(w.open(fifo, error));
+            EXPECT_NE(error.find(w.says), std::string::npos) << error;
+            if (readEnd >= 0) ::close(readEnd);
+        }
         std::string error;
-        EXPECT_FALSE(recorder.open(fifo, error));
-        EXPECT_NE(error.find("cannot write recording"), std::string::npos) << error;
-        if (readEnd >= 0) ::close(readEnd);
+        EXPECT_TRUE(w.open(folders.folder() + "/" + w.name, error)) << "a new file is fine: " << error;
     }
 }
 

@@ -6,6 +6,9 @@
 
 #include <engine/Actions.h>
 #include <engine/Context.h>
+#include <engine/Log.h>
+
+#include <stdexcept>
 
 namespace game::facial {
 
@@ -155,6 +158,98 @@ void FacialStage::checkRemovals(const char* name, RemovalSet& set, double interv
             unschedule(key);
         },
         interval);
+}
+
+// [SECTION] the step chain
+
+void FacialStage::useChain(ChainDef def) {
+    chain_ = std::move(def);
+    stepNumber_ = 0;
+}
+
+void FacialStage::startStep(int step) {
+    const ChainRow& s = chain_.steps[static_cast<std::size_t>(step)];
+    for (const ParkRow& p : s.parks) park(p);
+    if (s.givesTouchBack) setTouchEnabled(true);
+    if (s.locks != kNoRow) toolOn(s.locks).dragLock = 1;
+    offer(s);
+    startCheck(s.check);
+}
+
+void FacialStage::follow(NextRow next) {
+    if (next.step == kNoStep) return;
+    if (next.delay == kAtOnce) {
+        startStep(next.step);
+        return;
+    }
+    const ChainRow& s = chain_.steps[static_cast<std::size_t>(next.step)];
+    scheduleOnce(engine::TimerKey(s.name), [this, step = next.step](float) { startStep(step); }, next.delay);
+}
+
+void FacialStage::offer(const ChainRow& s) {
+    switch (s.offer) {
+    case Offer::Nothing: break;
+    case Offer::Numbered: {
+        const StepRow& n = chain_.numbered[static_cast<std::size_t>(s.stepRow)];
+        stepNumber_ = n.step;
+        arrow_.pointAt(factors_.at(n.arrowAt.x, n.arrowAt.y), chain_.hintRotation);
+        scheduleOnce(engine::TimerKey("arrowAction"), [this](float) { arrow_.jump(); }, s.hintDelay);
+        break;
+    }
+    case Offer::NextButton: nextButton_.showAt(factors_.centre()); break;
+    }
+}
+
+void FacialStage::startCheck(const CheckRow& c) {
+    switch (c.treats) {
+    case Treats::Nothing: break;
+    case Treats::Cream:
+        checkCream(c.name, *chain_.creams.at(static_cast<std::size_t>(c.what)), c.interval,
+                   [this, &c] { finishCheck(c); });
+        break;
+    case Treats::Removals:
+        checkRemovals(c.name, *chain_.removals.at(static_cast<std::size_t>(c.what)), c.interval, c.logLine,
+                      [this, &c] { finishCheck(c); });
+        break;
+    }
+}
+
+void FacialStage::finishCheck(const CheckRow& c) {
+    if (c.locks != kNoRow) toolOn(c.locks).dragLock = 1;
+    for (const ParkRow& p : c.parks) park(p);
+    follow(c.next);
+}
+
+void FacialStage::pickUp(const Tool& tool, const SwingDef& swing) {
+    arrow_.swing(swing);
+    tool.pickUp(touchPoint_);
+}
+
+void FacialStage::pickUpCream(Cream& cream, Tool& brush, const SwingDef& swing) {
+    arrow_.swing(swing);
+    brush.dragLock = 0;
+    cream.pick();
+    brush.pickUp(touchPoint_);
+}
+
+void FacialStage::park(const ParkRow& p) const {
+    engine::Sprite* s = row(p.sprite);
+    if (p.stopsActions) s->stopAllActions();
+    s->setPosition(p.at);
+    if (p.hides) s->setVisible(false);
+}
+
+Tool& FacialStage::toolOn(int spriteRow) const {
+    for (Tool* t : chain_.tools)
+        if (t->sprite == row(spriteRow)) return *t;
+    throw std::logic_error("a chain row holds still a tool the stage did not give to useChain()");
+}
+
+void FacialStage::wipeThen(const Wipe& wipe, NextRow next, const SwingDef* swing) {
+    if (!wipe.ready()) return;
+    if (swing) arrow_.swing(*swing);
+    wipe.run(*this);
+    follow(next);
 }
 
 }  // namespace game::facial

@@ -3,7 +3,8 @@
 // own, the sprites made from the stage's sheet and kept by row, the wiring of
 // tools, creams, wipes, removals and chips from their sheet rows, the top bar,
 // the arrow, the touch point, the tool drag, touch ended and the back key.
-// Each stage class keeps its chain of step starters, its checks, its touch-test
+// The toolkit also runs a stage's step chain from its sheet (the starters, the
+// offers, the checks and what follows them). Each stage class keeps its touch-test
 // order and its quirks in its own file.
 
 #include "game/app/SceneSupport.h"
@@ -12,6 +13,7 @@
 #include "game/facial/Chips.h"
 #include "game/facial/Cream.h"
 #include "game/facial/FacialSheet.h"
+#include "game/facial/NextButton.h"
 #include "game/facial/RemovalSet.h"
 #include "game/facial/SlideIn.h"
 #include "game/facial/Tool.h"
@@ -27,6 +29,16 @@
 
 namespace game::facial {
 
+// A stage's step chain (its sheet's rows) and the stage's parts its rows name by index.
+struct ChainDef {
+    std::span<const ChainRow> steps;
+    std::span<const StepRow> numbered{};  // the numbered offers
+    float hintRotation = 0.0f;            // the arrow over a numbered tray item
+    std::vector<Cream*> creams{};         // in the sheet's cream order
+    std::vector<RemovalSet*> removals{};  // in the sheet's removal order
+    std::vector<Tool*> tools{};           // every tool a row can hold still
+};
+
 class FacialStage : public engine::Layer {
 public:
     static constexpr double kBackKeyDelay = 1.0;
@@ -39,6 +51,8 @@ public:
     void ccTouchesEnded(const engine::TouchSet& touches) override;
     // The sprite of a row of the stage's sheet (its Row enum), for tests and dumps.
     engine::Sprite* rowSprite(int r) const { return row(r); }
+    // The current numbered step (0 before the first), for tests and dumps.
+    int stepNumber() const { return stepNumber_; }
 
 protected:
     // Creation up to the stage's own sprites: screen name, home-screen pop-up flag
@@ -67,6 +81,20 @@ protected:
     // schedules its own hint jump and touchChecked (SlideIn::kTouchBack later).
     void slideIn(const SlideInRow& item);
 
+    // [SECTION] the step chain
+    // Sets the chain the stage runs; after the wiring, before the first step.
+    void useChain(ChainDef def);
+    // Runs the chain's step starter `step` now: its parks, touch, lock, offer and check.
+    void startStep(int step);
+    // The step `next` names, at once or scheduled under that step's name.
+    void follow(NextRow next);
+    // A pick-up: the hint swing, then the tool under the finger.
+    void pickUp(const Tool& tool, const SwingDef& swing);
+    // A cream's pick-up: the swing, the brush free to follow, the cream picked, the brush out.
+    void pickUpCream(Cream& cream, Tool& brush, const SwingDef& swing);
+    // Moves a sprite away as the row says.
+    void park(const ParkRow& p) const;
+
     // [SECTION] wiping
     // A wipe whose tool has been over every region: the hint swing (when the stage gives
     // one), the removal, then the stage's `next` step starter `delay` seconds later.
@@ -78,6 +106,8 @@ protected:
         wipe.run(*this);
         scheduleOnce(next, delay);
     }
+    // The same for a chain stage: the step that follows comes from the wipe's row.
+    void wipeThen(const Wipe& wipe, NextRow next, const SwingDef* swing = nullptr);
 
     // [SECTION] completion and removal checks
     // Checks `cream` every `interval` seconds under the timer `name`: once every region is
@@ -103,8 +133,16 @@ protected:
 
     StageTopBar topBar_;
     ArrowHint arrow_;
+    NextButton nextButton_;  // chain stages: shown by the chain's last step
 
 private:
+    void offer(const ChainRow& s);
+    void startCheck(const CheckRow& c);
+    void finishCheck(const CheckRow& c);
+    Tool& toolOn(int spriteRow) const;
+
+    ChainDef chain_;
+    int stepNumber_ = 0;
     std::span<const SpriteRow> sheet_;
     std::vector<engine::Sprite*> rows_;
     WindowFactors factors_;

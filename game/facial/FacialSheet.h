@@ -143,17 +143,20 @@ struct SwingDef {
 // step treats; the check, a wipe or a tap names the step that follows. Every name
 // is the stage's own (its timer name and what its logs show).
 
-// A sprite a step puts away: moved off the screen, hidden unless it only moves.
+// Sprites a step puts away (`count` rows from `sprite` on): moved off the screen,
+// hidden unless they only move.
 struct ParkRow {
     int sprite = kNoRow;
+    int count = 1;
     Vec2 at = kParked;
     bool hides = true;          // false: moved only (a tool's tip, the arrow)
     bool stopsActions = false;  // its animations stop too (the arrow, a snapping tool)
 };
 
 // How a step offers its product: its numbered tray item with the hint jump over it,
-// or the next button at the centre of the screen.
-enum class Offer { Nothing, Numbered, NextButton };
+// its tray item sliding into the slot (touch and the hint jump back once it rests),
+// or the next button (at the centre, or sliding in where the stage has its slide).
+enum class Offer { Nothing, Numbered, SlideIn, NextButton };
 
 // What a step checks until it is done.
 enum class Treats { Nothing, Cream, Removals };
@@ -169,6 +172,7 @@ struct CheckRow {
     const char* logLine = nullptr;      // written at each removal check, when given
     std::span<const ParkRow> parks{};
     int locks = kNoRow;                 // a tool's sprite row: its drag lock goes to 1
+    int unlocks = kNoRow;               // a tool's sprite row: its drag lock goes to 0
     NextRow next{};
 };
 
@@ -179,9 +183,10 @@ struct ChainRow {
     bool givesTouchBack = false;        // touch on again (a wipe or a paint left it off)
     int locks = kNoRow;                 // a tool's sprite row: its drag lock goes to 1
     Offer offer = Offer::Nothing;
-    int stepRow = 0;                    // Numbered: the stage's StepRow, by index
+    int stepRow = 0;                    // the stage's StepRow (Numbered) or SlideInRow (SlideIn), by index
     double hintDelay = 0.0;             // Numbered: the starter to the hint jump
     CheckRow check{};
+    NextRow then{};                     // a step that follows the starter by itself
 };
 
 }  // namespace game::facial

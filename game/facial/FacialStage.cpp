@@ -174,6 +174,7 @@ void FacialStage::startStep(int step) {
     if (s.locks != kNoRow) toolOn(s.locks).dragLock = 1;
     offer(s);
     startCheck(s.check);
+    follow(s.then);
 }
 
 void FacialStage::follow(NextRow next) {
@@ -196,7 +197,25 @@ void FacialStage::offer(const ChainRow& s) {
         scheduleOnce(engine::TimerKey("arrowAction"), [this](float) { arrow_.jump(); }, s.hintDelay);
         break;
     }
-    case Offer::NextButton: nextButton_.showAt(factors_.centre()); break;
+    case Offer::SlideIn:
+        slideIn(chain_.slideIns[static_cast<std::size_t>(s.stepRow)]);
+        scheduleOnce(
+            engine::TimerKey(chain_.hintName),
+            [this](float) {
+                arrow_.pointAt(factors_.at(chain_.hintPoint.x, chain_.hintPoint.y), chain_.hintRotation);
+                arrow_.jump();
+            },
+            SlideIn::kTouchBack);
+        scheduleOnce(engine::TimerKey("touchChecked"), [this](float) { setTouchEnabled(true); }, SlideIn::kTouchBack);
+        break;
+    case Offer::NextButton:
+        if (!chain_.nextSlide) {
+            nextButton_.showAt(factors_.centre());
+            break;
+        }
+        nextButton_.slideIn(factors_.at(chain_.nextSlide->from.x, chain_.nextSlide->from.y),
+                            factors_.at(chain_.nextSlide->slot.x, chain_.nextSlide->slot.y));
+        break;
     }
 }
 
@@ -216,6 +235,7 @@ void FacialStage::startCheck(const CheckRow& c) {
 
 void FacialStage::finishCheck(const CheckRow& c) {
     if (c.locks != kNoRow) toolOn(c.locks).dragLock = 1;
+    if (c.unlocks != kNoRow) toolOn(c.unlocks).dragLock = 0;
     for (const ParkRow& p : c.parks) park(p);
     follow(c.next);
 }
@@ -223,6 +243,11 @@ void FacialStage::finishCheck(const CheckRow& c) {
 void FacialStage::pickUp(const Tool& tool, const SwingDef& swing) {
     arrow_.swing(swing);
     tool.pickUp(touchPoint_);
+}
+
+void FacialStage::pickUpFrom(const TrayItem& tray, const Tool& tool, const SwingDef& swing) {
+    tray.sprite->setPosition(kParked);
+    pickUp(tool, swing);
 }
 
 void FacialStage::pickUpCream(Cream& cream, Tool& brush, const SwingDef& swing) {
@@ -233,10 +258,12 @@ void FacialStage::pickUpCream(Cream& cream, Tool& brush, const SwingDef& swing) 
 }
 
 void FacialStage::park(const ParkRow& p) const {
-    engine::Sprite* s = row(p.sprite);
-    if (p.stopsActions) s->stopAllActions();
-    s->setPosition(p.at);
-    if (p.hides) s->setVisible(false);
+    for (int n = 0; n < p.count; ++n) {
+        engine::Sprite* s = row(p.sprite + n);
+        if (p.stopsActions) s->stopAllActions();
+        s->setPosition(p.at);
+        if (p.hides) s->setVisible(false);
+    }
 }
 
 Tool& FacialStage::toolOn(int spriteRow) const {

@@ -32,8 +32,12 @@ namespace game::facial {
 // A stage's step chain (its sheet's rows) and the stage's parts its rows name by index.
 struct ChainDef {
     std::span<const ChainRow> steps;
-    std::span<const StepRow> numbered{};  // the numbered offers
-    float hintRotation = 0.0f;            // the arrow over a numbered tray item
+    std::span<const StepRow> numbered{};     // the numbered offers
+    std::span<const SlideInRow> slideIns{};  // the slide-in offers
+    const char* hintName = "arrowAction";    // the hint jump's timer name
+    Vec2 hintPoint{};                        // slide-in: where the hint jump stands (design point)
+    float hintRotation = 0.0f;               // the arrow over the offered tray item
+    const SlideInRow* nextSlide = nullptr;   // how the next button comes in; none: at the centre
     std::vector<Cream*> creams{};         // in the sheet's cream order
     std::vector<RemovalSet*> removals{};  // in the sheet's removal order
     std::vector<Tool*> tools{};           // every tool a row can hold still
@@ -90,6 +94,8 @@ protected:
     void follow(NextRow next);
     // A pick-up: the hint swing, then the tool under the finger.
     void pickUp(const Tool& tool, const SwingDef& swing);
+    // A tray pick-up: the item parked again, then the swing and the tool under the finger.
+    void pickUpFrom(const TrayItem& tray, const Tool& tool, const SwingDef& swing);
     // A cream's pick-up: the swing, the brush free to follow, the cream picked, the brush out.
     void pickUpCream(Cream& cream, Tool& brush, const SwingDef& swing);
     // Moves a sprite away as the row says.

@@ -150,6 +150,7 @@ struct ParkRow {
     int count = 1;
     Vec2 at = kParked;
     bool hides = true;          // false: moved only (a tool's tip, the arrow)
+    bool moves = true;          // false: hidden where it is (a tool its wipe has parked already)
     bool stopsActions = false;  // its animations stop too (the arrow, a snapping tool)
 };
 
@@ -179,6 +180,7 @@ struct CheckRow {
 // One step starter of the chain.
 struct ChainRow {
     const char* name = "";              // the starter's name; its timer name when it is scheduled
+    bool cancelsTimers = false;         // every timer of the stage stops first, checks too
     std::span<const ParkRow> parks{};   // put away first, in order
     bool givesTouchBack = false;        // touch on again (a wipe or a paint left it off)
     int locks = kNoRow;                 // a tool's sprite row: its drag lock goes to 1

@@ -169,9 +169,11 @@ void FacialStage::useChain(ChainDef def) {
 
 void FacialStage::startStep(int step) {
     const ChainRow& s = chain_.steps[static_cast<std::size_t>(step)];
+    if (s.cancelsTimers) unscheduleAllSelectors();
     for (const ParkRow& p : s.parks) park(p);
     if (s.givesTouchBack) setTouchEnabled(true);
     if (s.locks != kNoRow) toolOn(s.locks).dragLock = 1;
+    stepStarts(step);
     offer(s);
     startCheck(s.check);
     follow(s.then);
@@ -202,6 +204,7 @@ void FacialStage::offer(const ChainRow& s) {
         scheduleOnce(
             engine::TimerKey(chain_.hintName),
             [this](float) {
+                if (chain_.hintStopsSwing) arrow_.stopAndPark(kParked);
                 arrow_.pointAt(factors_.at(chain_.hintPoint.x, chain_.hintPoint.y), chain_.hintRotation);
                 arrow_.jump();
             },
@@ -250,8 +253,15 @@ void FacialStage::pickUpFrom(const TrayItem& tray, const Tool& tool, const Swing
     pickUp(tool, swing);
 }
 
-void FacialStage::pickUpCream(Cream& cream, Tool& brush, const SwingDef& swing) {
+bool FacialStage::pickUpTray(int trayRow, const SwingDef& swing) {
+    if (!makeTray(trayRow).answers(touchPoint_)) return false;
+    row(trayRow)->setPosition(kParked);
     arrow_.swing(swing);
+    return true;
+}
+
+void FacialStage::pickUpCream(Cream& cream, Tool& brush, const SwingDef* swing) {
+    if (swing) arrow_.swing(*swing);
     brush.dragLock = 0;
     cream.pick();
     brush.pickUp(touchPoint_);
@@ -261,7 +271,7 @@ void FacialStage::park(const ParkRow& p) const {
     for (int n = 0; n < p.count; ++n) {
         engine::Sprite* s = row(p.sprite + n);
         if (p.stopsActions) s->stopAllActions();
-        s->setPosition(p.at);
+        if (p.moves) s->setPosition(p.at);
         if (p.hides) s->setVisible(false);
     }
 }

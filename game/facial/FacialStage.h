@@ -37,6 +37,7 @@ struct ChainDef {
     const char* hintName = "arrowAction";    // the hint jump's timer name
     Vec2 hintPoint{};                        // slide-in: where the hint jump stands (design point)
     float hintRotation = 0.0f;               // the arrow over the offered tray item
+    bool hintStopsSwing = false;             // slide-in: the hint jump stops the last swing first
     const SlideInRow* nextSlide = nullptr;   // how the next button comes in; none: at the centre
     std::vector<Cream*> creams{};         // in the sheet's cream order
     std::vector<RemovalSet*> removals{};  // in the sheet's removal order
@@ -88,16 +89,25 @@ protected:
     // [SECTION] the step chain
     // Sets the chain the stage runs; after the wiring, before the first step.
     void useChain(ChainDef def);
-    // Runs the chain's step starter `step` now: its parks, touch, lock, offer and check.
+    // Runs the chain's step starter `step` now: its timers cancelled, parks, touch, lock,
+    // the stage's own part, offer, check and the step that follows by itself.
     void startStep(int step);
+    // The stage's own part of a step starter, after its parks and before its offer.
+    virtual void stepStarts(int /*step*/) {}
+    // Starts a check row's timer (a step's, or one the stage runs from creation on).
+    void startCheck(const CheckRow& c);
     // The step `next` names, at once or scheduled under that step's name.
     void follow(NextRow next);
     // A pick-up: the hint swing, then the tool under the finger.
     void pickUp(const Tool& tool, const SwingDef& swing);
     // A tray pick-up: the item parked again, then the swing and the tool under the finger.
     void pickUpFrom(const TrayItem& tray, const Tool& tool, const SwingDef& swing);
-    // A cream's pick-up: the swing, the brush free to follow, the cream picked, the brush out.
-    void pickUpCream(Cream& cream, Tool& brush, const SwingDef& swing);
+    // A tray item that answers wherever it lies (a parked one is off the screen): when the
+    // touch is on it, it is parked again and the arrow swings. True when it was picked up.
+    bool pickUpTray(int trayRow, const SwingDef& swing);
+    // A cream's pick-up: the swing (when given), the brush free to follow, the cream picked,
+    // the brush out.
+    void pickUpCream(Cream& cream, Tool& brush, const SwingDef* swing);
     // Moves a sprite away as the row says.
     void park(const ParkRow& p) const;
 
@@ -143,7 +153,6 @@ protected:
 
 private:
     void offer(const ChainRow& s);
-    void startCheck(const CheckRow& c);
     void finishCheck(const CheckRow& c);
     Tool& toolOn(int spriteRow) const;
 

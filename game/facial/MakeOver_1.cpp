@@ -72,15 +72,15 @@ void MakeOver_1::ccTouchesBegan(const engine::TouchSet& touches) {
     if (!readTouchBegan(touches)) return;
     const Vec2 p = touchPoint();
     testTopBar();                                                                            //  1-3
-    if (redTray_.answers(p, stepNumber())) pickUpCream(red_, brush_, kSwing);                //  4
+    if (redTray_.answers(p, stepNumber())) pickUpCream(red_, brush_, &kSwing);                //  4
     paintRegions(red_, true);                                                                //  5
     wipeThen(redWipe_, kWipes[kRedCream].next, &kSwing);                                     //  6
-    if (greenTray_.answers(p, stepNumber())) pickUpCream(green_, brush_, kSwing);            //  7
+    if (greenTray_.answers(p, stepNumber())) pickUpCream(green_, brush_, &kSwing);            //  7
     paintRegions(green_, false);                                                             //  8
     wipeThen(greenWipe_, kWipes[kGreenCream].next, &kSwing);                                 //  9
     if (dotCutterTray_.answers(p, stepNumber())) pickUp(dotCutter_, kSwing);                 // 10
     spots_.takeUnderTip(dotCutter_);                                                         // 11
-    if (blueTray_.answers(p, stepNumber())) pickUpCream(blue_, brush_, kSwing);              // 12
+    if (blueTray_.answers(p, stepNumber())) pickUpCream(blue_, brush_, &kSwing);              // 12
     paintRegions(blue_, false);                                                              // 13
     wipeThen(blueWipe_, kWipes[kBlueCream].next, &kSwing);                                   // 14
     if (chipsTray_.answers(p, stepNumber())) tapChips();                                     // 15

@@ -181,6 +181,7 @@ struct CheckRow {
 struct ChainRow {
     const char* name = "";              // the starter's name; its timer name when it is scheduled
     bool cancelsTimers = false;         // every timer of the stage stops first, checks too
+    bool dropsUnusedTextures = false;   // the texture cache lets go of what no sprite shows, first
     std::span<const ParkRow> parks{};   // put away first, in order
     bool givesTouchBack = false;        // touch on again (a wipe or a paint left it off)
     int locks = kNoRow;                 // a tool's sprite row: its drag lock goes to 1

@@ -170,6 +170,7 @@ void FacialStage::useChain(ChainDef def) {
 void FacialStage::startStep(int step) {
     const ChainRow& s = chain_.steps[static_cast<std::size_t>(step)];
     if (s.cancelsTimers) unscheduleAllSelectors();
+    if (s.dropsUnusedTextures) engine::textureCache().removeUnusedTextures();
     for (const ParkRow& p : s.parks) park(p);
     if (s.givesTouchBack) setTouchEnabled(true);
     if (s.locks != kNoRow) toolOn(s.locks).dragLock = 1;
@@ -196,7 +197,13 @@ void FacialStage::offer(const ChainRow& s) {
         const StepRow& n = chain_.numbered[static_cast<std::size_t>(s.stepRow)];
         stepNumber_ = n.step;
         arrow_.pointAt(factors_.at(n.arrowAt.x, n.arrowAt.y), chain_.hintRotation);
-        scheduleOnce(engine::TimerKey("arrowAction"), [this](float) { arrow_.jump(); }, s.hintDelay);
+        scheduleOnce(
+            engine::TimerKey(chain_.hintName),
+            [this](float) {
+                if (chain_.hintGivesTouchBack && !(chain_.touchHold && *chain_.touchHold != 0)) setTouchEnabled(true);
+                arrow_.jump();
+            },
+            s.hintDelay);
         break;
     }
     case Offer::SlideIn:

@@ -38,10 +38,12 @@ struct ChainDef {
     Vec2 hintPoint{};                        // slide-in: where the hint jump stands (design point)
     float hintRotation = 0.0f;               // the arrow over the offered tray item
     bool hintStopsSwing = false;             // slide-in: the hint jump stops the last swing first
+    bool hintGivesTouchBack = false;         // numbered: the hint jump turns touch on again...
+    const int* touchHold = nullptr;          // ...unless this flag is set
     const SlideInRow* nextSlide = nullptr;   // how the next button comes in; none: at the centre
-    std::vector<Cream*> creams{};         // in the sheet's cream order
-    std::vector<RemovalSet*> removals{};  // in the sheet's removal order
-    std::vector<Tool*> tools{};           // every tool a row can hold still
+    std::vector<Cream*> creams{};            // in the sheet's cream order
+    std::vector<RemovalSet*> removals{};     // in the sheet's removal order
+    std::vector<Tool*> tools{};              // every tool a row locks or unlocks
 };
 
 class FacialStage : public engine::Layer {
@@ -81,11 +83,6 @@ protected:
     Chips makeChips(std::span<const ChipRow> rows) const;
     TrayItem makeTray(int trayRow, int step = TrayItem::kAnyStep) const { return {row(trayRow), step}; }
 
-    // [SECTION] offering a step (slide-in stages)
-    // Touch off, the row's tray item from its start point into its slot in 1.0 s. The stage
-    // schedules its own hint jump and touchChecked (SlideIn::kTouchBack later).
-    void slideIn(const SlideInRow& item);
-
     // [SECTION] the step chain
     // Sets the chain the stage runs; after the wiring, before the first step.
     void useChain(ChainDef def);
@@ -98,6 +95,8 @@ protected:
     void startCheck(const CheckRow& c);
     // The step `next` names, at once or scheduled under that step's name.
     void follow(NextRow next);
+
+    // [SECTION] pick-ups and wipes
     // A pick-up: the hint swing, then the tool under the finger.
     void pickUp(const Tool& tool, const SwingDef& swing);
     // A tray pick-up: the item parked again, then the swing and the tool under the finger.
@@ -108,32 +107,9 @@ protected:
     // A cream's pick-up: the swing (when given), the brush free to follow, the cream picked,
     // the brush out.
     void pickUpCream(Cream& cream, Tool& brush, const SwingDef* swing);
-    // Moves a sprite away as the row says.
-    void park(const ParkRow& p) const;
-
-    // [SECTION] wiping
     // A wipe whose tool has been over every region: the hint swing (when the stage gives
-    // one), the removal, then the stage's `next` step starter `delay` seconds later.
-    // Nothing while the wipe is not ready.
-    template <class Stage>
-    void wipeThen(const Wipe& wipe, void (Stage::*next)(), double delay, const SwingDef* swing = nullptr) {
-        if (!wipe.ready()) return;
-        if (swing) arrow_.swing(*swing);
-        wipe.run(*this);
-        scheduleOnce(next, delay);
-    }
-    // The same for a chain stage: the step that follows comes from the wipe's row.
+    // one), the removal, then the step `next` names. Nothing while the wipe is not ready.
     void wipeThen(const Wipe& wipe, NextRow next, const SwingDef* swing = nullptr);
-
-    // [SECTION] completion and removal checks
-    // Checks `cream` every `interval` seconds under the timer `name`: once every region is
-    // treated, `then` runs and the checks stop.
-    void checkCream(const char* name, Cream& cream, double interval, std::function<void()> then);
-    // Checks `set` every `interval` seconds under the timer `name` (logging `logLine` at each
-    // check, when given): once every piece is off, the set is cleared, `then` runs and the
-    // checks stop.
-    void checkRemovals(const char* name, RemovalSet& set, double interval, const char* logLine,
-                       std::function<void()> then);
 
     // [SECTION] touches
     // Touch began: reads, logs and converts the point into the layer's space.
@@ -149,10 +125,24 @@ protected:
 
     StageTopBar topBar_;
     ArrowHint arrow_;
-    NextButton nextButton_;  // chain stages: shown by the chain's last step
+    NextButton nextButton_;  // shown by the chain's last step
 
 private:
+    // Touch off, the row's tray item from its start point into its slot in 1.0 s.
+    void slideIn(const SlideInRow& item);
+    // Moves sprites away as the row says.
+    void park(const ParkRow& p) const;
+    // The product of a step: a numbered tray item and its hint, a slide-in, the next button.
     void offer(const ChainRow& s);
+    // Checks `cream` every `interval` seconds under the timer `name`: once every region is
+    // treated, `then` runs and the checks stop.
+    void checkCream(const char* name, Cream& cream, double interval, std::function<void()> then);
+    // Checks `set` every `interval` seconds under the timer `name` (logging `logLine` at each
+    // check, when given): once every piece is off, the set is cleared, `then` runs and the
+    // checks stop.
+    void checkRemovals(const char* name, RemovalSet& set, double interval, const char* logLine,
+                       std::function<void()> then);
+    // A check is done: its lock, unlock and parks, then the step that follows.
     void finishCheck(const CheckRow& c);
     Tool& toolOn(int spriteRow) const;
 

@@ -193,40 +193,45 @@ void FacialStage::follow(NextRow next) {
 void FacialStage::offer(const ChainRow& s) {
     switch (s.offer) {
     case Offer::Nothing: break;
-    case Offer::Numbered: {
-        const StepRow& n = chain_.numbered[static_cast<std::size_t>(s.stepRow)];
-        stepNumber_ = n.step;
-        arrow_.pointAt(factors_.at(n.arrowAt.x, n.arrowAt.y), chain_.hintRotation);
-        scheduleOnce(
-            engine::TimerKey(chain_.hintName),
-            [this](float) {
-                if (chain_.hintGivesTouchBack && !(chain_.touchHold && *chain_.touchHold != 0)) setTouchEnabled(true);
-                arrow_.jump();
-            },
-            s.hintDelay);
-        break;
+    case Offer::Numbered: offerNumbered(s); break;
+    case Offer::SlideIn: offerSlideIn(s); break;
+    case Offer::NextButton: offerNextButton(); break;
     }
-    case Offer::SlideIn:
-        slideIn(chain_.slideIns[static_cast<std::size_t>(s.stepRow)]);
-        scheduleOnce(
-            engine::TimerKey(chain_.hintName),
-            [this](float) {
-                if (chain_.hintStopsSwing) arrow_.stopAndPark(kParked);
-                arrow_.pointAt(factors_.at(chain_.hintPoint.x, chain_.hintPoint.y), chain_.hintRotation);
-                arrow_.jump();
-            },
-            SlideIn::kTouchBack);
-        scheduleOnce(engine::TimerKey("touchChecked"), [this](float) { setTouchEnabled(true); }, SlideIn::kTouchBack);
-        break;
-    case Offer::NextButton:
-        if (!chain_.nextSlide) {
-            nextButton_.showAt(factors_.centre());
-            break;
-        }
-        nextButton_.slideIn(factors_.at(chain_.nextSlide->from.x, chain_.nextSlide->from.y),
-                            factors_.at(chain_.nextSlide->slot.x, chain_.nextSlide->slot.y));
-        break;
+}
+
+void FacialStage::offerNumbered(const ChainRow& s) {
+    const StepRow& n = chain_.numbered[static_cast<std::size_t>(s.stepRow)];
+    stepNumber_ = n.step;
+    arrow_.pointAt(factors_.at(n.arrowAt.x, n.arrowAt.y), chain_.hintRotation);
+    scheduleOnce(
+        engine::TimerKey(chain_.hintName),
+        [this](float) {
+            if (chain_.hintGivesTouchBack && !(chain_.touchHold && *chain_.touchHold != 0)) setTouchEnabled(true);
+            arrow_.jump();
+        },
+        s.hintDelay);
+}
+
+void FacialStage::offerSlideIn(const ChainRow& s) {
+    slideIn(chain_.slideIns[static_cast<std::size_t>(s.stepRow)]);
+    scheduleOnce(
+        engine::TimerKey(chain_.hintName),
+        [this](float) {
+            if (chain_.hintStopsSwing) arrow_.stopAndPark(kParked);
+            arrow_.pointAt(factors_.at(chain_.hintPoint.x, chain_.hintPoint.y), chain_.hintRotation);
+            arrow_.jump();
+        },
+        SlideIn::kTouchBack);
+    scheduleOnce(engine::TimerKey("touchChecked"), [this](float) { setTouchEnabled(true); }, SlideIn::kTouchBack);
+}
+
+void FacialStage::offerNextButton() {
+    const SlideInRow* slide = chain_.nextSlide;
+    if (!slide) {
+        nextButton_.showAt(factors_.centre());
+        return;
     }
+    nextButton_.slideIn(factors_.at(slide->from.x, slide->from.y), factors_.at(slide->slot.x, slide->slot.y));
 }
 
 void FacialStage::startCheck(const CheckRow& c) {
@@ -286,7 +291,8 @@ void FacialStage::park(const ParkRow& p) const {
 Tool& FacialStage::toolOn(int spriteRow) const {
     for (Tool* t : chain_.tools)
         if (t->sprite == row(spriteRow)) return *t;
-    throw std::logic_error("a chain row holds still a tool the stage did not give to useChain()");
+    throw std::logic_error("a chain row locks or unlocks a tool that is not in the stage's ChainDef::tools: "
+                           "add it to the stage's useChain()");
 }
 
 void FacialStage::wipeThen(const Wipe& wipe, NextRow next, const SwingDef* swing) {

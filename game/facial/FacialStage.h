@@ -134,6 +134,12 @@ private:
     void park(const ParkRow& p) const;
     // The product of a step: a numbered tray item and its hint, a slide-in, the next button.
     void offer(const ChainRow& s);
+    // The step number, the arrow over the tray item, the hint jump after the row's delay.
+    void offerNumbered(const ChainRow& s);
+    // The slide-in; once the product rests, the hint jump over the slot and touch back.
+    void offerSlideIn(const ChainRow& s);
+    // The next button at the centre, or sliding in as the stage's ChainDef says.
+    void offerNextButton();
     // Checks `cream` every `interval` seconds under the timer `name`: once every region is
     // treated, `then` runs and the checks stop.
     void checkCream(const char* name, Cream& cream, double interval, std::function<void()> then);

@@ -13,6 +13,7 @@
 #include "girls/Looks.h"
 #include "toolkit/Badges.h"
 #include "toolkit/Shapes.h"
+#include "game/screens/HelloWorldSheet.h"
 #include "game/screens/LevelScreenSheet.h"
 
 #include <cmath>
@@ -68,10 +69,11 @@ constexpr std::array<PanelButton, 4> kPanelButtons{{
     {.file = "share.png", .icon = Icon::Share, .colour = hex(0x6fcf6a)},           // share
 }};
 
-constexpr double kPanelShownScaleX = 0.8;
-constexpr double kHomeStretchY = 4.0 / 3.0;     // the home screen stretches its background and sound sprite
-constexpr double kHomePlayScaleX = 7.0 / 6.0 * 0.8;
-constexpr double kHomePlayScaleY = 7.0 / 6.0;
+namespace home = game::HelloWorldSheet;
+constexpr double kPanelShownScaleX = home::kPanelItemScaleX;
+constexpr double kHomeStretchY = home::kDesignStretchY;  // the home screen stretches its background and sound sprite
+constexpr double kHomePlayScaleX = home::kDesignMeanScale * home::kPlayScaleX;
+constexpr double kHomePlayScaleY = home::kDesignMeanScale;
 constexpr int kSoundFrames = 13;
 
 // Screen pixels (1024 x 768, y down) for the full-screen pictures.
@@ -350,18 +352,21 @@ std::vector<PreviewDef> shellPreviews()
 {
     PreviewDef splash{.name = "shell-splash", .placements = {{"splash_tulvex_landscape.png", {512, 384}}, {"play_portrait.png", {538, 203}}}};
     // Home with the panel open and the sound animation showing (as with the sound switched off).
-    PreviewDef home{.name = "shell-home", .placements = {{"main_bg_ipad.png", {512, 384}, 0, 1, kHomeStretchY},
-                                              {"girl4_ipad.png", {757, 347}, 0, 7.0 / 6, 7.0 / 6},
-                                              {"soundon1_ipad.png", {0, 0}, 0, 1, kHomeStretchY},
-                                              {"play_ipad.png", {300, 298}, 0, kHomePlayScaleX, kHomePlayScaleY}}};
+    const Pt girl{home::kGirlPoint.x, home::kGirlPoint.y};
+    const Pt play{home::kPlayOnDesign.x, home::kPlayOnDesign.y};
+    PreviewDef homeScreen{.name = "shell-home", .placements = {{home::kBackground, {512, 384}, 0, 1, kHomeStretchY},
+                                              {"girl4_ipad.png", girl, 0, home::kDesignMeanScale, home::kDesignMeanScale},
+                                              {home::kSoundFirstFrame, {0, 0}, 0, 1, kHomeStretchY},
+                                              {home::kPlay, play, 0, kHomePlayScaleX, kHomePlayScaleY}}};
     for (int i = 2; i >= 0; --i) {
-        const char* files[] = {"BTN_Setting.png", "BTN_Soundon.png", "share.png"};
-        home.placements.push_back({files[i], {80.0 + i * (sizes::kPanelButton.width * kPanelShownScaleX + 15), 140}, 0, kPanelShownScaleX, 1});
+        const char* files[] = {home::kSettingImage, home::kSoundOnImage, home::kShareImage};
+        const double x = home::kSettingOnDesign.x + i * (sizes::kPanelButton.width * kPanelShownScaleX + home::kPanelGap);
+        homeScreen.placements.push_back({files[i], {x, home::kSettingOnDesign.y}, 0, kPanelShownScaleX, 1});
     }
     PreviewDef level{.name = "shell-stories", .placements = {{game::LevelScreenSheet::kBackground, {512, 384}}}};
     for (const game::LevelScreenSheet::ButtonDef& button : game::LevelScreenSheet::kButtons)
         level.placements.push_back({button.image, {button.point.x, button.point.y}});
-    return {splash, home, level};
+    return {splash, homeScreen, level};
 }
 
 }  // namespace

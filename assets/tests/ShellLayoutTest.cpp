@@ -1,5 +1,6 @@
 // The shell screens' buttons are apart from each other and on the screen as shown.
 #include "TestSupport.h"
+#include "game/screens/HelloWorldSheet.h"
 #include "game/screens/LevelScreenSheet.h"
 
 namespace {
@@ -35,10 +36,15 @@ TEST(Home, ButtonsLookRoundAsShownAndThePanelStaysOnScreen)
         EXPECT_NEAR(s.width * c.scaleX, s.height * c.scaleY, 2.0) << c.file << " is not square on screen";
     }
     // Setting at (80, 140), sound and share slide out beside it, 15 pt apart.
-    const double shown = sizeOf("BTN_Setting.png").width * 0.8;
-    const Box share = boxOf({80 + 2 * (shown + 15), 140}, sizeOf("share.png"), 0.8, 1);
+    namespace home = game::HelloWorldSheet;
+    const double shown = sizeOf(home::kSettingImage).width * home::kPanelItemScaleX;
+    const art::Pt shareAt{home::kSettingOnDesign.x + 2 * (shown + home::kPanelGap), home::kSettingOnDesign.y};
+    const Box share = boxOf(shareAt, sizeOf(home::kShareImage), home::kPanelItemScaleX, 1);
     EXPECT_LT(share.right, 1024);
-    EXPECT_FALSE(share.intersects(boxOf({300, 298}, sizeOf("play_ipad.png"), 7.0 / 6 * 0.8, 7.0 / 6))) << "the open panel covers the play button";
+    const art::Pt playAt{home::kPlayOnDesign.x, home::kPlayOnDesign.y};
+    const double playScale = home::kDesignMeanScale;
+    EXPECT_FALSE(share.intersects(boxOf(playAt, sizeOf(home::kPlay), playScale * home::kPlayScaleX, playScale)))
+        << "the open panel covers the play button";
 }
 
 TEST(Home, TheSoundAnimationShowsInTheQuarterOnScreen)

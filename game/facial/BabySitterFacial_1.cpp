@@ -1,7 +1,8 @@
-// The BabySitter facial stage: its creation from the sheet, its chain of step
-// starters and checks, and its touch tests in their fixed order.
+// The BabySitter facial stage: its creation from the sheet, its touch tests in
+// their fixed order, its washes' guards, blue cream and chips; the toolkit runs
+// the sheet's step chain.
 //
-// Sections: scene and creation | step starters | checks | touches | helpers
+// Sections: scene and creation | timers | touches | helpers
 
 #include "game/facial/BabySitterFacial_1.h"
 
@@ -13,7 +14,6 @@
 #include <engine/Context.h>
 #include <engine/Log.h>
 
-#include <algorithm>
 #include <iterator>
 
 namespace game {
@@ -30,14 +30,13 @@ std::unique_ptr<BabySitterFacial_1> BabySitterFacial_1::create() { return create
 bool BabySitterFacial_1::init() {
     if (!Layer::init()) return false;
     beginStage(className(), kSprites);
-    stepNumber_ = 0;
     blueCreamDone_ = 0;
     chipsDone_ = 0;
     yellowWashed_ = 0;
     greenWashed_ = 0;
     washing_ = 0;
     defaultcharacter();
-    yellowcreamAction();
+    startStep(kYellowStarter);
     endStage();
     return true;
 }
@@ -70,116 +69,46 @@ void BabySitterFacial_1::wireToolkit() {
     facial::TrayItem* trays[] = {&yellowTray_, &sprayTray_, &dotRemoverTray_, &greenTray_,
                                  &blueTray_, &chipsTray_, &browRemoverTray_};
     for (std::size_t i = 0; i < std::size(kSteps); ++i) *trays[i] = makeTray(kSteps[i].tray, kSteps[i].step);
-    next_.sprite = row(kNext);
+    nextButton_.sprite = row(kNext);
+    useChain({.steps = kChain, .numbered = kSteps, .hintRotation = kHintRotation, .hintGivesTouchBack = true,
+              .touchHold = &washing_, .nextSlide = &kNextSlide, .creams = {&yellow_, &green_},
+              .removals = {&dots_, &brows_}, .tools = {&brush_}});
 }
 
-// [SECTION] step starters
-
-void BabySitterFacial_1::yellowcreamAction() {
-    beginStep(kYellowStep);
-    checkCream("yellowcremcomplete", yellow_, kCheckInterval, [this] {
-        scheduleOnce(&BabySitterFacial_1::sprayShowAction, kAfterCream);
-    });
+void BabySitterFacial_1::stepStarts(int starter) {
+    if (starter == kDotStarter || starter == kBlueStarter) washing_ = 0;
 }
 
-void BabySitterFacial_1::sprayShowAction() {
-    brush_.parkAndHide(kParked);
-    beginStep(kSprayStep);
-}
-
-void BabySitterFacial_1::dotCutterShowAction() {
-    washing_ = 0;
-    setTouchEnabled(true);
-    spray_.parkAndHide(kParked);
-    beginStep(kDotStep);
-    checkRemovals("dotSpotHideAction", dots_, kCheckInterval, "call dotspotHide", [this] { greencreamAction(); });
-}
-
-void BabySitterFacial_1::greencreamAction() {
-    engine::textureCache().removeUnusedTextures();
-    yellow_.wholeLayer->setPosition(kParked);
-    yellow_.wholeLayer->setVisible(false);
-    dotRemover_.parkAndHide(kParked);
-    beginStep(kGreenStep);
-    checkCream("greencremcomplete", green_, kCheckInterval, [this] {
-        scheduleOnce(&BabySitterFacial_1::sprayShowAction, kAfterCream);
-    });
-}
-
-void BabySitterFacial_1::blueCreamAction() {
-    washing_ = 0;
-    setTouchEnabled(true);
-    green_.wholeLayer->setPosition(kParked);
-    green_.wholeLayer->setVisible(false);
-    spray_.parkAndHide(kParked);
-    beginStep(kBlueStep);
-}
-
-void BabySitterFacial_1::chipsAction() {
-    row(kEyeCircleLayer)->setPosition(kParked);
-    row(kEyeCircleLayer)->setVisible(false);
-    setTouchEnabled(true);
-    beginStep(kChipsStep);
-}
+// [SECTION] timers
 
 void BabySitterFacial_1::hideChipsAction() {
     row(kFaceLayerB)->setPosition(kParkedFar);
     chips_.slideOff(kParked);
-    scheduleOnce(&BabySitterFacial_1::eyebrowAction, kAfterChips);
-}
-
-void BabySitterFacial_1::eyebrowAction() {
-    beginStep(kBrowStep);
-    checkRemovals("hideEyebroAction", brows_, kCheckInterval, nullptr, [this] { nextAction(); });
-}
-
-void BabySitterFacial_1::nextAction() {
-    browRemover_.parkAndHide(kParked);
-    arrow_.stopAndPark(kParked);  // stays visible, off the screen
-    next_.slideIn(factors().at(kNextFrom.x, kNextFrom.y), factors().at(kNextTo.x, kNextTo.y));
-}
-
-// Sets the step and puts the hint jump over its tray item. The arrow's actions stop
-// first, except at step 1, when it has none yet.
-void BabySitterFacial_1::beginStep(int step) {
-    stepNumber_ = step;
-    const auto* s = std::find_if(std::begin(kSteps), std::end(kSteps), [step](const facial::StepRow& r) { return r.step == step; });
-    if (step != kYellowStep) arrow_.arrow->stopAllActions();
-    arrow_.pointAt(factors().at(s->arrowAt.x, s->arrowAt.y), kHintRotation);
-    scheduleOnce(&BabySitterFacial_1::arrowAction, kJumpDelays[s - std::begin(kSteps)]);
-}
-
-// [SECTION] checks and timers
-
-// A jump that comes while a wash runs (the spray was used before the hint appeared) leaves
-// touch off: the starter after the wash gives it back.
-void BabySitterFacial_1::arrowAction() {
-    if (washing_ == 0) setTouchEnabled(true);
-    arrow_.jump();
+    follow(kAfterChipsOff);
 }
 
 // [SECTION] touches and back key
 
 void BabySitterFacial_1::ccTouchesBegan(const engine::TouchSet& touches) {
     if (!readTouchBegan(touches)) return;
-    engine::log("flag : %d", stepNumber_);
+    engine::log("flag : %d", stepNumber());
     const Vec2 p = touchPoint();
-    testTopBar();                                                                            //  1-3
-    if (yellowTray_.answers(p, stepNumber_)) pickUpCream(yellow_, p);                        //  4
-    yellow_.paintUnderTip(*this, brush_);                                                    //  5
-    if (sprayTray_.answers(p, stepNumber_)) pickUp(spray_, p);                               //  6
-    tryWash(yellowWash_, &BabySitterFacial_1::dotCutterShowAction);                          //  7
-    if (dotRemoverTray_.answers(p, stepNumber_)) pickUp(dotRemover_, p);                     //  8
-    dots_.takeUnderTip(dotRemover_);                                                         //  9
-    if (greenTray_.answers(p, stepNumber_)) pickUpCream(green_, p);                          // 10
-    green_.paintUnderTip(*this, brush_);                                                     // 11
-    tryWash(greenWash_, &BabySitterFacial_1::blueCreamAction);                               // 12
-    if (blueTray_.answers(p, stepNumber_) && blueCreamDone_ == 0) pickUpBlueCream(p);        // 13
-    tryBlueCreamHit();                                                                       // 14
-    if (chipsTray_.answers(p, stepNumber_) && chipsDone_ == 0) tapChips();                  // 15
-    if (browRemoverTray_.answers(p, stepNumber_)) pickUp(browRemover_, p);                   // 16
-    brows_.takeUnderTip(browRemover_);                                                       // 17
-    if (next_.touched(p)) engine::director().replaceScene(nextStageScene(className()), kFade);  // 18
+    testTopBar();                                                                                  //  1-3
+    if (yellowTray_.answers(p, stepNumber())) pickUpCream(yellow_, brush_, &kSwing);               //  4
+    yellow_.paintUnderTip(*this, brush_);                                                          //  5
+    if (sprayTray_.answers(p, stepNumber())) pickUp(spray_, kSwing);                               //  6
+    tryWash(yellowWash_, kWashes[kYellowCream].next);                                              //  7
+    if (dotRemoverTray_.answers(p, stepNumber())) pickUp(dotRemover_, kSwing);                     //  8
+    dots_.takeUnderTip(dotRemover_);                                                               //  9
+    if (greenTray_.answers(p, stepNumber())) pickUpCream(green_, brush_, &kSwing);                 // 10
+    green_.paintUnderTip(*this, brush_);                                                           // 11
+    tryWash(greenWash_, kWashes[kGreenCream].next);                                                // 12
+    if (blueTray_.answers(p, stepNumber()) && blueCreamDone_ == 0) pickUpBlueCream(p);             // 13
+    tryBlueCreamHit();                                                                             // 14
+    if (chipsTray_.answers(p, stepNumber()) && chipsDone_ == 0) tapChips();                        // 15
+    if (browRemoverTray_.answers(p, stepNumber())) pickUp(browRemover_, kSwing);                   // 16
+    brows_.takeUnderTip(browRemover_);                                                             // 17
+    if (nextButton_.touched(p)) engine::director().replaceScene(nextStageScene(className()), kFade);  // 18
 }
 
 void BabySitterFacial_1::ccTouchesMoved(const engine::TouchSet& touches) {
@@ -199,20 +128,9 @@ void BabySitterFacial_1::ccTouchesEnded(const engine::TouchSet& touches) {
 
 // [SECTION] helpers
 
-void BabySitterFacial_1::pickUp(facial::Tool& tool, Vec2 p) {
-    arrow_.swing(kSwing);
-    tool.pickUp(p);
-}
-
-void BabySitterFacial_1::pickUpCream(facial::Cream& cream, Vec2 p) {
-    brush_.dragLock = 0;
-    cream.pick();
-    pickUp(brush_, p);
-}
-
-void BabySitterFacial_1::tryWash(const facial::Wipe& wash, Starter next) {
+void BabySitterFacial_1::tryWash(const facial::Wipe& wash, facial::NextRow next) {
     if (wash.ready()) washing_ = 1;
-    wipeThen(wash, next, kAfterWash, &kSwing);
+    wipeThen(wash, next, &kSwing);
 }
 
 void BabySitterFacial_1::pickUpBlueCream(Vec2 p) {
@@ -239,7 +157,7 @@ void BabySitterFacial_1::tryBlueCreamHit() {
     effect->setPosition(kParked);
     effect->stopAllActions();
     row(kEyeCircleLayer)->setImage(kEyeCircleImage);
-    scheduleOnce(&BabySitterFacial_1::chipsAction, kAfterBlueHit);
+    follow(kAfterBlueCreamHit);
 }
 
 void BabySitterFacial_1::tapChips() {

@@ -3,12 +3,12 @@
 // green cream, spray, blue cream around the eyes, cucumber chips, five stray
 // brow hairs, next button. All products lie in the tray from the start; the
 // step number (1, 2, 3, 4, 2, 5, 7, 8: there is no step 6) decides which of
-// them answers.
+// them answers. The step chain is the sheet's; the toolkit runs it; the stage
+// keeps the blue cream, the chips and the one-shot guards of its washes.
 //
-// Sections: creation | step starters | checks | touches | state
+// Sections: creation | timers | touches | state
 
 #include "game/facial/FacialStage.h"
-#include "game/facial/NextButton.h"
 
 #include <engine/Scene.h>
 
@@ -30,29 +30,9 @@ public:
     // Builds every sprite of the stage in its fixed order and zeroes the removal flags.
     void defaultcharacter();
 
-    // [SECTION] step starters
-    // Step 1: the yellow jar answers; the yellow check starts.
-    void yellowcreamAction();
-    // Step 2: the spray answers; puts the brush away. Runs after each cream.
-    void sprayShowAction();
-    // Step 3: the dot remover answers; puts the spray away; the dot check starts.
-    void dotCutterShowAction();
-    // Step 4: the green jar answers; the yellow layer and the dot remover go.
-    void greencreamAction();
-    // Step 5: the blue jar answers; the green layer and the spray go.
-    void blueCreamAction();
-    // Step 7: the chips bowl answers; the blue circles come off the eyes.
-    void chipsAction();
+    // [SECTION] timers
     // The chips slide off the eyes and take the tired look with them.
     void hideChipsAction();
-    // Step 8: the eyebrow remover answers; the brow check starts.
-    void eyebrowAction();
-    // The last hair is out: the next button slides in.
-    void nextAction();
-
-    // [SECTION] checks and timers
-    // The arrow's hint jump; touch comes back with it.
-    void arrowAction();
 
     // [SECTION] touches
     // Runs every touch test of the stage, in its fixed order.
@@ -62,23 +42,16 @@ public:
     // Logs the point in the layer's space and shows the menu sprite again.
     void ccTouchesEnded(const engine::TouchSet& touches) override;
 
-    // The current step (0 before the first), for tests and dumps.
-    int stepNumber() const { return stepNumber_; }
-
 private:
-    using Starter = void (BabySitterFacial_1::*)();
-
     void wireToolkit();
-    void beginStep(int step);
-    void pickUp(facial::Tool& tool, engine::Vec2 p);
-    void pickUpCream(facial::Cream& cream, engine::Vec2 p);
-    void tryWash(const facial::Wipe& wash, Starter next);
+    // The dot and blue starters end a wash: the hint jump may give touch back again.
+    void stepStarts(int starter) override;
+    void tryWash(const facial::Wipe& wash, facial::NextRow next);
     void pickUpBlueCream(engine::Vec2 p);
     void tryBlueCreamHit();
     void tapChips();
 
     // [SECTION] state (zeroed at creation)
-    int stepNumber_ = 0;
     // The blue cream answers once: after its hit neither the jar nor the hit answer again,
     // so no second pick-up brings back a brush and an effect that nothing puts away, and
     // `chipsAction` is scheduled exactly once.
@@ -102,7 +75,6 @@ private:
     facial::RemovalSet brows_;  // five flags, one per hair
     facial::Chips chips_;
     facial::TrayItem yellowTray_, sprayTray_, dotRemoverTray_, greenTray_, blueTray_, chipsTray_, browRemoverTray_;
-    facial::NextButton next_;
 };
 
 }  // namespace game

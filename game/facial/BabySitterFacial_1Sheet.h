@@ -2,10 +2,12 @@
 // The BabySitter facial stage's sheet: every sprite in creation order, the
 // tools and their tips, the yellow and green creams (regions, frames, brush
 // paths) and the spray's washes, the dots and brow hairs, the blue cream, the
-// chips, the steps with their tray items and hint points, and the delays. Read
-// by the stage, by the asset generator (crops and sizes) and by the tests.
+// chips, the steps with their tray items and hint points, the delays and the
+// step chain. Read by the stage, by the asset generator (crops and sizes) and
+// by the tests.
 //
-// Sections: top bar | sprite rows | tools | creams | washes | removals | blue cream and chips | steps | delays
+// Sections: top bar | sprite rows | tools | creams | delays and chain steps | washes | removals |
+//           blue cream and chips | steps | step chain
 
 #include "game/facial/FacialSheet.h"
 
@@ -14,15 +16,22 @@
 namespace game::BabySitterFacial_1Sheet {
 
 using engine::Vec2;
+using facial::ChainRow;
 using facial::ChipRow;
 using facial::CreamRow;
 using facial::FrameRun;
+using facial::kAtOnce;
+using facial::NextRow;
+using facial::Offer;
+using facial::ParkRow;
 using facial::Place;
+using facial::SlideInRow;
 using facial::RemovalRow;
 using facial::SpriteRow;
 using facial::StepRow;
 using facial::SwingDef;
 using facial::ToolRow;
+using facial::Treats;
 using facial::WipeRow;
 
 // [SECTION] top bar (the story's, shared with the dress-up stage)
@@ -180,6 +189,24 @@ inline constexpr CreamRow kCreams[] = {
 };
 static_assert(std::size(kCreams) == kCreamCount);
 
+// [SECTION] delays and chain steps
+
+// Delays, in seconds.
+
+inline constexpr double kCheckInterval = 1.0;   // completion and removal checks
+inline constexpr double kAfterCream = 1.0;      // completion check to the spray step
+inline constexpr double kAfterWash = 3.7;       // wash to the next starter
+inline constexpr double kAfterBlueHit = 3.0;    // blue cream hit to the chips step
+inline constexpr double kChipsOnEyesFor = 2.0;  // chips tap to hideChipsAction
+inline constexpr double kAfterChips = 1.0;      // hideChipsAction to the eyebrow step
+inline constexpr double kFade = 1.0;
+
+// The step starters of the chain, in the order of their rows: kSteps' order, then the end.
+enum Starter : int {
+    kYellowStarter, kSprayStarter, kDotStarter, kGreenStarter, kBlueStarter, kChipsStarter, kBrowStarter,
+    kNextStarter, kStarterCount
+};
+
 // [SECTION] washes: the spray over the whole-cream layer
 
 // The layer's first picture is the whole cream; the numbered ones wash it off; the last is clean.
@@ -194,12 +221,16 @@ inline constexpr Vec2 kSprayPath[] = {{766, 568}, {845, 530}, {714, 484}, {827, 
 
 // One per cream, in cream order; each takes a face layer off with its cream.
 inline constexpr WipeRow kWashes[] = {
-    {.frames = kYellowWashFrames, .frameDelay = 0.2, .path = kSprayPath, .overlay = kDarkOverlay},
-    {.frames = kGreenWashFrames,  .frameDelay = 0.2, .path = kSprayPath, .overlay = kFaceLayerA},
+    {.frames = kYellowWashFrames, .frameDelay = 0.2, .path = kSprayPath, .overlay = kDarkOverlay,
+     .next = {kDotStarter, kAfterWash}},
+    {.frames = kGreenWashFrames,  .frameDelay = 0.2, .path = kSprayPath, .overlay = kFaceLayerA,
+     .next = {kBlueStarter, kAfterWash}},
 };
 static_assert(std::size(kWashes) == kCreamCount);
 
 // [SECTION] removals
+
+enum Removal : int { kDotSet, kBrowSet, kRemovalCount };
 
 inline constexpr RemovalRow kDotTargets{.firstTarget = kDot1, .count = kDots, .flagCount = 10};
 // Five flags for five hairs: the check clears exactly these, so nothing writes past them.
@@ -244,14 +275,54 @@ inline constexpr SwingDef kSwing{.a = {534, 537}, .b = {564, 537}, .rotation = 2
 inline constexpr Vec2 kNextFrom{3, 595};
 inline constexpr Vec2 kNextTo{355, 319};
 
-// [SECTION] delays, in seconds
+// [SECTION] step chain
 
-inline constexpr double kCheckInterval = 1.0;   // completion and removal checks
-inline constexpr double kAfterCream = 1.0;      // completion check to the spray step
-inline constexpr double kAfterWash = 3.7;       // wash to the next starter
-inline constexpr double kAfterBlueHit = 3.0;    // blue cream hit to the chips step
-inline constexpr double kChipsOnEyesFor = 2.0;  // chips tap to hideChipsAction
-inline constexpr double kAfterChips = 1.0;      // hideChipsAction to the eyebrow step
-inline constexpr double kFade = 1.0;
+// What the starters put away. The arrow's actions stop last, before the hint moves over the
+// next tray item (at step 1 it has none yet).
+inline constexpr ParkRow kArrowStopped{.sprite = kArrow, .hides = false, .moves = false, .stopsActions = true};
+inline constexpr ParkRow kSprayParks[] = {{.sprite = kBrush}, kArrowStopped};
+inline constexpr ParkRow kDotParks[] = {{.sprite = kSpray}, kArrowStopped};
+inline constexpr ParkRow kGreenParks[] = {{.sprite = kYellowLayer}, {.sprite = kDotRemover}, kArrowStopped};
+inline constexpr ParkRow kBlueParks[] = {{.sprite = kGreenLayer}, {.sprite = kSpray}, kArrowStopped};
+inline constexpr ParkRow kChipsParks[] = {{.sprite = kEyeCircleLayer}, kArrowStopped};
+inline constexpr ParkRow kBrowParks[] = {kArrowStopped};
+inline constexpr ParkRow kNextParks[] = {{.sprite = kBrowRemover},
+                                         {.sprite = kArrow, .hides = false, .stopsActions = true}};  // stays visible
+
+// The dot and blue starters also end a wash (the stage's own part); the blue step ends with
+// the blue cream's hit, the chips step with the chips leaving.
+inline constexpr ChainRow kChain[] = {
+    {.name = "yellowcreamAction", .offer = Offer::Numbered, .stepRow = kYellowStarter,
+     .hintDelay = kJumpDelays[kYellowStarter],
+     .check = {.treats = Treats::Cream, .what = kYellowCream, .name = "yellowcremcomplete",
+               .interval = kCheckInterval, .next = {kSprayStarter, kAfterCream}}},
+    {.name = "sprayShowAction", .parks = kSprayParks, .offer = Offer::Numbered, .stepRow = kSprayStarter,
+     .hintDelay = kJumpDelays[kSprayStarter]},
+    {.name = "dotCutterShowAction", .parks = kDotParks, .givesTouchBack = true, .offer = Offer::Numbered,
+     .stepRow = kDotStarter, .hintDelay = kJumpDelays[kDotStarter],
+     .check = {.treats = Treats::Removals, .what = kDotSet, .name = "dotSpotHideAction",
+               .interval = kCheckInterval, .logLine = "call dotspotHide", .next = {kGreenStarter, kAtOnce}}},
+    {.name = "greencreamAction", .dropsUnusedTextures = true, .parks = kGreenParks, .offer = Offer::Numbered,
+     .stepRow = kGreenStarter, .hintDelay = kJumpDelays[kGreenStarter],
+     .check = {.treats = Treats::Cream, .what = kGreenCream, .name = "greencremcomplete",
+               .interval = kCheckInterval, .next = {kSprayStarter, kAfterCream}}},
+    {.name = "blueCreamAction", .parks = kBlueParks, .givesTouchBack = true, .offer = Offer::Numbered,
+     .stepRow = kBlueStarter, .hintDelay = kJumpDelays[kBlueStarter]},
+    {.name = "chipsAction", .parks = kChipsParks, .givesTouchBack = true, .offer = Offer::Numbered,
+     .stepRow = kChipsStarter, .hintDelay = kJumpDelays[kChipsStarter]},
+    {.name = "eyebrowAction", .parks = kBrowParks, .offer = Offer::Numbered, .stepRow = kBrowStarter,
+     .hintDelay = kJumpDelays[kBrowStarter],
+     .check = {.treats = Treats::Removals, .what = kBrowSet, .name = "hideEyebroAction",
+               .interval = kCheckInterval, .next = {kNextStarter, kAtOnce}}},
+    {.name = "nextAction", .parks = kNextParks, .offer = Offer::NextButton},
+};
+static_assert(std::size(kChain) == kStarterCount, "one row per step starter");
+
+// The next button slides in from the left edge.
+inline constexpr SlideInRow kNextSlide{.tray = kNext, .from = kNextFrom, .slot = kNextTo};
+// The blue cream's hit: the chips step follows.
+inline constexpr NextRow kAfterBlueCreamHit{kChipsStarter, kAfterBlueHit};
+// The chips leave: the eyebrow step follows.
+inline constexpr NextRow kAfterChipsOff{kBrowStarter, kAfterChips};
 
 }  // namespace game::BabySitterFacial_1Sheet

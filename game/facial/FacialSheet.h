@@ -2,7 +2,7 @@
 // The row types of a facial stage's sheet (`<Stage>Sheet.h`): every sprite with
 // its file, point, z-order, rotation and scale; the tools and their tips; the
 // creams with their regions, frames and brush paths; the wipes; the removal
-// targets; the tray steps. Constexpr data only, on the engine's geometry alone,
+// targets; the tray steps; the step chain. Constexpr data only, on the engine's geometry alone,
 // so the game, the asset generator and the tests all read the same sheet.
 //
 // Rows name sprites by their index in the stage's sprite table, which is the
@@ -76,6 +76,14 @@ struct CreamRow {
     Vec2 regionPark = kParked;                         // where the completion check parks the regions
 };
 
+// The step of a chain that follows, at once or `delay` seconds later (under that step's name).
+inline constexpr int kNoStep = -1;
+inline constexpr double kAtOnce = -1.0;  // the follow-up runs inside the timer or touch that ends the step
+struct NextRow {
+    int step = kNoStep;
+    double delay = kAtOnce;
+};
+
 // A wipe: the whole-cream layer's removal frames while the wiping tool runs its path.
 struct WipeRow {
     std::span<const FrameRun> frames{};
@@ -85,6 +93,7 @@ struct WipeRow {
     int overlay = kNoRow;               // a face overlay the wipe parks, if any
     Vec2 overlayPark = kParked;
     bool dropsUnusedTextures = true;
+    NextRow next{};                     // the step after the wipe (chain stages)
 };
 
 // Removal targets in consecutive rows (spots, hairs, dots).
@@ -124,6 +133,63 @@ struct SwingDef {
     // false: the first leg is a move to A from A, so the swing pauses a second before moving;
     // true: it leaves for B at once.
     bool movesAtOnce = false;
+};
+
+
+// [SECTION] the step chain
+//
+// A stage runs its steps as a chain of rows: a step starter puts away what the
+// step before left out, offers the next product and starts the check of what the
+// step treats; the check, a wipe or a tap names the step that follows. Every name
+// is the stage's own (its timer name and what its logs show).
+
+// Sprites a step puts away (`count` rows from `sprite` on): moved off the screen,
+// hidden unless they only move.
+struct ParkRow {
+    int sprite = kNoRow;
+    int count = 1;
+    Vec2 at = kParked;
+    bool hides = true;          // false: moved only (a tool's tip, the arrow)
+    bool moves = true;          // false: hidden where it is (a tool its wipe has parked already)
+    bool stopsActions = false;  // its animations stop too (the arrow, a snapping tool)
+};
+
+// How a step offers its product: its numbered tray item with the hint jump over it,
+// its tray item sliding into the slot (touch and the hint jump back once it rests),
+// or the next button (at the centre, or sliding in where the stage has its slide).
+enum class Offer { Nothing, Numbered, SlideIn, NextButton };
+
+// What a step checks until it is done.
+enum class Treats { Nothing, Cream, Removals };
+
+// A check every `interval` seconds under the timer `name`: the cream or removal set
+// `what` (its index in the stage's tables); once done, what it puts away, the tool it
+// holds still and the step that follows.
+struct CheckRow {
+    Treats treats = Treats::Nothing;
+    int what = 0;
+    const char* name = nullptr;
+    double interval = 1.0;
+    const char* logLine = nullptr;      // written at each removal check, when given
+    std::span<const ParkRow> parks{};
+    int locks = kNoRow;                 // a tool's sprite row: its drag lock goes to 1
+    int unlocks = kNoRow;               // a tool's sprite row: its drag lock goes to 0
+    NextRow next{};
+};
+
+// One step starter of the chain.
+struct ChainRow {
+    const char* name = "";              // the starter's name; its timer name when it is scheduled
+    bool cancelsTimers = false;         // every timer of the stage stops first, checks too
+    bool dropsUnusedTextures = false;   // the texture cache lets go of what no sprite shows, first
+    std::span<const ParkRow> parks{};   // put away first, in order
+    bool givesTouchBack = false;        // touch on again (a wipe or a paint left it off)
+    int locks = kNoRow;                 // a tool's sprite row: its drag lock goes to 1
+    Offer offer = Offer::Nothing;
+    int stepRow = 0;                    // the stage's StepRow (Numbered) or SlideInRow (SlideIn), by index
+    double hintDelay = 0.0;             // Numbered: the starter to the hint jump
+    CheckRow check{};
+    NextRow then{};                     // a step that follows the starter by itself
 };
 
 }  // namespace game::facial

@@ -6,6 +6,9 @@
 
 #include <engine/Actions.h>
 #include <engine/Context.h>
+#include <engine/Log.h>
+
+#include <stdexcept>
 
 namespace game::facial {
 
@@ -155,6 +158,148 @@ void FacialStage::checkRemovals(const char* name, RemovalSet& set, double interv
             unschedule(key);
         },
         interval);
+}
+
+// [SECTION] the step chain
+
+void FacialStage::useChain(ChainDef def) {
+    chain_ = std::move(def);
+    stepNumber_ = 0;
+}
+
+void FacialStage::startStep(int step) {
+    const ChainRow& s = chain_.steps[static_cast<std::size_t>(step)];
+    if (s.cancelsTimers) unscheduleAllSelectors();
+    if (s.dropsUnusedTextures) engine::textureCache().removeUnusedTextures();
+    for (const ParkRow& p : s.parks) park(p);
+    if (s.givesTouchBack) setTouchEnabled(true);
+    if (s.locks != kNoRow) toolOn(s.locks).dragLock = 1;
+    stepStarts(step);
+    offer(s);
+    startCheck(s.check);
+    follow(s.then);
+}
+
+void FacialStage::follow(NextRow next) {
+    if (next.step == kNoStep) return;
+    if (next.delay == kAtOnce) {
+        startStep(next.step);
+        return;
+    }
+    const ChainRow& s = chain_.steps[static_cast<std::size_t>(next.step)];
+    scheduleOnce(engine::TimerKey(s.name), [this, step = next.step](float) { startStep(step); }, next.delay);
+}
+
+void FacialStage::offer(const ChainRow& s) {
+    switch (s.offer) {
+    case Offer::Nothing: break;
+    case Offer::Numbered: offerNumbered(s); break;
+    case Offer::SlideIn: offerSlideIn(s); break;
+    case Offer::NextButton: offerNextButton(); break;
+    }
+}
+
+void FacialStage::offerNumbered(const ChainRow& s) {
+    const StepRow& n = chain_.numbered[static_cast<std::size_t>(s.stepRow)];
+    stepNumber_ = n.step;
+    arrow_.pointAt(factors_.at(n.arrowAt.x, n.arrowAt.y), chain_.hintRotation);
+    scheduleOnce(
+        engine::TimerKey(chain_.hintName),
+        [this](float) {
+            if (chain_.hintGivesTouchBack && !(chain_.touchHold && *chain_.touchHold != 0)) setTouchEnabled(true);
+            arrow_.jump();
+        },
+        s.hintDelay);
+}
+
+void FacialStage::offerSlideIn(const ChainRow& s) {
+    slideIn(chain_.slideIns[static_cast<std::size_t>(s.stepRow)]);
+    scheduleOnce(
+        engine::TimerKey(chain_.hintName),
+        [this](float) {
+            if (chain_.hintStopsSwing) arrow_.stopAndPark(kParked);
+            arrow_.pointAt(factors_.at(chain_.hintPoint.x, chain_.hintPoint.y), chain_.hintRotation);
+            arrow_.jump();
+        },
+        SlideIn::kTouchBack);
+    scheduleOnce(engine::TimerKey("touchChecked"), [this](float) { setTouchEnabled(true); }, SlideIn::kTouchBack);
+}
+
+void FacialStage::offerNextButton() {
+    const SlideInRow* slide = chain_.nextSlide;
+    if (!slide) {
+        nextButton_.showAt(factors_.centre());
+        return;
+    }
+    nextButton_.slideIn(factors_.at(slide->from.x, slide->from.y), factors_.at(slide->slot.x, slide->slot.y));
+}
+
+void FacialStage::startCheck(const CheckRow& c) {
+    switch (c.treats) {
+    case Treats::Nothing: break;
+    case Treats::Cream:
+        checkCream(c.name, *chain_.creams.at(static_cast<std::size_t>(c.what)), c.interval,
+                   [this, &c] { finishCheck(c); });
+        break;
+    case Treats::Removals:
+        checkRemovals(c.name, *chain_.removals.at(static_cast<std::size_t>(c.what)), c.interval, c.logLine,
+                      [this, &c] { finishCheck(c); });
+        break;
+    }
+}
+
+void FacialStage::finishCheck(const CheckRow& c) {
+    if (c.locks != kNoRow) toolOn(c.locks).dragLock = 1;
+    if (c.unlocks != kNoRow) toolOn(c.unlocks).dragLock = 0;
+    for (const ParkRow& p : c.parks) park(p);
+    follow(c.next);
+}
+
+void FacialStage::pickUp(const Tool& tool, const SwingDef& swing) {
+    arrow_.swing(swing);
+    tool.pickUp(touchPoint_);
+}
+
+void FacialStage::pickUpFrom(const TrayItem& tray, const Tool& tool, const SwingDef& swing) {
+    tray.sprite->setPosition(kParked);
+    pickUp(tool, swing);
+}
+
+bool FacialStage::pickUpTray(int trayRow, const SwingDef& swing) {
+    if (!makeTray(trayRow).answers(touchPoint_)) return false;
+    row(trayRow)->setPosition(kParked);
+    arrow_.swing(swing);
+    return true;
+}
+
+void FacialStage::pickUpCream(Cream& cream, Tool& brush, const SwingDef* swing) {
+    if (swing) arrow_.swing(*swing);
+    brush.dragLock = 0;
+    cream.pick();
+    brush.pickUp(touchPoint_);
+}
+
+void FacialStage::park(const ParkRow& p) const {
+    for (int n = 0; n < p.count; ++n) {
+        engine::Sprite* s = row(p.sprite + n);
+        if (p.stopsActions) s->stopAllActions();
+        if (p.moves) s->setPosition(p.at);
+        if (p.hides) s->setVisible(false);
+    }
+}
+
+Tool& FacialStage::toolOn(int spriteRow) const {
+    for (Tool* t : chain_.tools)
+        if (t->sprite == row(spriteRow)) return *t;
+    throw std::logic_error("a chain row locks or unlocks a tool that is not in the stage's ChainDef::tools: "
+                           "add it to the stage's useChain()");
+}
+
+void FacialStage::wipeThen(const Wipe& wipe, NextRow next, const SwingDef* swing) {
+    if (!wipe.ready()) return;
+    if (swing) arrow_.swing(*swing);
+    wipe.run(*this);
+    follow(next);
 }
 
 }  // namespace game::facial

@@ -1,7 +1,8 @@
-// The FunMakeup facial stage: its creation from its sheet, its chain of step
-// starters and checks, and its touch tests in their fixed order.
+// The FunMakeup facial stage: its creation from its sheet, its touch tests in
+// their fixed order, its mist, chips and watch; the toolkit runs the sheet's
+// step chain.
 //
-// Sections: scene and creation | step starters | checks and timers | touches | helpers
+// Sections: scene and creation | timers | touches | helpers
 
 #include "game/facial/FunMakeup_2.h"
 
@@ -36,8 +37,8 @@ bool FunMakeup_2::init() {
     if (!Layer::init()) return false;
     beginStage(className(), kSprites);
     defaultCharacter();
-    greenCreamAction();
-    checkRemovals("dotSpotHideAction", spots_, kCheck, nullptr, [this] { blueCreamAction(); });
+    startStep(kGreenStep);
+    startCheck(kSpotCheck);
     endStage();
     return true;
 }
@@ -65,87 +66,19 @@ void FunMakeup_2::wireToolkit() {
     wireRemovals(spots_, kSpotRemovals);
     wireRemovals(browHairs_, kBrowRemovals);
     chips_ = makeChips(kChipsRow);
-    next_.sprite = row(kNext);
+    nextButton_.sprite = row(kNext);
+    useChain({.steps = kChain, .slideIns = kSlideIns, .hintName = "arrowAnimation", .hintPoint = kHintPoint,
+              .hintRotation = kHintRotation, .hintStopsSwing = true, .nextSlide = &kNextSlide,
+              .creams = {&green_, &blue_, &red_}, .removals = {&spots_, &browHairs_}, .tools = {&brush_}});
 }
 
-// [SECTION] step starters
-
-void FunMakeup_2::greenCreamAction() {
-    offer(kGreenStep);
-    checkCream("greencremcomplete", green_, kGreenCheck, [this] {
-        brush_.dragLock = 1;
-        scheduleOnce(&FunMakeup_2::greenTowelAction, kAfterCream);
-    });
-}
-
-void FunMakeup_2::greenTowelAction() {
-    brush_.parkAndHide(kParked);
-    parkAndHide(kBrushTip);
-    offer(kTowelStep);
-}
-
-void FunMakeup_2::dotCutterAction() {
-    towel_.sprite->setVisible(false);  // its wipe has parked it already
-    park(kTowelItem);
-    offer(kDotCutterStep);
-}
-
-void FunMakeup_2::blueCreamAction() {
-    unscheduleAllSelectors();
-    parkAndHide(kGreenLayer);
-    dotCutter_.parkAndHide(kParked);
-    parkAndHide(kSpotTip);
-    brush_.parkAndHide(kParked);
-    parkAndHide(kBrushTip);
-    offer(kBlueStep);
-    checkCream("bluecreamcomplete", blue_, kCheck, [this] {
-        brush_.dragLock = 1;
-        scheduleOnce(&FunMakeup_2::greenTowelAction, kAfterCream);
-    });
-}
-
-void FunMakeup_2::sprayAction() {
-    towel_.parkAndHide(kParked);
-    brush_.parkAndHide(kParked);
-    parkAndHide(kBrushTip);
-    offer(kSprayStep);
-}
-
-void FunMakeup_2::redCreamAction() {
-    unscheduleAllSelectors();
-    parkAndHide(kBlueLayer);
-    park(kMist);
-    brush_.parkAndHide(kParked);
-    parkAndHide(kBrushTip);
+void FunMakeup_2::stepStarts(int step) {
+    if (step != kRedStep) return;
     row(kEyes)->setImage(kEyesOpen);
     row(kEyeBorder)->setPosition(design(kEyeBorderPoint));
-    offer(kRedStep);
-    checkCream("redcremcomplete", red_, kCheck, [this] {
-        brush_.dragLock = 1;
-        scheduleOnce(&FunMakeup_2::chipsAction, kAfterCream);
-    });
 }
 
-void FunMakeup_2::chipsAction() {
-    towel_.parkAndHide(kParked);
-    brush_.parkAndHide(kParked);
-    parkAndHide(kBrushTip);
-    offer(kChipsStep);
-}
-
-void FunMakeup_2::eyebrowAction() {
-    offer(kEyebrowStep);
-    checkRemovals("hideEyebroAction", browHairs_, kCheck, nullptr, [this] { nextAction(); });
-}
-
-void FunMakeup_2::nextAction() {
-    eyebrowCutter_.parkAndHide(kParked);
-    eyebrowCutter_.sprite->stopAllActions();
-    arrow_.stopAndPark(kParked);
-    next_.slideIn(design(kNextSlide.from), design(kNextSlide.slot));
-}
-
-// [SECTION] checks and timers
+// [SECTION] timers
 
 void FunMakeup_2::WatchAction() {
     engine::Sprite* hand = row(kWatchHand);
@@ -160,46 +93,37 @@ void FunMakeup_2::hideChipsAction() {
     park(kLightSpots);
     row(kRedLayer)->runAction(engine::MoveTo::create(kSlideOffSeconds, kParked));
     chips_.slideOff(kParked);
-    scheduleOnce(&FunMakeup_2::eyebrowAction, kEyebrowAfterChips);
+    follow(kAfterChipsOff);
 }
-
-void FunMakeup_2::arrowAnimation() {
-    // Without this the swing of the last pick-up keeps pulling the arrow back to the face.
-    arrow_.stopAndPark(kParked);
-    arrow_.pointAt(design(kHintPoint), kHintRotation);
-    arrow_.jump();
-}
-
-void FunMakeup_2::touchChecked() { setTouchEnabled(true); }
 
 // [SECTION] touches
 
 void FunMakeup_2::ccTouchesBegan(const engine::TouchSet& touches) {
     if (!readTouchBegan(touches)) return;
     const Vec2 p = touchPoint();
-    testTopBar();                                                          //  1-3
-    if (pickUp(kGreenJar)) {                                               //  4
-        pickUpCream(green_);
+    testTopBar();                                                                         //  1-3
+    if (pickUpTray(kGreenJar, kSwing)) {                                                  //  4
+        pickUpCream(green_, brush_, nullptr);
         engine::log("%s", kGreenPickLog);
     }
-    paintGreen();                                                          //  5
-    if (pickUp(kTowelItem)) towel_.pickUp(p);                              //  6
-    wipeThen(greenWipe_, &FunMakeup_2::dotCutterAction, kAfterWipe);       //  7
-    if (pickUp(kDotCutterItem)) {                                          //  8
+    paintGreen();                                                                         //  5
+    if (pickUpTray(kTowelItem, kSwing)) towel_.pickUp(p);                                 //  6
+    wipeThen(greenWipe_, kGreenWipe.next);                                                //  7
+    if (pickUpTray(kDotCutterItem, kSwing)) {                                             //  8
         dotCutter_.pickUp(p);
         dotCutter_.tip->setPosition(p);
     }
-    if (pickUp(kBlueJar)) pickUpCream(blue_);                              //  9
-    blue_.paintUnderTip(*this, brush_);                                    // 10
-    wipeThen(blueWipe_, &FunMakeup_2::sprayAction, kAfterWipe);           // 11
-    if (pickUp(kSprayItem)) tapSpray();                                    // 12
-    if (pickUp(kRedJar)) pickUpCream(red_);                                // 13
-    red_.paintUnderTip(*this, brush_);                                     // 14
-    if (pickUp(kChipsBowl)) tapChips();                                    // 15
-    if (pickUp(kEyebrowCutterItem)) eyebrowCutter_.pickUp(design(kEyebrowCutterOnFace));  // 16
-    browHairs_.takeUnderTip(eyebrowCutter_);                               // 17
-    spots_.takeUnderTip(dotCutter_);                                       // 18
-    if (next_.touched(p)) leaveToNextStage();                              // 19
+    if (pickUpTray(kBlueJar, kSwing)) pickUpCream(blue_, brush_, nullptr);                //  9
+    blue_.paintUnderTip(*this, brush_);                                                   // 10
+    wipeThen(blueWipe_, kBlueWipe.next);                                                  // 11
+    if (pickUpTray(kSprayItem, kSwing)) tapSpray();                                       // 12
+    if (pickUpTray(kRedJar, kSwing)) pickUpCream(red_, brush_, nullptr);                  // 13
+    red_.paintUnderTip(*this, brush_);                                                    // 14
+    if (pickUpTray(kChipsBowl, kSwing)) tapChips();                                       // 15
+    if (pickUpTray(kEyebrowCutterItem, kSwing)) eyebrowCutter_.pickUp(design(kEyebrowCutterOnFace));  // 16
+    browHairs_.takeUnderTip(eyebrowCutter_);                                              // 17
+    spots_.takeUnderTip(dotCutter_);                                                      // 18
+    if (nextButton_.touched(p)) leaveToNextStage();                                       // 19
 }
 
 void FunMakeup_2::ccTouchesMoved(const engine::TouchSet& touches) {
@@ -213,35 +137,7 @@ void FunMakeup_2::ccTouchesMoved(const engine::TouchSet& touches) {
 
 // [SECTION] helpers
 
-// The step's product slides into the slot with touch off; the hint jump and touch come back
-// once it rests there.
-void FunMakeup_2::offer(int step) {
-    slideIn(kSlideIns[step]);
-    scheduleOnce(&FunMakeup_2::arrowAnimation, facial::SlideIn::kTouchBack);
-    scheduleOnce(&FunMakeup_2::touchChecked, facial::SlideIn::kTouchBack);
-}
-
 void FunMakeup_2::park(int r) { row(r)->setPosition(kParked); }
-
-void FunMakeup_2::parkAndHide(int r) {
-    park(r);
-    row(r)->setVisible(false);
-}
-
-// A tray item answers wherever it lies (a parked one is off the screen); picking it up parks
-// it again and swings the arrow towards the face.
-bool FunMakeup_2::pickUp(int tray) {
-    if (!makeTray(tray).answers(touchPoint())) return false;
-    park(tray);
-    arrow_.swing(kSwing);
-    return true;
-}
-
-void FunMakeup_2::pickUpCream(facial::Cream& cream) {
-    cream.pick();
-    brush_.dragLock = 0;
-    brush_.pickUp(touchPoint());
-}
 
 void FunMakeup_2::paintGreen() {
     const std::array<int, facial::Cream::kRegions> before = green_.painted;
@@ -263,7 +159,7 @@ void FunMakeup_2::tapSpray() {
     steps.push_back(engine::MoveTo::create(facial::Wipe::kParkStep, design(kParked)));
     mist->runAction(engine::Sequence::create(std::move(steps)));
     engine::textureCache().removeUnusedTextures();
-    scheduleOnce(&FunMakeup_2::redCreamAction, kAfterSpray);
+    follow(kAfterSprayTap);
 }
 
 void FunMakeup_2::tapChips() {

@@ -3,12 +3,12 @@
 // towel, spray, red cream with cucumber chips and the watch, nine stray brow
 // hairs, next button. Each step's product waits parked until its starter slides
 // it into the tray slot; touching it wherever it lies picks it up and parks it
-// again, so there is no step number.
+// again, so there is no step number. The step chain is the sheet's; the toolkit
+// runs it.
 //
-// Sections: creation | step starters | checks and timers | touches | state
+// Sections: creation | timers | touches | state
 
 #include "game/facial/FacialStage.h"
-#include "game/facial/NextButton.h"
 
 #include <engine/Scene.h>
 
@@ -30,26 +30,9 @@ public:
     // Builds every sprite of the stage in its fixed order and zeroes the removal flags.
     void defaultCharacter();
 
-    // [SECTION] step starters: each slides its product into the tray slot
-    void greenCreamAction();   // green jar; the green check every 2.0 s
-    void greenTowelAction();   // towel, after the green and after the blue cream; puts the brush away
-    void dotCutterAction();    // dot cutter; puts the towel away
-    void blueCreamAction();    // blue jar; cancels every timer first, takes the green layer off
-    void sprayAction();        // spray; puts towel and brush away
-    void redCreamAction();     // red jar; cancels every timer first, opens her eyes again
-    void chipsAction();        // chips bowl
-    void eyebrowAction();      // eyebrow cutter; the brow check starts
-    // The last hair is out: the next button slides in.
-    void nextAction();
-
     // [SECTION] timers
     void WatchAction();         // the watch hand turns a full circle in 3.0 s
     void hideChipsAction();     // chips, watch and the red cream leave the face
-    // The hint jump over the tray slot. The swing of the last pick-up stops first, so the
-    // new hint shows alone.
-    void arrowAnimation();
-    // Touch back once the product rests in the slot.
-    void touchChecked();
 
     // [SECTION] touches
     // Runs every touch test of the stage, in its fixed order.
@@ -59,11 +42,9 @@ public:
 
 private:
     void wireToolkit();
-    void offer(int step);
+    // The red starter opens her eyes again, which the spray shut.
+    void stepStarts(int step) override;
     void park(int r);
-    void parkAndHide(int r);
-    bool pickUp(int tray);
-    void pickUpCream(facial::Cream& cream);
     void paintGreen();
     void tapSpray();
     void tapChips();
@@ -79,7 +60,6 @@ private:
     facial::Wipe greenWipe_, blueWipe_;
     facial::RemovalSet spots_, browHairs_;
     facial::Chips chips_;
-    facial::NextButton next_;
 };
 
 }  // namespace game

@@ -3,9 +3,10 @@
 // three creams' regions, frames, brush paths and tip rest points, the towel's
 // wipes, the spray's mist, the tray's slide-ins, the arrow's hints, the chips
 // and the watch. The stage, the asset generator and the tests read this one
-// sheet; the delays stay with the stage's chain of steps.
+// sheet, and the stage's step chain.
 //
-// Sections: top bar | sprite rows | tools | creams | wipes | removals and chips | spray | tray and arrow
+// Sections: top bar | sprite rows | tools | creams | delays and chain steps | wipes |
+//           removals and chips | spray | tray and arrow | step chain
 
 #include "game/facial/FacialSheet.h"
 
@@ -14,15 +15,22 @@
 namespace game::FunMakeup_2Sheet {
 
 using engine::Vec2;
+using facial::ChainRow;
+using facial::CheckRow;
 using facial::ChipRow;
 using facial::CreamRow;
 using facial::FrameRun;
+using facial::kAtOnce;
+using facial::NextRow;
+using facial::Offer;
+using facial::ParkRow;
 using facial::Place;
 using facial::RemovalRow;
 using facial::SlideInRow;
 using facial::SpriteRow;
 using facial::SwingDef;
 using facial::ToolRow;
+using facial::Treats;
 using facial::WipeRow;
 
 // [SECTION] top bar (the story's, shared with the dress-up stage)
@@ -234,6 +242,29 @@ inline constexpr CreamRow kCreams[] = {
 };
 static_assert(std::size(kCreams) == kCreamCount);
 
+// [SECTION] delays and chain steps
+
+// Delays, in seconds.
+
+inline constexpr double kGreenCheck = 2.0;          // the green completion check
+inline constexpr double kCheck = 1.0;               // blue and red checks, both removal checks
+inline constexpr double kAfterCream = 1.0;          // completion check to the next starter
+inline constexpr double kAfterWipe = 3.7;           // wipe to the next starter
+inline constexpr double kAfterSpray = 10.0;         // spray tap to redCreamAction: the mist runs its path
+inline constexpr double kWatchAfterChips = 1.0;
+inline constexpr double kChipsAfterWatch = 3.0;
+inline constexpr double kEyebrowAfterChips = 2.0;
+inline constexpr double kFade = 1.0;
+
+// The step starters of the chain, in the order of their rows: the eight that slide a product
+// in (kSlideIns' order), then the next button.
+enum Step : int {
+    kGreenStep, kTowelStep, kDotCutterStep, kBlueStep, kSprayStep, kRedStep, kChipsStep, kEyebrowStep,
+    kSlideInCount,
+    kNextStep = kSlideInCount,
+    kStepCount
+};
+
 // [SECTION] wipes: the towel over the whole-cream layer (the red cream has none)
 
 // The layer's removal frames, 0.2 s each; the last is a clean (transparent) region picture.
@@ -246,11 +277,15 @@ inline constexpr FrameRun kBlueWipeFrames[] = {
     {kRegionFiles[1]}};
 inline constexpr Vec2 kTowelPath[] = {{652, 556}, {758, 544}, {661, 487}, {780, 449}, {657, 402}, {779, 339}};
 
-inline constexpr WipeRow kGreenWipe{.frames = kGreenWipeFrames, .frameDelay = 0.2, .path = kTowelPath};
+inline constexpr WipeRow kGreenWipe{.frames = kGreenWipeFrames, .frameDelay = 0.2, .path = kTowelPath,
+                                    .next = {kDotCutterStep, kAfterWipe}};
 inline constexpr WipeRow kBlueWipe{.frames = kBlueWipeFrames, .frameDelay = 0.2, .path = kTowelPath,
-                                   .overlay = kDarkSpots, .dropsUnusedTextures = false};
+                                   .overlay = kDarkSpots, .dropsUnusedTextures = false,
+                                   .next = {kSprayStep, kAfterWipe}};
 
 // [SECTION] removals and chips
+
+enum Removal : int { kSpotSet, kBrowSet, kRemovalCount };
 
 inline constexpr RemovalRow kSpotRemovals{.firstTarget = kSpot1, .count = kSpots, .flagCount = kRemovalFlags};
 inline constexpr RemovalRow kBrowRemovals{.firstTarget = kBrow1, .count = kBrowHairs, .flagCount = kRemovalFlags};
@@ -266,7 +301,6 @@ inline constexpr double kMistStep = 1.0;
 
 // [SECTION] tray and arrow: each step's product slides into the one slot
 
-enum Step : int { kGreenStep, kTowelStep, kDotCutterStep, kBlueStep, kSprayStep, kRedStep, kChipsStep, kEyebrowStep, kStepCount };
 inline constexpr SlideInRow kSlideIns[] = {
     {.tray = kGreenJar, .from = kFromJars, .slot = kTraySlot},            // greenCreamAction
     {.tray = kTowelItem, .from = kFromTop, .slot = kTraySlot},            // greenTowelAction (twice)
@@ -277,7 +311,7 @@ inline constexpr SlideInRow kSlideIns[] = {
     {.tray = kChipsBowl, .from = kFromTop, .slot = kTraySlot},            // chipsAction
     {.tray = kEyebrowCutterItem, .from = kFromBottom, .slot = kTraySlot}, // eyebrowAction
 };
-static_assert(std::size(kSlideIns) == kStepCount);
+static_assert(std::size(kSlideIns) == kSlideInCount);
 
 inline constexpr Vec2 kHintPoint{355, 581};   // the hint jump, above the tray slot
 inline constexpr float kHintRotation = 90;
@@ -295,16 +329,50 @@ inline constexpr double kSlideOffSeconds = 3.0;  // red cream and chips off the 
 // The next button comes in like a jar.
 inline constexpr SlideInRow kNextSlide{.tray = kNext, .from = kFromJars, .slot = kTraySlot};
 
-// [SECTION] delays, in seconds
+// [SECTION] step chain
 
-inline constexpr double kGreenCheck = 2.0;          // the green completion check
-inline constexpr double kCheck = 1.0;               // blue and red checks, both removal checks
-inline constexpr double kAfterCream = 1.0;          // completion check to the next starter
-inline constexpr double kAfterWipe = 3.7;           // wipe to the next starter
-inline constexpr double kAfterSpray = 10.0;         // spray tap to redCreamAction: the mist runs its path
-inline constexpr double kWatchAfterChips = 1.0;
-inline constexpr double kChipsAfterWatch = 3.0;
-inline constexpr double kEyebrowAfterChips = 2.0;
-inline constexpr double kFade = 1.0;
+// What the starters put away.
+inline constexpr ParkRow kBrushAway[] = {{.sprite = kBrush}, {.sprite = kBrushTip}};
+inline constexpr ParkRow kDotCutterParks[] = {{.sprite = kTowel, .moves = false},  // its wipe has parked it already
+                                              {.sprite = kTowelItem, .hides = false}};
+inline constexpr ParkRow kBlueParks[] = {{.sprite = kGreenLayer}, {.sprite = kDotCutter}, {.sprite = kSpotTip},
+                                         {.sprite = kBrush}, {.sprite = kBrushTip}};
+inline constexpr ParkRow kTowelAndBrushAway[] = {{.sprite = kTowel}, {.sprite = kBrush}, {.sprite = kBrushTip}};
+inline constexpr ParkRow kRedParks[] = {{.sprite = kBlueLayer}, {.sprite = kMist, .hides = false},
+                                        {.sprite = kBrush}, {.sprite = kBrushTip}};
+inline constexpr ParkRow kNextParks[] = {{.sprite = kEyebrowCutter, .stopsActions = true},
+                                         {.sprite = kArrow, .hides = false, .stopsActions = true}};
+
+// The blue and red starters cancel every timer first, checks too (the spot check among them).
+inline constexpr ChainRow kChain[] = {
+    {.name = "greenCreamAction", .offer = Offer::SlideIn, .stepRow = kGreenStep,
+     .check = {.treats = Treats::Cream, .what = kGreenCream, .name = "greencremcomplete", .interval = kGreenCheck,
+               .locks = kBrush, .next = {kTowelStep, kAfterCream}}},
+    {.name = "greenTowelAction", .parks = kBrushAway, .offer = Offer::SlideIn, .stepRow = kTowelStep},
+    {.name = "dotCutterAction", .parks = kDotCutterParks, .offer = Offer::SlideIn, .stepRow = kDotCutterStep},
+    {.name = "blueCreamAction", .cancelsTimers = true, .parks = kBlueParks, .offer = Offer::SlideIn,
+     .stepRow = kBlueStep,
+     .check = {.treats = Treats::Cream, .what = kBlueCream, .name = "bluecreamcomplete", .interval = kCheck,
+               .locks = kBrush, .next = {kTowelStep, kAfterCream}}},
+    {.name = "sprayAction", .parks = kTowelAndBrushAway, .offer = Offer::SlideIn, .stepRow = kSprayStep},
+    {.name = "redCreamAction", .cancelsTimers = true, .parks = kRedParks, .offer = Offer::SlideIn,
+     .stepRow = kRedStep,
+     .check = {.treats = Treats::Cream, .what = kRedCream, .name = "redcremcomplete", .interval = kCheck,
+               .locks = kBrush, .next = {kChipsStep, kAfterCream}}},
+    {.name = "chipsAction", .parks = kTowelAndBrushAway, .offer = Offer::SlideIn, .stepRow = kChipsStep},
+    {.name = "eyebrowAction", .offer = Offer::SlideIn, .stepRow = kEyebrowStep,
+     .check = {.treats = Treats::Removals, .what = kBrowSet, .name = "hideEyebroAction", .interval = kCheck,
+               .next = {kNextStep, kAtOnce}}},
+    {.name = "nextAction", .parks = kNextParks, .offer = Offer::NextButton},
+};
+static_assert(std::size(kChain) == kStepCount, "one row per step starter");
+
+// The spot check runs from creation on; the last spot leads to the blue cream.
+inline constexpr CheckRow kSpotCheck{.treats = Treats::Removals, .what = kSpotSet, .name = "dotSpotHideAction",
+                                     .interval = kCheck, .next = {kBlueStep, kAtOnce}};
+// The spray tap: the red cream follows once the mist has run its path.
+inline constexpr NextRow kAfterSprayTap{kRedStep, kAfterSpray};
+// The chips and the watch leave: the eyebrow step follows.
+inline constexpr NextRow kAfterChipsOff{kEyebrowStep, kEyebrowAfterChips};
 
 }  // namespace game::FunMakeup_2Sheet

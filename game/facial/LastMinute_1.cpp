@@ -1,7 +1,7 @@
-// The LastMinute facial stage: its creation from its sheet, its chain of step
-// starters and checks, and its touch tests in their fixed order.
+// The LastMinute facial stage: its creation from its sheet, its touch tests in
+// their fixed order and its hit; the toolkit runs the sheet's step chain.
 //
-// Sections: scene and creation | step starters | checks | touches | helpers
+// Sections: scene and creation | touches | helpers
 
 #include "game/facial/LastMinute_1.h"
 
@@ -31,7 +31,7 @@ bool LastMinute_1::init() {
     beginStage(className(), kSprites);
     demoClass::Promotion_HideMoreButton();  // this stage also hides the promotion button
     defaultCharacter();
-    purpleCreamAction();
+    startStep(kPurpleStep);
     endStage();
     return true;
 }
@@ -65,111 +65,12 @@ void LastMinute_1::wireToolkit() {
     wireRemovals(goldenDots_, kGoldenDots);
     wireRemovals(hairs_, kBrowHairs);
     wireRemovals(redDots_, kRedDots);
-    for (int step = 0; step < kStepCount; ++step) trays_[step] = makeTray(kSlideIns[step].tray);
-    next_.sprite = row(kNext);
-}
-
-// [SECTION] step starters
-
-void LastMinute_1::purpleCreamAction() {
-    slideIn(kPurpleStep);
-    checkCream("purplecremcomplete", purple_, kCheckInterval, [this] {
-        purpleBrush_.dragLock = 1;
-        finishCream();
-    });
-}
-
-void LastMinute_1::sprayShowAction() {
-    purpleBrush_.parkAndHide(kParked);
-    redBrush_.parkAndHide(kParked);
-    yellowBrush_.parkAndHide(kParked);
-    slideIn(kSprayStep);
-}
-
-void LastMinute_1::redCreamAction() {
-    spray_.parkAndHide(kParked);
-    purple_.wholeLayer->setPosition(kParked);
-    purple_.wholeLayer->setVisible(false);
-    slideIn(kRedStep);
-    // No lock here: the red brush follows the finger until sprayShowAction puts it away.
-    checkCream("redcremcomplete", red_, kCheckInterval, [this] { finishCream(); });
-}
-
-void LastMinute_1::hitShowAction() {
-    spray_.parkAndHide(kParked);
-    slideIn(kHitStep);
-}
-
-void LastMinute_1::dotCutterShowAction() {
-    engine::Sprite* hit = row(kHitAnimation);
-    hit->stopAllActions();
-    hit->setPosition(kParked);
-    hit->setVisible(false);
-    slideIn(kDotStep);
-    checkRemovals("dotSpotHideAction", goldenDots_, kCheckInterval, "call dotspotHide", [this] { eyebroShowAction(); });
-}
-
-void LastMinute_1::eyebroShowAction() {
-    dotRemover_.parkAndHide(kParked);
-    slideIn(kHairStep);
-    checkRemovals("hideEyebroAction", hairs_, kCheckInterval, nullptr, [this] { skyblueCreamAction(); });
-}
-
-void LastMinute_1::skyblueCreamAction() {
-    cutter_.sprite->stopAllActions();
-    cutter_.parkAndHide(kParked);
-    slideIn(kSkyBlueStep);
-    checkRemovals("hideSkyBlueCreamAction", redDots_, kCheckInterval, "test",
-                  [this] { scheduleOnce(&LastMinute_1::yellowCreamAction, kAfterSkyBlue); });
-}
-
-void LastMinute_1::yellowCreamAction() {
-    red_.wholeLayer->setPosition(kParked);
-    red_.wholeLayer->setVisible(false);
-    whiteBrush_.parkAndHide(kParked);
-    for (engine::Sprite* dot : redDots_.targets) dot->setPosition(kParked);
-    slideIn(kYellowStep);
-    checkCream("yellowcreamcomplete", yellow_, kCheckInterval, [this] {
-        yellowBrush_.dragLock = 1;
-        spray_.dragLock = 0;  // arms the third wipe
-        finishCream();
-    });
-}
-
-void LastMinute_1::slideIn(int step) {
-    const SlideInRow& in = kSlideIns[step];
-    facial::SlideIn::run(*this, *row(in.tray), in, factors().xFactor, factors().yFactor);
-    scheduleOnce(&LastMinute_1::arrowAction, facial::SlideIn::kTouchBack);
-    scheduleOnce(&LastMinute_1::touchChecked, facial::SlideIn::kTouchBack);
-}
-
-// [SECTION] checks and timers
-
-// After each cream: the tip the three brushes share is parked and the spray step follows.
-void LastMinute_1::finishCream() {
-    purpleBrush_.parkTip(kParked);  // the tip all three brushes share
-    scheduleOnce(&LastMinute_1::sprayShowAction, kAfterCream);
-}
-
-void LastMinute_1::hideYellowCreamAction() {
-    yellow_.wholeLayer->setPosition(kParked);
-    yellow_.wholeLayer->setVisible(false);
-    yellowBrush_.parkAndHide(kParked);
-    scheduleOnce(&LastMinute_1::nextAction, kBeforeNext);
-}
-
-void LastMinute_1::arrowAction() {
-    arrow_.pointAt(factors().at(kHintPoint.x, kHintPoint.y), kHintRotation);
-    arrow_.jump();
-}
-
-void LastMinute_1::touchChecked() { setTouchEnabled(true); }
-
-void LastMinute_1::nextAction() {
-    setTouchEnabled(true);
-    arrow_.stopAndPark(kParked);
-    next_.slideIn(factors().at(kNextSlideIn.from.x, kNextSlideIn.from.y),
-                  factors().at(kNextSlideIn.slot.x, kNextSlideIn.slot.y));
+    for (int step = 0; step < kSlideInCount; ++step) trays_[step] = makeTray(kSlideIns[step].tray);
+    nextButton_.sprite = row(kNext);
+    useChain({.steps = kChain, .slideIns = kSlideIns, .hintPoint = kHintPoint, .hintRotation = kHintRotation,
+              .nextSlide = &kNextSlideIn, .creams = {&purple_, &red_, &yellow_},
+              .removals = {&goldenDots_, &hairs_, &redDots_},
+              .tools = {&purpleBrush_, &spray_, &redBrush_, &dotRemover_, &cutter_, &whiteBrush_, &yellowBrush_}});
 }
 
 // [SECTION] touches
@@ -177,35 +78,35 @@ void LastMinute_1::nextAction() {
 void LastMinute_1::ccTouchesBegan(const engine::TouchSet& touches) {
     if (!readTouchBegan(touches)) return;
     const Vec2 p = touchPoint();
-    testTopBar();                                                                         //  1 to 3
-    if (trays_[kPurpleStep].answers(p)) {                                                 //  4
-        pickUp(trays_[kPurpleStep], purpleBrush_);
+    testTopBar();                                                                                  //  1 to 3
+    if (trays_[kPurpleStep].answers(p)) {                                                          //  4
+        pickUpFrom(trays_[kPurpleStep], purpleBrush_, kSwing);
         purple_.pick();
     }
-    purple_.paintUnderTip(*this, purpleBrush_);                                           //  5
-    if (trays_[kSprayStep].answers(p)) pickUp(trays_[kSprayStep], spray_);                //  6
-    wipeThen(purpleWipe_, &LastMinute_1::redCreamAction, kAfterPurpleWipe);               //  7
-    if (trays_[kRedStep].answers(p)) {                                                    //  8
+    purple_.paintUnderTip(*this, purpleBrush_);                                                    //  5
+    if (trays_[kSprayStep].answers(p)) pickUpFrom(trays_[kSprayStep], spray_, kSwing);             //  6
+    wipeThen(purpleWipe_, kWipes[kPurpleCream].next);                                              //  7
+    if (trays_[kRedStep].answers(p)) {                                                             //  8
         spray_.dragLock = 0;  // arms the second wipe
-        pickUp(trays_[kRedStep], redBrush_);
+        pickUpFrom(trays_[kRedStep], redBrush_, kSwing);
         red_.pick();
     }
-    red_.paintUnderTip(*this, redBrush_);                                                 //  9
-    wipeThen(redWipe_, &LastMinute_1::hitShowAction, kAfterRedWipe);                      // 10
-    if (trays_[kHitStep].answers(p)) tapHit();                                            // 11
-    if (trays_[kDotStep].answers(p)) pickUp(trays_[kDotStep], dotRemover_);               // 12
-    goldenDots_.takeUnderTip(dotRemover_);                                                // 13
-    if (trays_[kHairStep].answers(p)) pickUp(trays_[kHairStep], cutter_);                 // 14
-    hairs_.takeUnderTip(cutter_);                                                         // 15
-    if (trays_[kSkyBlueStep].answers(p)) pickUp(trays_[kSkyBlueStep], whiteBrush_);       // 16
-    redDots_.takeUnderTip(whiteBrush_);                                                   // 17
-    if (trays_[kYellowStep].answers(p)) {                                                 // 18
+    red_.paintUnderTip(*this, redBrush_);                                                          //  9
+    wipeThen(redWipe_, kWipes[kRedCream].next);                                                    // 10
+    if (trays_[kHitStep].answers(p)) tapHit();                                                     // 11
+    if (trays_[kDotStep].answers(p)) pickUpFrom(trays_[kDotStep], dotRemover_, kSwing);            // 12
+    goldenDots_.takeUnderTip(dotRemover_);                                                         // 13
+    if (trays_[kHairStep].answers(p)) pickUpFrom(trays_[kHairStep], cutter_, kSwing);              // 14
+    hairs_.takeUnderTip(cutter_);                                                                  // 15
+    if (trays_[kSkyBlueStep].answers(p)) pickUpFrom(trays_[kSkyBlueStep], whiteBrush_, kSwing);    // 16
+    redDots_.takeUnderTip(whiteBrush_);                                                            // 17
+    if (trays_[kYellowStep].answers(p)) {                                                          // 18
         yellow_.pick();
-        pickUp(trays_[kYellowStep], yellowBrush_);
+        pickUpFrom(trays_[kYellowStep], yellowBrush_, kSwing);
     }
-    yellow_.paintUnderTip(*this, yellowBrush_);                                           // 19
-    wipeThen(yellowWipe_, &LastMinute_1::hideYellowCreamAction, kAfterYellowWipe);        // 20
-    if (next_.touched(p)) engine::director().replaceScene(nextStageScene(className()), kFade);  // 21
+    yellow_.paintUnderTip(*this, yellowBrush_);                                                    // 19
+    wipeThen(yellowWipe_, kWipes[kYellowCream].next);                                              // 20
+    if (nextButton_.touched(p)) engine::director().replaceScene(nextStageScene(className()), kFade);  // 21
 }
 
 void LastMinute_1::ccTouchesMoved(const engine::TouchSet& touches) {
@@ -217,13 +118,6 @@ void LastMinute_1::ccTouchesMoved(const engine::TouchSet& touches) {
 
 // [SECTION] helpers
 
-// A pick-up parks the product again, swings the arrow at the face and puts the tool under the finger.
-void LastMinute_1::pickUp(const facial::TrayItem& tray, const facial::Tool& tool) {
-    tray.sprite->setPosition(kParked);
-    arrow_.swing(kSwing);
-    tool.pickUp(touchPoint());
-}
-
 // The wipe leaves the arrow alone; its delay decides which step follows the spray.
 void LastMinute_1::tapHit() {
     trays_[kHitStep].sprite->setPosition(kParked);
@@ -233,7 +127,7 @@ void LastMinute_1::tapHit() {
     hit->setVisible(true);
     hit->runAction(engine::Repeat::create(
         engine::Animate::create({facial::frameFiles(kHitFrames), kHitFrameDelay}), kHitRepeats));
-    scheduleOnce(&LastMinute_1::dotCutterShowAction, kAfterHit);
+    follow(kAfterHitTap);
 }
 
 }  // namespace game

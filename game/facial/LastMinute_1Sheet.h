@@ -2,24 +2,31 @@
 // The LastMinute facial stage's sheet: every sprite in creation order, the tools
 // and their tips, the three creams (regions, frames, brush paths) and the
 // spray's wipes, the dots and brow hairs, the tray slot and its slide-ins, the
-// arrow and the delays. Read by the stage, by the asset generator (crops and
-// sizes) and by the tests.
+// arrow, the delays and the step chain. Read by the stage, by the asset
+// generator (crops and sizes) and by the tests.
 //
-// Sections: top bar | sprite rows | tools | creams | wipes | removals | tray and arrow | delays
+// Sections: top bar | sprite rows | tools | creams | delays and chain steps | wipes |
+//           removals | tray and arrow | step chain
 
 #include "game/facial/FacialSheet.h"
 
 namespace game::LastMinute_1Sheet {
 
 using engine::Vec2;
+using facial::ChainRow;
 using facial::CreamRow;
 using facial::FrameRun;
+using facial::kAtOnce;
+using facial::NextRow;
+using facial::Offer;
+using facial::ParkRow;
 using facial::Place;
 using facial::RemovalRow;
 using facial::SlideInRow;
 using facial::SpriteRow;
 using facial::SwingDef;
 using facial::ToolRow;
+using facial::Treats;
 using facial::WipeRow;
 
 // [SECTION] top bar (the story's, shared with the dress-up stage)
@@ -217,6 +224,29 @@ inline constexpr CreamRow kCreams[] = {
 };
 static_assert(std::size(kCreams) == kCreamCount);
 
+// [SECTION] delays and chain steps
+
+// Delays, in seconds.
+
+inline constexpr double kCheckInterval = 1.0;     // completion and removal checks
+inline constexpr double kAfterCream = 1.0;        // completion check to sprayShowAction
+inline constexpr double kAfterPurpleWipe = 4.7;   // to redCreamAction, while the removal frames still play
+inline constexpr double kAfterRedWipe = 4.7;      // to hitShowAction, likewise
+inline constexpr double kAfterYellowWipe = 4.0;   // to hideYellowCreamAction
+inline constexpr double kAfterHit = 7.0;          // to dotCutterShowAction, which cuts the hit off
+inline constexpr double kAfterSkyBlue = 1.0;      // to yellowCreamAction
+inline constexpr double kBeforeNext = 1.0;        // hideYellowCreamAction to nextAction
+inline constexpr double kFade = 1.0;              // the next button's fade into the dress-up stage
+
+// The step starters of the chain, in the order of their rows: the eight that slide a product
+// in (kSlideIns' order), then the two after the yellow wipe.
+enum Step : int {
+    kPurpleStep, kSprayStep, kRedStep, kHitStep, kDotStep, kHairStep, kSkyBlueStep, kYellowStep,
+    kSlideInCount,
+    kHideYellowStep = kSlideInCount, kNextStep,
+    kStepCount
+};
+
 // [SECTION] wipes (the spray against a whole-cream layer)
 
 inline constexpr FrameRun kPurpleWipeFrames[] = {{"lastminute_darkblue<N>_ipad.png", 1, 10}, {kTransparentParts[4]}};
@@ -230,13 +260,18 @@ inline constexpr Vec2 kPathQ[] = {{321, 545}, {422, 501}, {335, 451}, {284, 421}
 
 // One per cream, in cream order. The yellow wipe parks overlay 1 again (already parked).
 inline constexpr WipeRow kWipes[] = {
-    {.frames = kPurpleWipeFrames, .frameDelay = 0.45, .path = kPathP, .overlay = kOverlay1},
-    {.frames = kRedWipeFrames,    .frameDelay = 0.5,  .path = kPathP, .overlay = kOverlay2},
-    {.frames = kYellowWipeFrames, .frameDelay = 0.4,  .path = kPathQ, .overlay = kOverlay1},
+    {.frames = kPurpleWipeFrames, .frameDelay = 0.45, .path = kPathP, .overlay = kOverlay1,
+     .next = {kRedStep, kAfterPurpleWipe}},
+    {.frames = kRedWipeFrames,    .frameDelay = 0.5,  .path = kPathP, .overlay = kOverlay2,
+     .next = {kHitStep, kAfterRedWipe}},
+    {.frames = kYellowWipeFrames, .frameDelay = 0.4,  .path = kPathQ, .overlay = kOverlay1,
+     .next = {kHideYellowStep, kAfterYellowWipe}},
 };
 static_assert(std::size(kWipes) == kCreamCount);
 
 // [SECTION] removals
+
+enum Removal : int { kGoldenDotSet, kHairSet, kRedDotSet, kRemovalCount };
 
 inline constexpr RemovalRow kGoldenDots{.firstTarget = kGoldenDot1, .count = kGoldenDotCount, .flagCount = 15};
 inline constexpr RemovalRow kBrowHairs{.firstTarget = kBrowHair1, .count = kBrowHairCount, .flagCount = 10};
@@ -256,8 +291,6 @@ inline constexpr Vec2 kTraySlot{740, 350};
 inline constexpr Vec2 kFromLowerRight{1016, 12};
 
 // Each step's product, in chain order, and where it slides in from.
-enum Step : int { kPurpleStep, kSprayStep, kRedStep, kHitStep, kDotStep, kHairStep, kSkyBlueStep, kYellowStep,
-                  kStepCount };
 inline constexpr SlideInRow kSlideIns[] = {
     {.tray = kPurpleTray,     .from = kFromLowerRight, .slot = kTraySlot},
     {.tray = kSprayTray,      .from = {3, 93},         .slot = kTraySlot},  // the spray comes from the lower left
@@ -268,7 +301,7 @@ inline constexpr SlideInRow kSlideIns[] = {
     {.tray = kSkyBlueTray,    .from = kFromLowerRight, .slot = kTraySlot},
     {.tray = kYellowTray,     .from = kFromLowerRight, .slot = kTraySlot},
 };
-static_assert(std::size(kSlideIns) == kStepCount);
+static_assert(std::size(kSlideIns) == kSlideInCount);
 
 // The next button slides in the same way, into the same slot.
 inline constexpr SlideInRow kNextSlideIn{.tray = kNext, .from = kFromLowerRight, .slot = kTraySlot};
@@ -278,16 +311,53 @@ inline constexpr Vec2 kHintPoint{745, 530};
 inline constexpr float kHintRotation = 90;
 inline constexpr SwingDef kSwing{.a = {565, 428}, .b = {535, 428}, .rotation = 180};
 
-// [SECTION] delays, in seconds
+// [SECTION] step chain
 
-inline constexpr double kCheckInterval = 1.0;     // completion and removal checks
-inline constexpr double kAfterCream = 1.0;        // completion check to sprayShowAction
-inline constexpr double kAfterPurpleWipe = 4.7;   // to redCreamAction, while the removal frames still play
-inline constexpr double kAfterRedWipe = 4.7;      // to hitShowAction, likewise
-inline constexpr double kAfterYellowWipe = 4.0;   // to hideYellowCreamAction
-inline constexpr double kAfterHit = 7.0;          // to dotCutterShowAction, which cuts the hit off
-inline constexpr double kAfterSkyBlue = 1.0;      // to yellowCreamAction
-inline constexpr double kBeforeNext = 1.0;        // hideYellowCreamAction to nextAction
-inline constexpr double kFade = 1.0;              // the next button's fade into the dress-up stage
+// What the starters and checks put away.
+inline constexpr ParkRow kBrushesAway[] = {{.sprite = kPurpleBrush}, {.sprite = kRedBrush}, {.sprite = kYellowBrush}};
+inline constexpr ParkRow kRedParks[] = {{.sprite = kSpray}, {.sprite = kPurpleLayer}};
+inline constexpr ParkRow kSprayAway[] = {{.sprite = kSpray}};
+inline constexpr ParkRow kHitAway[] = {{.sprite = kHitAnimation, .stopsActions = true}};  // cut off mid-play
+inline constexpr ParkRow kDotRemoverAway[] = {{.sprite = kDotRemover}};
+inline constexpr ParkRow kCutterAway[] = {{.sprite = kCutter, .stopsActions = true}};
+inline constexpr ParkRow kYellowParks[] = {{.sprite = kRedLayer}, {.sprite = kWhiteBrush},
+                                           {.sprite = kRedDot1, .count = kRedDotCount, .hides = false}};
+inline constexpr ParkRow kHideYellowParks[] = {{.sprite = kYellowLayer}, {.sprite = kYellowBrush}};
+inline constexpr ParkRow kNextParks[] = {{.sprite = kArrow, .hides = false, .stopsActions = true}};
+// After each cream: the tip the three brushes share, so that no touch paints on.
+inline constexpr ParkRow kSharedTipAway[] = {{.sprite = kSharedTip, .hides = false}};
+
+inline constexpr ChainRow kChain[] = {
+    {.name = "purpleCreamAction", .offer = Offer::SlideIn, .stepRow = kPurpleStep,
+     .check = {.treats = Treats::Cream, .what = kPurpleCream, .name = "purplecremcomplete",
+               .interval = kCheckInterval, .parks = kSharedTipAway, .locks = kPurpleBrush,
+               .next = {kSprayStep, kAfterCream}}},
+    {.name = "sprayShowAction", .parks = kBrushesAway, .offer = Offer::SlideIn, .stepRow = kSprayStep},
+    // No lock here: the red brush follows the finger until sprayShowAction puts it away.
+    {.name = "redCreamAction", .parks = kRedParks, .offer = Offer::SlideIn, .stepRow = kRedStep,
+     .check = {.treats = Treats::Cream, .what = kRedCream, .name = "redcremcomplete", .interval = kCheckInterval,
+               .parks = kSharedTipAway, .next = {kSprayStep, kAfterCream}}},
+    {.name = "hitShowAction", .parks = kSprayAway, .offer = Offer::SlideIn, .stepRow = kHitStep},
+    {.name = "dotCutterShowAction", .parks = kHitAway, .offer = Offer::SlideIn, .stepRow = kDotStep,
+     .check = {.treats = Treats::Removals, .what = kGoldenDotSet, .name = "dotSpotHideAction",
+               .interval = kCheckInterval, .logLine = "call dotspotHide", .next = {kHairStep, kAtOnce}}},
+    {.name = "eyebroShowAction", .parks = kDotRemoverAway, .offer = Offer::SlideIn, .stepRow = kHairStep,
+     .check = {.treats = Treats::Removals, .what = kHairSet, .name = "hideEyebroAction",
+               .interval = kCheckInterval, .next = {kSkyBlueStep, kAtOnce}}},
+    {.name = "skyblueCreamAction", .parks = kCutterAway, .offer = Offer::SlideIn, .stepRow = kSkyBlueStep,
+     .check = {.treats = Treats::Removals, .what = kRedDotSet, .name = "hideSkyBlueCreamAction",
+               .interval = kCheckInterval, .logLine = "test", .next = {kYellowStep, kAfterSkyBlue}}},
+    // The yellow check arms the third wipe: the spray's lock goes back to 0.
+    {.name = "yellowCreamAction", .parks = kYellowParks, .offer = Offer::SlideIn, .stepRow = kYellowStep,
+     .check = {.treats = Treats::Cream, .what = kYellowCream, .name = "yellowcreamcomplete",
+               .interval = kCheckInterval, .parks = kSharedTipAway, .locks = kYellowBrush, .unlocks = kSpray,
+               .next = {kSprayStep, kAfterCream}}},
+    {.name = "hideYellowCreamAction", .parks = kHideYellowParks, .then = {kNextStep, kBeforeNext}},
+    {.name = "nextAction", .parks = kNextParks, .givesTouchBack = true, .offer = Offer::NextButton},
+};
+static_assert(std::size(kChain) == kStepCount, "one row per step starter");
+
+// The hit tap: the dot step follows once the hit has played.
+inline constexpr NextRow kAfterHitTap{kDotStep, kAfterHit};
 
 }  // namespace game::LastMinute_1Sheet

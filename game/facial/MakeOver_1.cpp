@@ -1,7 +1,7 @@
-// The MakeOver facial stage: its creation from its sheet, its chain of step
-// starters and checks, and its touch tests in their fixed order.
+// The MakeOver facial stage: its creation from its sheet, its touch tests in
+// their fixed order and its chips; the toolkit runs the sheet's step chain.
 //
-// Sections: scene and creation | step starters | checks | touches | helpers
+// Sections: scene and creation | timers | touches | helpers
 
 #include "game/facial/MakeOver_1.h"
 
@@ -25,9 +25,8 @@ std::unique_ptr<MakeOver_1> MakeOver_1::create() { return createLayer<MakeOver_1
 bool MakeOver_1::init() {
     if (!Layer::init()) return false;
     beginStage(className(), kSprites);
-    stepNumber_ = 0;
     defaultCharacter();
-    RedCreamAction();
+    startStep(kRedStep);
     endStage();
     return true;
 }
@@ -58,97 +57,14 @@ void MakeOver_1::wireToolkit() {
     facial::TrayItem* trays[] = {&redTray_, &sprayTray_, &greenTray_, &dotCutterTray_,
                                  &blueTray_, &chipsTray_, &tweezersTray_};
     for (std::size_t i = 0; i < std::size(kSteps); ++i) *trays[i] = makeTray(kSteps[i].tray, kSteps[i].step);
-    next_.sprite = row(kNext);
+    nextButton_.sprite = row(kNext);
+    useChain({.steps = kChain, .numbered = kSteps, .hintRotation = kHintRotation,
+              .creams = {&red_, &green_, &blue_}, .removals = {&spots_, &hairs_}, .tools = {&brush_}});
 }
 
-// [SECTION] step starters
-
-void MakeOver_1::RedCreamAction() {
-    beginStep(1);
-    checkCream("redcremcomplete", red_, kCheckInterval, [this] {
-        brush_.dragLock = 1;
-        brush_.parkTip(kParked);
-        scheduleOnce(&MakeOver_1::sprayAction, kAfterCream);
-    });
-}
-
-void MakeOver_1::sprayAction() {
-    putArrowAway();
-    brush_.parkAndHide(kParkedFar);
-    beginStep(2);
-}
-
-void MakeOver_1::GreenCreamAction() {
-    putArrowAway();
-    setTouchEnabled(true);
-    towel_.parkAndHide(kParkedFar);
-    red_.wholeLayer->setPosition(kParkedFar);
-    red_.wholeLayer->setVisible(false);
-    beginStep(3);
-    checkCream("greencremcomplete", green_, kCheckInterval, [this] {
-        scheduleOnce(&MakeOver_1::sprayAction, kAfterCream);
-    });
-}
-
-void MakeOver_1::dotcutterAction() {
-    putArrowAway();
-    setTouchEnabled(true);
-    towel_.parkAndHide(kParkedFar);
-    beginStep(4);
-    checkRemovals("dotSpotHideAction", spots_, kCheckInterval, "call dotspotHide", [this] { BlueCreamAction(); });
-}
-
-void MakeOver_1::BlueCreamAction() {
-    putArrowAway();
-    dotCutter_.parkAndHide(kParkedFar);
-    beginStep(5);
-    checkCream("bluecremcomplete", blue_, kCheckInterval, [this] {
-        brush_.parkTip(kParkedFar);
-        scheduleOnce(&MakeOver_1::chipsShowAction, kAfterCream);
-    });
-}
-
-void MakeOver_1::chipsShowAction() {
-    putArrowAway();
-    setTouchEnabled(true);
-    brush_.parkAndHide(kParkedFar);
-    brush_.parkTip(kParkedFar);
-    towel_.parkAndHide(kParkedFar);
-    green_.wholeLayer->setPosition(kParkedFar);
-    green_.wholeLayer->setVisible(false);
-    brush_.dragLock = 1;
-    beginStep(6);
-}
-
-void MakeOver_1::eyebroCutterAction() {
-    putArrowAway();
-    setTouchEnabled(true);
-    towel_.parkAndHide(kParkedFar);
-    beginStep(7);
-    checkRemovals("hideEyebroAction", hairs_, kCheckInterval, nullptr, [this] { nextAction(); });
-}
-
-void MakeOver_1::nextAction() {
-    tweezers_.parkAndHide(kParked);
-    tweezers_.sprite->stopAllActions();
-    arrow_.parkAndHide(kParked);
-    next_.showAt(factors().centre());
-}
-
-void MakeOver_1::beginStep(int step) {
-    stepNumber_ = step;
-    const facial::StepRow& s = kSteps[step - 1];
-    arrow_.pointAt(factors().at(s.arrowAt.x, s.arrowAt.y), kHintRotation);
-    scheduleOnce(&MakeOver_1::arrowAction, kArrowJumpDelay);
-}
-
-void MakeOver_1::putArrowAway() { arrow_.stopAndPark(kParked); }
-
-// [SECTION] checks and timers
+// [SECTION] timers
 
 void MakeOver_1::hideChipsAction() { chips_.slideOff(kParked); }
-
-void MakeOver_1::arrowAction() { arrow_.jump(); }
 
 // [SECTION] touches
 
@@ -156,31 +72,22 @@ void MakeOver_1::ccTouchesBegan(const engine::TouchSet& touches) {
     if (!readTouchBegan(touches)) return;
     const Vec2 p = touchPoint();
     testTopBar();                                                                            //  1-3
-    if (redTray_.answers(p, stepNumber_)) pickUpCream(red_, p);                              //  4
+    if (redTray_.answers(p, stepNumber())) pickUpCream(red_, brush_, &kSwing);                //  4
     paintRegions(red_, true);                                                                //  5
-    wipeThen(redWipe_, &MakeOver_1::GreenCreamAction, kAfterWipe, &kSwing);                  //  6
-    if (greenTray_.answers(p, stepNumber_)) pickUpCream(green_, p);                          //  7
+    wipeThen(redWipe_, kWipes[kRedCream].next, &kSwing);                                     //  6
+    if (greenTray_.answers(p, stepNumber())) pickUpCream(green_, brush_, &kSwing);            //  7
     paintRegions(green_, false);                                                             //  8
-    wipeThen(greenWipe_, &MakeOver_1::dotcutterAction, kAfterWipe, &kSwing);                 //  9
-    if (dotCutterTray_.answers(p, stepNumber_)) {                                            // 10
-        arrow_.swing(kSwing);
-        dotCutter_.pickUp(p);
-    }
+    wipeThen(greenWipe_, kWipes[kGreenCream].next, &kSwing);                                 //  9
+    if (dotCutterTray_.answers(p, stepNumber())) pickUp(dotCutter_, kSwing);                 // 10
     spots_.takeUnderTip(dotCutter_);                                                         // 11
-    if (blueTray_.answers(p, stepNumber_)) pickUpCream(blue_, p);                            // 12
+    if (blueTray_.answers(p, stepNumber())) pickUpCream(blue_, brush_, &kSwing);              // 12
     paintRegions(blue_, false);                                                              // 13
-    wipeThen(blueWipe_, &MakeOver_1::eyebroCutterAction, kAfterWipe, &kSwing);               // 14
-    if (chipsTray_.answers(p, stepNumber_)) tapChips();                                      // 15
-    if (sprayTray_.answers(p, stepNumber_)) {                                                // 16
-        arrow_.swing(kSwing);
-        towel_.pickUp(p);
-    }
-    if (tweezersTray_.answers(p, stepNumber_)) {                                             // 17
-        arrow_.swing(kSwing);
-        tweezers_.pickUp(p);
-    }
+    wipeThen(blueWipe_, kWipes[kBlueCream].next, &kSwing);                                   // 14
+    if (chipsTray_.answers(p, stepNumber())) tapChips();                                     // 15
+    if (sprayTray_.answers(p, stepNumber())) pickUp(towel_, kSwing);                         // 16
+    if (tweezersTray_.answers(p, stepNumber())) pickUp(tweezers_, kSwing);                   // 17
     hairs_.takeUnderTip(tweezers_);                                                          // 18
-    if (next_.touched(p)) leaveToNextStage();                                                // 19
+    if (nextButton_.touched(p)) leaveToNextStage();                                          // 19
 }
 
 void MakeOver_1::ccTouchesMoved(const engine::TouchSet& touches) {
@@ -193,13 +100,6 @@ void MakeOver_1::ccTouchesMoved(const engine::TouchSet& touches) {
 
 // [SECTION] helpers
 
-void MakeOver_1::pickUpCream(facial::Cream& cream, Vec2 p) {
-    arrow_.swing(kSwing);
-    brush_.dragLock = 0;
-    cream.pick();
-    brush_.pickUp(p);
-}
-
 void MakeOver_1::paintRegions(facial::Cream& cream, bool swingsAtFirstRegion) {
     const int painted = cream.paintUnderTip(*this, brush_);
     if (swingsAtFirstRegion && painted == 0) arrow_.swing(kSwing);
@@ -210,7 +110,7 @@ void MakeOver_1::tapChips() {
     chips_.layOn();
     brush_.sprite->setPosition(kParked);
     scheduleOnce(&MakeOver_1::hideChipsAction, kChipsOnEyes);
-    scheduleOnce(&MakeOver_1::sprayAction, kSprayAfterChips);
+    follow(kAfterChipsTap);
 }
 
 void MakeOver_1::leaveToNextStage() { engine::director().replaceScene(nextStageScene(className()), kFade); }

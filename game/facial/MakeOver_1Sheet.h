@@ -1,24 +1,32 @@
 #pragma once
 // The MakeOver facial stage's sheet: every sprite in creation order, the tools,
-// the three creams and their wipes, the spots and stray hairs, the tray steps.
+// the three creams and their wipes, the spots and stray hairs, the tray steps
+// and the step chain.
 // Read by the stage, by the asset generator (crops and sizes) and by the tests.
 //
-// Sections: top bar | sprite rows | tools | creams | wipes | removals, chips, steps
+// Sections: top bar | sprite rows | tools | creams | delays and chain steps | wipes |
+//           removals, chips, steps | step chain
 
 #include "game/facial/FacialSheet.h"
 
 namespace game::MakeOver_1Sheet {
 
 using engine::Vec2;
+using facial::ChainRow;
 using facial::ChipRow;
 using facial::CreamRow;
 using facial::FrameRun;
+using facial::kAtOnce;
+using facial::NextRow;
+using facial::Offer;
+using facial::ParkRow;
 using facial::Place;
 using facial::RemovalRow;
 using facial::SpriteRow;
 using facial::StepRow;
 using facial::SwingDef;
 using facial::ToolRow;
+using facial::Treats;
 using facial::WipeRow;
 
 // [SECTION] top bar (the story's, shared with the dress-up stage)
@@ -173,6 +181,22 @@ inline constexpr CreamRow kCreams[] = {
 };
 static_assert(std::size(kCreams) == kCreamCount);
 
+// [SECTION] delays and chain steps
+
+// Delays, in seconds.
+inline constexpr double kCheckInterval = 1.0;     // completion and removal checks
+inline constexpr double kArrowJumpDelay = 1.2;    // step starter to hint jump
+inline constexpr double kAfterCream = 1.0;        // completion check to the next starter
+inline constexpr double kAfterWipe = 3.7;         // wipe to the next starter
+inline constexpr double kChipsOnEyes = 2.0;       // chips tap to hideChipsAction
+inline constexpr double kSprayAfterChips = 1.0;   // chips tap to sprayAction
+inline constexpr double kFade = 1.0;
+
+// The step starters of the chain, in the order of their rows (steps 1 to 7 of kSteps, then the end).
+enum Step : int {
+    kRedStep, kSprayStep, kGreenStep, kDotCutterStep, kBlueStep, kChipsStep, kTweezersStep, kNextStep, kStepCount
+};
+
 // [SECTION] wipes
 
 // The removal frames: frames 1 to 7 of the layer, then the clean chin (region 5's untreated image).
@@ -187,13 +211,18 @@ inline constexpr Vec2 kWipeStrokes[] = {{766, 568}, {845, 530}, {714, 484}, {827
 
 // One per cream, in cream order.
 inline constexpr WipeRow kWipes[] = {
-    {.frames = kRedWipeFrames,   .frameDelay = 0.2, .path = kWipeStrokes, .overlay = kRedOverlay},
-    {.frames = kGreenWipeFrames, .frameDelay = 0.2, .path = kWipeStrokes, .overlay = kGreenOverlay},
-    {.frames = kBlueWipeFrames,  .frameDelay = 0.2, .path = kWipeStrokes, .overlay = kBlueOverlay},
+    {.frames = kRedWipeFrames,   .frameDelay = 0.2, .path = kWipeStrokes, .overlay = kRedOverlay,
+     .next = {kGreenStep, kAfterWipe}},
+    {.frames = kGreenWipeFrames, .frameDelay = 0.2, .path = kWipeStrokes, .overlay = kGreenOverlay,
+     .next = {kDotCutterStep, kAfterWipe}},
+    {.frames = kBlueWipeFrames,  .frameDelay = 0.2, .path = kWipeStrokes, .overlay = kBlueOverlay,
+     .next = {kTweezersStep, kAfterWipe}},
 };
 static_assert(std::size(kWipes) == kCreamCount);
 
 // [SECTION] removals, chips, steps
+
+enum Removal : int { kSpotSet, kHairSet, kRemovalCount };
 
 inline constexpr RemovalRow kSpots{.firstTarget = kSpot1, .count = 7, .flagCount = 10};
 inline constexpr RemovalRow kBrowHairs{.firstTarget = kBrowHair1, .count = 6, .flagCount = 10};
@@ -214,14 +243,56 @@ inline constexpr float kHintRotation = 90;
 // The hint swing at every pick-up, at red region 1 and at each wipe.
 inline constexpr SwingDef kSwing{.a = {445, 490}, .b = {485, 490}, .rotation = 0};
 
-// [SECTION] delays, in seconds
 
-inline constexpr double kCheckInterval = 1.0;     // completion and removal checks
-inline constexpr double kArrowJumpDelay = 1.2;    // step starter to hint jump
-inline constexpr double kAfterCream = 1.0;        // completion check to the next starter
-inline constexpr double kAfterWipe = 3.7;         // wipe to the next starter
-inline constexpr double kChipsOnEyes = 2.0;       // chips tap to hideChipsAction
-inline constexpr double kSprayAfterChips = 1.0;   // chips tap to sprayAction
-inline constexpr double kFade = 1.0;
+// [SECTION] step chain
+
+// What the starters put away: the arrow first (stopped, not hidden), then the tools and layers.
+inline constexpr ParkRow kArrowAway{.sprite = kArrow, .at = kParked, .hides = false, .stopsActions = true};
+inline constexpr ParkRow kSprayParks[] = {kArrowAway, {.sprite = kBrush, .at = kParkedFar}};
+inline constexpr ParkRow kGreenParks[] = {kArrowAway, {.sprite = kTowel, .at = kParkedFar},
+                                          {.sprite = kRedLayer, .at = kParkedFar}};
+inline constexpr ParkRow kTowelParks[] = {kArrowAway, {.sprite = kTowel, .at = kParkedFar}};
+inline constexpr ParkRow kBlueParks[] = {kArrowAway, {.sprite = kDotCutter, .at = kParkedFar}};
+inline constexpr ParkRow kChipsParks[] = {kArrowAway,
+                                          {.sprite = kBrush, .at = kParkedFar},
+                                          {.sprite = kBrushTip, .at = kParkedFar, .hides = false},
+                                          {.sprite = kTowel, .at = kParkedFar},
+                                          {.sprite = kGreenLayer, .at = kParkedFar}};
+inline constexpr ParkRow kNextParks[] = {{.sprite = kTweezers, .at = kParked, .stopsActions = true},
+                                         {.sprite = kArrow, .at = kParked}};  // a swing still runs, unseen
+// What a finished cream puts away: the brush tip, so that no touch paints on.
+inline constexpr ParkRow kRedDoneParks[] = {{.sprite = kBrushTip, .at = kParked, .hides = false}};
+inline constexpr ParkRow kBlueDoneParks[] = {{.sprite = kBrushTip, .at = kParkedFar, .hides = false}};
+
+inline constexpr ChainRow kChain[] = {
+    {.name = "RedCreamAction", .offer = Offer::Numbered, .stepRow = 0, .hintDelay = kArrowJumpDelay,
+     .check = {.treats = Treats::Cream, .what = kRedCream, .name = "redcremcomplete", .interval = kCheckInterval,
+               .parks = kRedDoneParks, .locks = kBrush, .next = {kSprayStep, kAfterCream}}},
+    {.name = "sprayAction", .parks = kSprayParks, .offer = Offer::Numbered, .stepRow = 1,
+     .hintDelay = kArrowJumpDelay},
+    {.name = "GreenCreamAction", .parks = kGreenParks, .givesTouchBack = true, .offer = Offer::Numbered,
+     .stepRow = 2, .hintDelay = kArrowJumpDelay,
+     .check = {.treats = Treats::Cream, .what = kGreenCream, .name = "greencremcomplete",
+               .interval = kCheckInterval, .next = {kSprayStep, kAfterCream}}},
+    {.name = "dotcutterAction", .parks = kTowelParks, .givesTouchBack = true, .offer = Offer::Numbered,
+     .stepRow = 3, .hintDelay = kArrowJumpDelay,
+     .check = {.treats = Treats::Removals, .what = kSpotSet, .name = "dotSpotHideAction",
+               .interval = kCheckInterval, .logLine = "call dotspotHide", .next = {kBlueStep, kAtOnce}}},
+    {.name = "BlueCreamAction", .parks = kBlueParks, .offer = Offer::Numbered, .stepRow = 4,
+     .hintDelay = kArrowJumpDelay,
+     .check = {.treats = Treats::Cream, .what = kBlueCream, .name = "bluecremcomplete", .interval = kCheckInterval,
+               .parks = kBlueDoneParks, .next = {kChipsStep, kAfterCream}}},
+    {.name = "chipsShowAction", .parks = kChipsParks, .givesTouchBack = true, .locks = kBrush,
+     .offer = Offer::Numbered, .stepRow = 5, .hintDelay = kArrowJumpDelay},
+    {.name = "eyebroCutterAction", .parks = kTowelParks, .givesTouchBack = true, .offer = Offer::Numbered,
+     .stepRow = 6, .hintDelay = kArrowJumpDelay,
+     .check = {.treats = Treats::Removals, .what = kHairSet, .name = "hideEyebroAction",
+               .interval = kCheckInterval, .next = {kNextStep, kAtOnce}}},
+    {.name = "nextAction", .parks = kNextParks, .offer = Offer::NextButton},
+};
+static_assert(std::size(kChain) == kStepCount, "one row per step starter");
+
+// The chips tap: the spray step follows.
+inline constexpr NextRow kAfterChipsTap{kSprayStep, kSprayAfterChips};
 
 }  // namespace game::MakeOver_1Sheet

@@ -3,6 +3,7 @@
 #include "game/app/Globals.h"
 #include "game/app/SceneSupport.h"
 #include "game/platform/demoClass.h"
+#include "game/screens/HelloWorldSheet.h"
 #include "game/screens/LevelScreen.h"
 
 #include <engine/Actions.h>
@@ -17,13 +18,11 @@
 
 namespace game {
 
+using namespace HelloWorldSheet;
+
 namespace {
 
-constexpr engine::Vec2 kGirlPoint{757, 347};
-constexpr engine::Vec2 kPanelItemHome{80, -130};  // in the menu's space, under the setting button
-constexpr engine::Vec2 kPanelMenuPoint{0, 270};
 constexpr int kPanelZOrder = 5;
-constexpr float kPanelGap = 15;
 constexpr double kFrameDelay = 0.2;
 constexpr double kGirlEvery = 3.5;
 constexpr double kSlideSeconds = 1.0;
@@ -34,14 +33,6 @@ constexpr float kVolumeOn = 10.0f;
 constexpr float kVolumeOff = 0.0f;
 constexpr const char* kButtonEffect = "other buttons.mp3";
 constexpr const char* kScreenshotFile = "Image_Save.png";
-constexpr const char* kSoundOnImage = "BTN_Soundon.png";
-constexpr const char* kSoundOffImage = "BTN_Soundoff.png";
-
-constexpr std::array<const char*, 7> kGirlFrames = {
-    "girl1_ipad.png", "girl2_ipad.png", "girl3_ipad.png", "girl4_ipad.png",
-    "girl3_ipad.png", "girl2_ipad.png", "girl1_ipad.png",
-};
-constexpr int kSoundFrameCount = 13;  // "soundon1_ipad.png" ... "soundon13_ipad.png"
 
 struct PanelItemDef {
     const char* image;
@@ -49,9 +40,9 @@ struct PanelItemDef {
 };
 // In the menu's order: the setting button last, drawn on top of the two under it.
 constexpr PanelItemDef kPanelItems[] = {
-    {.image = kSoundOnImage, .tag = HelloWorld::kSoundTag},   // sound
-    {.image = "share.png", .tag = HelloWorld::kShareTag},     // share
-    {.image = "BTN_Setting.png", .tag = HelloWorld::kSettingTag},  // setting
+    {.image = kSoundOnImage, .tag = HelloWorld::kSoundTag},    // sound
+    {.image = kShareImage, .tag = HelloWorld::kShareTag},      // share
+    {.image = kSettingImage, .tag = HelloWorld::kSettingTag},  // setting
 };
 static_assert(std::size(kPanelItems) == 3, "the panel has a sound, a share and a setting item");
 
@@ -88,20 +79,20 @@ bool HelloWorld::init() {
     homeYFactor_ = winSize_.width / 768;
     uniformScale_ = (xFactor_ + homeYFactor_) * 0.5f;
 
-    background_ = addChild(engine::Sprite::create("main_bg_ipad.png"));
+    background_ = addChild(engine::Sprite::create(kBackground));
     background_->setPosition(winSize_.width * 0.5f, winSize_.height * 0.5f);
     background_->setScaleX(xFactor_);
     background_->setScaleY(homeYFactor_);
 
-    girl_ = addChild(engine::Sprite::create("girl1_ipad.png"));
+    girl_ = addChild(engine::Sprite::create(kGirl));
     girl_->setPosition(kGirlPoint.x * xFactor_, kGirlPoint.y * yFactor_);
     girl_->setScale(uniformScale_);
 
     addSoundAnimation();
 
-    play_ = addChild(engine::Sprite::create("play_ipad.png"));
-    play_->setPosition(300 * xFactor_, 248 * yFactor_ + 50);
-    play_->setScaleX(static_cast<float>(uniformScale_ * 0.8));
+    play_ = addChild(engine::Sprite::create(kPlay));
+    play_->setPosition(kPlayPoint.x * xFactor_, kPlayPoint.y * yFactor_ + kPlayLift);
+    play_->setScaleX(static_cast<float>(uniformScale_ * kPlayScaleX));
     play_->setScaleY(uniformScale_);
 
     schedule(&HelloWorld::Animation, kGirlEvery);
@@ -112,7 +103,7 @@ bool HelloWorld::init() {
 }
 
 void HelloWorld::addSoundAnimation() {
-    soundAnimation_ = addChild(engine::Sprite::create("soundon1_ipad.png"));
+    soundAnimation_ = addChild(engine::Sprite::create(kSoundFirstFrame));
     soundAnimation_->setScaleX(xFactor_);
     soundAnimation_->setScaleY(homeYFactor_);
     soundAnimation_->setPosition(0, 0);
@@ -136,7 +127,7 @@ void HelloWorld::create_SettingPanel() {
         const PanelItemDef& def = kPanelItems[i];
         auto item = engine::MenuItem::create(def.image, def.image,
                                              [this](engine::MenuItem* tapped) { ActionOnSettingPanel(tapped); });
-        item->setScaleX(static_cast<float>(xFactor_ * 0.8));
+        item->setScaleX(static_cast<float>(xFactor_ * kPanelItemScaleX));
         item->setScaleY(yFactor_);
         item->setPosition(kPanelItemHome);
         item->setTag(def.tag);

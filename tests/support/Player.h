@@ -4,6 +4,7 @@
 // Points come from the sprites themselves (their boxes), so the play holds whatever
 // the picture sizes are.
 
+#include "game/screens/HelloWorldSheet.h"
 #include "support/GameHarness.h"
 
 #include <engine/Geometry.h>
@@ -25,7 +26,7 @@ using engine::Vec2;
 // Where the player touches outside the stages: the splash's play button and the home
 // screen's play sprite.
 inline constexpr Vec2 kSplashPlay{538, 203};
-inline constexpr Vec2 kHomePlay{300, 298};
+inline constexpr Vec2 kHomePlay = game::HelloWorldSheet::kPlayOnDesign;
 
 class Player {
 public:

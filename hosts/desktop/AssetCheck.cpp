@@ -4,11 +4,16 @@
 #include <engine/PngInfo.h>
 
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string_view>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace desktop {
 
@@ -37,31 +42,55 @@ bool parseLine(std::string_view line, ManifestLine& out) {
     return parseInt(line.substr(width + 1, height - width - 1), out.width) && parseInt(line.substr(height + 1), out.height);
 }
 
+// The file as the check needs it: one open (without blocking: a FIFO in the folder
+// must not hang the start), its size, a picture's header and its last bytes. The
+// start reads every listed file, so each costs as few calls as it can.
+struct FileLook {
+    bool regular = false;
+    std::uintmax_t size = 0;
+    unsigned char header[engine::kPngHeaderBytes]{};
+    size_t headerBytes = 0;
+    unsigned char tail[12]{};
+    bool tailRead = false;
+};
+
+FileLook look(const fs::path& file, bool picture) {
+    FileLook out;
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return out;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        out.regular = true;
+        out.size = static_cast<std::uintmax_t>(st.st_size);
+        if (picture && out.size > 0) {
+            const ssize_t n = ::pread(fd, out.header, sizeof out.header, 0);
+            out.headerBytes = n > 0 ? static_cast<size_t>(n) : 0;
+            out.tailRead = out.size >= sizeof out.tail &&
+                           ::pread(fd, out.tail, sizeof out.tail, static_cast<off_t>(out.size - sizeof out.tail)) ==
+                               static_cast<ssize_t>(sizeof out.tail);
+        }
+    }
+    ::close(fd);
+    return out;
+}
+
 // A PNG ends in its IEND chunk: a file cut short (a copy that ran out of disk) does not.
-bool endsLikeAPng(const fs::path& file) {
+bool endsLikeAPng(const FileLook& file) {
     static constexpr unsigned char kEnd[12] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
-    std::FILE* f = std::fopen(file.c_str(), "rb");
-    if (!f) return false;
-    unsigned char tail[sizeof kEnd];
-    const bool read = std::fseek(f, -static_cast<long>(sizeof tail), SEEK_END) == 0 &&
-                      std::fread(tail, 1, sizeof tail, f) == sizeof tail;
-    std::fclose(f);
-    return read && std::memcmp(tail, kEnd, sizeof kEnd) == 0;
+    return file.tailRead && std::memcmp(file.tail, kEnd, sizeof kEnd) == 0;
 }
 
 // Empty when the file is what its line says.
 std::string checkFile(const fs::path& folder, const ManifestLine& entry) {
     const std::string name = "'" + AssetCheck::printable(entry.name) + "'";
     if (!engine::FileUtils::isBareFileName(entry.name)) return "names " + name + ", which is not a file of the folder";
-    const fs::path file = folder / entry.name;
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) return "lacks the game's file " + name;
-    const auto size = fs::file_size(file, ec);
-    if (ec || size == 0) return "holds an empty " + name;
     const bool picture = entry.width > 0 || entry.height > 0;
+    const FileLook file = look(folder / entry.name, picture);
+    if (!file.regular) return "lacks the game's file " + name;
+    if (file.size == 0) return "holds an empty " + name;
     if (!picture) return {};
     // The header alone: a picture claiming 8000 x 8000 is refused before a pixel is decoded.
-    const std::optional<engine::PngInfo> info = engine::readPngInfo(file.string());
+    const std::optional<engine::PngInfo> info = engine::parsePngInfo(file.header, file.headerBytes);
     if (!info) return "holds " + name + ", which is no PNG picture";
     if (info->width != entry.width || info->height != entry.height) {
         return "holds " + name + " of " + std::to_string(info->width) + " x " + std::to_string(info->height) +

@@ -122,3 +122,32 @@ export async function waitForScene(page, scene, timeout = 10000) {
 export function wait(page, seconds) {
   return page.waitForTimeout(seconds * 1000);
 }
+
+// Counts, from outside the game, what the page draws on its canvas: every WebGL
+// draw call and clear, and the animation frames in which any came (the frames the
+// browser presents anew). An init script (page.addInitScript(countDrawing)), read as
+// window.makeoverDrawing.
+export function countDrawing() {
+  const counts = { calls: 0, framesDrawn: 0, animationFrames: 0 };
+  let drewIn = -1;
+  const beat = () => {
+    ++counts.animationFrames;
+    requestAnimationFrame(beat);
+  };
+  requestAnimationFrame(beat);
+  for (const context of [self.WebGLRenderingContext, self.WebGL2RenderingContext]) {
+    if (!context) continue;
+    for (const name of ['drawArrays', 'drawElements', 'clear']) {
+      const draw = context.prototype[name];
+      context.prototype[name] = function (...args) {
+        ++counts.calls;
+        if (drewIn !== counts.animationFrames) {
+          drewIn = counts.animationFrames;
+          ++counts.framesDrawn;
+        }
+        return draw.apply(this, args);
+      };
+    }
+  }
+  window.makeoverDrawing = counts;
+}

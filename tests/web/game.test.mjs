@@ -1,9 +1,10 @@
 // The web game in a real headless browser with real touch events. At the design
 // size: it loads cleanly, the splash draws as on the desktop, touches lead through
 // the shell, the sound switch, the grown-up check before a share, settings in
-// browser storage across a reload, the phone's back button and a story's first
-// stage. On phones and tablets, both ways up: touches land where they are, a whole
-// story played by touch, the hint to turn the phone. And the page as an app: a
+// browser storage across a reload, the phone's back button, a story's first
+// stage, and a still screen that draws nothing until a touch changes it. On phones
+// and tablets, both ways up: touches land where they are, a whole story played by
+// touch, the hint to turn the phone. And the page as an app: a
 // second visit downloads almost nothing, the game starts offline, and a failed
 // download says so with a way to try again. The groups run side by side.
 import { after, before, describe, test } from 'node:test';
@@ -11,7 +12,7 @@ import assert from 'node:assert/strict';
 import { existsSync, readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 
-import { gameArea, kDesign, kShapes, loadGame, openBrowser, pagePoint, wait, waitForScene } from './browser.mjs';
+import { countDrawing, gameArea, kDesign, kShapes, loadGame, openBrowser, pagePoint, wait, waitForScene } from './browser.mjs';
 
 // Design points of the controls, as the game places them.
 const kSplashPlay = [538, 203];
@@ -146,6 +147,7 @@ describe('at the design size', { concurrency: 1 }, () => {
 
   before(async () => {
     page = await session.context.newPage();
+    await page.addInitScript(countDrawing);
     touch = touchScreen(page, session.context);
     seen = await loadGame(page, session.url);
   });
@@ -281,6 +283,36 @@ describe('at the design size', { concurrency: 1 }, () => {
     await page.keyboard.press('Escape');
     await waitForScene(page, 'LevelScreen');
     assert.deepEqual(seen.errors, []);
+  });
+
+  test('a still screen draws nothing while the game runs on; a touch that changes it draws at the next frame', async (t) => {
+    await wait(page, 1.2);  // story selection's fade is over: nothing on it moves
+    const now = () => page.evaluate(() => ({ ...window.makeoverDrawing, framesRun: window.makeover.framesRun(), time: window.makeover.time() }));
+    const before = await now();
+    await wait(page, 2);
+    const after = await now();
+    const animationFrames = after.animationFrames - before.animationFrames;
+    assert.equal(after.framesDrawn - before.framesDrawn, 0, `the canvas was drawn in ${after.framesDrawn - before.framesDrawn} of ${animationFrames} animation frames`);
+    assert.ok(Math.abs(after.framesRun - before.framesRun - animationFrames) <= 1,
+      `${after.framesRun - before.framesRun} game frames in ${animationFrames} animation frames`);
+    assert.ok(after.time - before.time > 1.5, `the game's clock moved ${(after.time - before.time).toFixed(2)} s in 2 s`);
+
+    // Counted in the page from the touch on: the animation frames until the canvas is drawn again.
+    const framesToDraw = page.evaluate(() => new Promise((done) => {
+      addEventListener('touchstart', () => {
+        const [drawn, at] = [window.makeoverDrawing.framesDrawn, window.makeoverDrawing.animationFrames];
+        const look = () => {
+          if (window.makeoverDrawing.framesDrawn > drawn) done(window.makeoverDrawing.animationFrames - at);
+          else requestAnimationFrame(look);
+        };
+        requestAnimationFrame(look);
+      }, { capture: true, once: true });
+    }));
+    await tap(kMakeOverStory);
+    const frames = await framesToDraw;
+    t.diagnostic(`the touch was drawn ${frames} animation frame(s) after it came`);
+    assert.ok(frames <= 2, `the touch was drawn ${frames} animation frames after it came`);
+    await waitForScene(page, 'MakeOver_1');
   });
 });
 

@@ -19,11 +19,12 @@
 
 namespace engine::sdl { class SdlRenderer; }
 namespace game { class GameSession; }
+namespace host { struct ReplayEvent; }
 
 namespace desktop {
 
 class ReplayRecorder;
-struct ReplayEvent;
+using ReplayEvent = host::ReplayEvent;
 
 struct HostSessionConfig {
     std::string assetFolder{};

@@ -71,31 +71,12 @@ bool parseInt(std::string_view word, int& out) {
 constexpr double kMaxCoordinate = 1e6;
 constexpr int kMaxSurfaceSide = 16384;
 
-struct Keyword {
-    std::string_view word;
-    ReplayEventKind kind;
-};
-
-constexpr std::array<Keyword, 11> kKeywords{{
-    {"down", ReplayEventKind::Down},
-    {"move", ReplayEventKind::Move},
-    {"up", ReplayEventKind::Up},
-    {"back", ReplayEventKind::Back},
-    {"background", ReplayEventKind::Background},
-    {"foreground", ReplayEventKind::Foreground},
-    {"surface", ReplayEventKind::Surface},
-    {"host", ReplayEventKind::Host},
-    {"screenshot", ReplayEventKind::Screenshot},
-    {"dump", ReplayEventKind::Dump},
-    {"quit", ReplayEventKind::Quit},
-}};
-
 // The host callbacks a replay may make; only ScaleMyView takes a text.
 constexpr std::array<std::string_view, 4> kHostCallbacks{"isAdColonyAdAvailable", "AdColonyVideoShown",
                                                          "saveShareCallback", "ScaleMyView"};
 
 std::optional<ReplayEventKind> kindOf(std::string_view word) {
-    for (const Keyword& k : kKeywords) {
+    for (const host::ReplayKeyword& k : host::kReplayKeywords) {
         if (k.word == word) return k.kind;
     }
     return std::nullopt;
@@ -279,38 +260,8 @@ std::optional<ReplayScript> ReplayParser::load(const std::string& path, ReplayEr
 }
 
 // [SECTION] format
-const char* ReplayParser::keyword(ReplayEventKind kind) {
-    for (const Keyword& k : kKeywords) {
-        if (k.kind == kind) return k.word.data();
-    }
-    return "?";
-}
+const char* ReplayParser::keyword(ReplayEventKind kind) { return host::replayKeyword(kind); }
 
-std::string ReplayParser::format(const ReplayEvent& event) {
-    char head[64];
-    std::snprintf(head, sizeof head, "%.6f %s", event.time, keyword(event.kind));
-    std::string line = head;
-    char args[96];
-    switch (event.kind) {
-        case ReplayEventKind::Down:
-        case ReplayEventKind::Move:
-        case ReplayEventKind::Up:
-            std::snprintf(args, sizeof args, " %.2f %.2f", event.x, event.y);
-            line += args;
-            break;
-        case ReplayEventKind::Surface:
-            std::snprintf(args, sizeof args, " %d %d", event.width, event.height);
-            line += args;
-            break;
-        case ReplayEventKind::Host:
-            line += " " + event.name;
-            if (!event.text.empty()) line += " " + event.text;
-            break;
-        case ReplayEventKind::Screenshot:
-        case ReplayEventKind::Dump: line += " " + event.text; break;
-        default: break;
-    }
-    return line;
-}
+std::string ReplayParser::format(const ReplayEvent& event) { return host::formatReplayLine(event); }
 
 }  // namespace desktop

@@ -1,14 +1,9 @@
 #pragma once
-// The replay format: one event per line, `#` starts a comment.
-//
-//   T down X Y | T move X Y | T up X Y     a touch at design point X, Y (origin bottom left)
-//   T back | T background | T foreground | T quit
-//   T surface W H                          the drawing surface was re-created
-//   T host NAME [TEXT]                     a callback from the host into the game
-//   T screenshot FILE.png | T dump FILE.json
-//
+// The replay format: one event per line (hosts/core/ReplayLine.h), `#` starts a comment.
 // T is seconds on the game clock since launch and never goes back; events with
 // equal T keep their order. FILE is relative and stays inside the current folder.
+
+#include "hosts/core/ReplayLine.h"
 
 #include <optional>
 #include <string>
@@ -17,17 +12,9 @@
 
 namespace desktop {
 
-enum class ReplayEventKind { Down, Move, Up, Back, Background, Foreground, Surface, Host, Screenshot, Dump, Quit };
-
-struct ReplayEvent {
-    double time = 0.0;
-    ReplayEventKind kind = ReplayEventKind::Quit;
-    float x = 0.0f, y = 0.0f;  // design point of a touch
-    int width = 0, height = 0;  // surface size
-    std::string name{};           // host callback name
-    std::string text{};           // host callback text, or the output file
-    int line = 0;               // line number in the file, from 1
-};
+// The event and its line live with every host's code, which writes them too.
+using ReplayEventKind = host::ReplayEventKind;
+using ReplayEvent = host::ReplayEvent;
 
 // The first malformed line of a replay and why; line 0 for the file as a whole.
 struct ReplayError {

@@ -5,9 +5,11 @@
 #include <string>
 #include <sys/types.h>
 
+namespace host { struct ReplayEvent; }
+
 namespace desktop {
 
-struct ReplayEvent;
+using ReplayEvent = host::ReplayEvent;
 
 class ReplayRecorder {
 public:

@@ -48,11 +48,10 @@ std::string replayText(const std::vector<std::string>& script) {
 }
 
 void checkReplayFile(std::vector<std::string> script, double endTime) {
-    char tail[64];
-    std::snprintf(tail, sizeof tail, "%.4f dump babysitter_finished.json", endTime);
-    script.emplace_back(tail);
-    std::snprintf(tail, sizeof tail, "%.4f quit", endTime);
-    script.emplace_back(tail);
+    using host::ReplayEventKind;
+    using testing_support::Player;
+    script.push_back(Player::closingLine({.time = endTime, .kind = ReplayEventKind::Dump, .text = "babysitter_finished.json"}));
+    script.push_back(Player::closingLine({.time = endTime, .kind = ReplayEventKind::Quit}));
     testing_support::expectSavedReplay(kReplayFile, replayText(script));
 }
 

@@ -218,11 +218,10 @@ TEST_F(FunMakeupStory, PlaysFromLaunchToAFinishedLook) {
     }
 
     std::vector<std::string> script = p.script();
-    char tail[64];
-    std::snprintf(tail, sizeof tail, "%.4f dump funmakeup_story.json", h.time());
-    script.emplace_back(tail);
-    std::snprintf(tail, sizeof tail, "%.4f quit", h.time() + 0.1);
-    script.emplace_back(tail);
+    using host::ReplayEventKind;
+    using testing_support::Player;
+    script.push_back(Player::closingLine({.time = h.time(), .kind = ReplayEventKind::Dump, .text = "funmakeup_story.json"}));
+    script.push_back(Player::closingLine({.time = h.time() + 0.1, .kind = ReplayEventKind::Quit}));
     const std::string text = replayText(script);
     if (std::getenv("ZV_UPDATE_REPLAYS")) {
         std::ofstream(kReplayFile) << text;

@@ -87,13 +87,11 @@ std::string replayText(const std::vector<std::string>& script) {
 }
 
 void checkReplayFile(std::vector<std::string> script, double endTime) {
-    char tail[64];
-    std::snprintf(tail, sizeof tail, "%.4f screenshot lastminute_finished.png", endTime);
-    script.emplace_back(tail);
-    std::snprintf(tail, sizeof tail, "%.4f dump lastminute_finished.json", endTime);
-    script.emplace_back(tail);
-    std::snprintf(tail, sizeof tail, "%.4f quit", endTime + 0.1);
-    script.emplace_back(tail);
+    using host::ReplayEventKind;
+    using testing_support::Player;
+    script.push_back(Player::closingLine({.time = endTime, .kind = ReplayEventKind::Screenshot, .text = "lastminute_finished.png"}));
+    script.push_back(Player::closingLine({.time = endTime, .kind = ReplayEventKind::Dump, .text = "lastminute_finished.json"}));
+    script.push_back(Player::closingLine({.time = endTime + 0.1, .kind = ReplayEventKind::Quit}));
     testing_support::expectSavedReplay(kReplayFile, replayText(script));
 }
 

@@ -34,11 +34,10 @@ std::string replayText(const std::vector<std::string>& script) {
 }
 
 void checkReplayFile(std::vector<std::string> script, double endTime) {
-    char tail[64];
-    std::snprintf(tail, sizeof tail, "%.4f dump makeover_facial.json", endTime);
-    script.emplace_back(tail);
-    std::snprintf(tail, sizeof tail, "%.4f quit", endTime);
-    script.emplace_back(tail);
+    using host::ReplayEventKind;
+    using testing_support::Player;
+    script.push_back(Player::closingLine({.time = endTime, .kind = ReplayEventKind::Dump, .text = "makeover_facial.json"}));
+    script.push_back(Player::closingLine({.time = endTime, .kind = ReplayEventKind::Quit}));
     testing_support::expectSavedReplay(kReplayFile, replayText(script));
 }
 

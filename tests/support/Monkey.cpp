@@ -106,11 +106,11 @@ engine::Vec2 toSurface(engine::Vec2 p) {
     return {p.x * kSurfaceWidth / kDesignWidth, (kDesignHeight - p.y) * kSurfaceHeight / kDesignHeight};
 }
 
-const char* phaseWord(int phase) {
+host::ReplayEventKind replayKindOf(int phase) {
     switch (phase) {
-        case kBegin: return "down";
-        case kMove: return "move";
-        default: return "up";
+        case kBegin: return host::ReplayEventKind::Down;
+        case kMove: return host::ReplayEventKind::Move;
+        default: return host::ReplayEventKind::Up;
     }
 }
 
@@ -515,7 +515,7 @@ void Monkey::send(int phase, const std::vector<Finger>& fingers) {
     }
     if (!note.empty()) note = "the same set also held fingers" + note;
     if (phase == kCancel) note = note.empty() ? "a cancel" : "a cancel; " + note;
-    replay_.touch(frames_, phaseWord(phase), fingers.front().at, note);
+    replay_.touch(frames_, replayKindOf(phase), fingers.front().at, note);
     const int n = static_cast<int>(ids.size());
     switch (phase) {
         case kBegin: zv_touches_begin(n, ids.data(), xs.data(), ys.data()); break;
@@ -532,7 +532,7 @@ void Monkey::back() {
         wait();
         return;
     }
-    replay_.event(frames_, "back");
+    replay_.event(frames_, {.kind = host::ReplayEventKind::Back});
     zv_key_back();
     frames(1 + pick(3));
 }
@@ -540,18 +540,18 @@ void Monkey::back() {
 // The app goes to the background for a while (no game time passes there: the
 // frame loop stops) and comes back, usually with a new surface.
 void Monkey::backgroundAndForeground() {
-    replay_.event(frames_, "background");
+    replay_.event(frames_, {.kind = host::ReplayEventKind::Background});
     zv_on_pause();
     frames(1 + pick(20));
     if (chance(0.1)) back();  // a key pressed while away
-    replay_.event(frames_, "foreground");
+    replay_.event(frames_, {.kind = host::ReplayEventKind::Foreground});
     zv_on_resume();
     if (chance(0.7)) surface();
     frames(1 + pick(3));
 }
 
 void Monkey::foregroundAlone() {
-    replay_.event(frames_, "foreground", "without a background before it");
+    replay_.event(frames_, {.kind = host::ReplayEventKind::Foreground}, "without a background before it");
     zv_on_resume();
     frames(1);
 }
@@ -560,7 +560,7 @@ void Monkey::surface() {
     static constexpr std::array<std::array<int, 2>, 4> kSizes{{{1024, 768}, {2048, 1536}, {800, 600}, {1, 1}}};
     std::array<int, 2> size = kSizes[static_cast<size_t>(pick(static_cast<int>(kSizes.size())))];
     if (chance(0.3)) size = {1 + pick(4096), 1 + pick(4096)};
-    replay_.event(frames_, "surface " + std::to_string(size[0]) + " " + std::to_string(size[1]));
+    replay_.event(frames_, {.kind = host::ReplayEventKind::Surface, .width = size[0], .height = size[1]});
     zv_on_surface_created(size[0], size[1]);
     frames(pick(2));
 }
@@ -568,15 +568,15 @@ void Monkey::surface() {
 void Monkey::hostCallback() {
     switch (pick(3)) {
         case 0:
-            replay_.event(frames_, "host isAdColonyAdAvailable");
+            replay_.event(frames_, {.kind = host::ReplayEventKind::Host, .name = "isAdColonyAdAvailable"});
             zv_isAdColonyAdAvailable();
             break;
         case 1:
-            replay_.event(frames_, "host AdColonyVideoShown");
+            replay_.event(frames_, {.kind = host::ReplayEventKind::Host, .name = "AdColonyVideoShown"});
             zv_AdColonyVideoShown();
             break;
         default:
-            replay_.event(frames_, "host saveShareCallback");
+            replay_.event(frames_, {.kind = host::ReplayEventKind::Host, .name = "saveShareCallback"});
             zv_saveShareCallback();
             break;
     }
@@ -611,7 +611,7 @@ void Monkey::leaveStage() {
         tapAt(harness_.centreOf(*menu));
         return;
     }
-    replay_.event(frames_, "back", "leaving the stage");
+    replay_.event(frames_, {.kind = host::ReplayEventKind::Back}, "leaving the stage");
     zv_key_back();
     frames(1 + pick(3));
 }

@@ -11,13 +11,9 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60;
 
-// Six decimals: a frame start n/60 reads back within the replay's microsecond of
-// slack, so each input lands before the same frame.
-std::string timeOf(long frame) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.6f", static_cast<double>(frame) * kFrameSeconds);
-    return text;
-}
+// The lines' six decimals: a frame start n/60 reads back within the replay's
+// microsecond of slack, so each input lands before the same frame.
+double timeOf(long frame) { return static_cast<double>(frame) * kFrameSeconds; }
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -60,27 +56,29 @@ bool MonkeyReplayLog::open(const std::string& path, std::uint64_t seed) {
     return true;
 }
 
-void MonkeyReplayLog::touch(long frame, const char* kind, engine::Vec2 p, const std::string& note) {
-    char args[80];
-    std::snprintf(args, sizeof args, "%s %.2f %.2f", kind, static_cast<double>(p.x), static_cast<double>(p.y));
-    event(frame, args, note);
+void MonkeyReplayLog::touch(long frame, host::ReplayEventKind kind, engine::Vec2 p, const std::string& note) {
+    event(frame, {.kind = kind, .x = p.x, .y = p.y}, note);
 }
 
-void MonkeyReplayLog::event(long frame, const std::string& body, const std::string& note) {
-    write(timeOf(frame) + " " + body + (note.empty() ? "" : "  # " + note));
+void MonkeyReplayLog::event(long frame, host::ReplayEvent event, const std::string& note) {
+    event.time = timeOf(frame);
+    write(host::formatReplayLine(event) + (note.empty() ? "" : "  " + host::replayComment(note)));
 }
 
 void MonkeyReplayLog::scaleMyView(long frame, const char* text) {
     const std::string given = text ? text : "";
     if (survivesReplayLine(given)) {
-        event(frame, given.empty() ? "host ScaleMyView" : "host ScaleMyView " + given, text ? "" : "text was NULL");
+        event(frame, {.kind = host::ReplayEventKind::Host, .name = "ScaleMyView", .text = given},
+              text ? "" : "text was NULL");
         return;
     }
-    event(frame, "host ScaleMyView " + std::to_string(game::parseScaleText(text)),
+    event(frame,
+          {.kind = host::ReplayEventKind::Host, .name = "ScaleMyView",
+           .text = std::to_string(game::parseScaleText(text))},
           "the host sent the bytes " + hexBytes(given));
 }
 
-void MonkeyReplayLog::comment(const std::string& text) { write("# " + text); }
+void MonkeyReplayLog::comment(const std::string& text) { write(host::replayComment(text)); }
 
 engine::Vec2 MonkeyReplayLog::representable(engine::Vec2 p) {
     const auto round2 = [](float v) { return static_cast<float>(std::round(static_cast<double>(v) * 100.0) / 100.0); };

@@ -6,6 +6,8 @@
 // a comment saying so. Every line is flushed at once, so a crash keeps the lines
 // before it.
 
+#include "hosts/core/ReplayLine.h"
+
 #include <engine/Geometry.h>
 
 #include <cstdint>
@@ -26,10 +28,11 @@ public:
     bool isOpen() const { return file_ != nullptr; }
     const std::string& path() const { return path_; }
 
-    // `down`, `move` or `up` at a design point, at the start of frame `frame`.
-    void touch(long frame, const char* kind, engine::Vec2 designPoint, const std::string& note = {});
-    // Any other event (`back`, `surface 800 600`, `host saveShareCallback` ...).
-    void event(long frame, const std::string& body, const std::string& note = {});
+    // `Down`, `Move` or `Up` at a design point, at the start of frame `frame`.
+    void touch(long frame, host::ReplayEventKind kind, engine::Vec2 designPoint, const std::string& note = {});
+    // Any other event (back, a surface size, a host callback ...) at the start of
+    // frame `frame`; the event's own time is not read.
+    void event(long frame, host::ReplayEvent event, const std::string& note = {});
     // The ScaleMyView line for the host's text; a text the format cannot hold
     // (control characters, trailing blanks, a comment sign) is written as the
     // number the game reads from it, with the original bytes in a comment.

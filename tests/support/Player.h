@@ -5,6 +5,7 @@
 // the picture sizes are.
 
 #include "game/screens/HelloWorldSheet.h"
+#include "hosts/core/ReplayLine.h"
 #include "support/GameHarness.h"
 
 #include <engine/Geometry.h>
@@ -15,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -34,10 +34,10 @@ public:
 
     // [SECTION] touches, written down with the game time
     // Points are whole design points, as a replay file holds them.
-    void down(Vec2 p) { p = whole(p); note("down", p); h_.down(p); }
-    void move(Vec2 p) { p = whole(p); note("move", p); h_.move(p); }
-    void up(Vec2 p) { p = whole(p); note("up", p); h_.up(p); }
-    void back() { line("back"); h_.back(); }
+    void down(Vec2 p) { p = whole(p); touch(host::ReplayEventKind::Down, p); h_.down(p); }
+    void move(Vec2 p) { p = whole(p); touch(host::ReplayEventKind::Move, p); h_.move(p); }
+    void up(Vec2 p) { p = whole(p); touch(host::ReplayEventKind::Up, p); h_.up(p); }
+    void back() { line({.kind = host::ReplayEventKind::Back}); h_.back(); }
     void frame() { h_.frame(); }
     void wait(double seconds) { h_.advance(seconds); }
     void tap(Vec2 p) { down(p); frame(); up(p); frame(); }
@@ -55,10 +55,15 @@ public:
     // Marks in the script for the replay (screenshots, comments). With a renderer,
     // the picture is saved as well, into `shotFolder` when one is given.
     void screenshot(const std::string& file) {
-        line("screenshot " + file);
+        line({.kind = host::ReplayEventKind::Screenshot, .text = file});
         if (!shotFolder.empty()) h_.screen().savePng(shotFolder + "/" + file);
     }
-    void comment(const std::string& text) { script_.push_back("# " + text); }
+    void comment(const std::string& text) { script_.push_back(host::replayComment(text)); }
+    // A line to close a script with (a dump, a quit), at the time the test gives;
+    // written as the player's lines are, the time rounded.
+    static std::string closingLine(const host::ReplayEvent& event) {
+        return host::formatReplayLine(event, {.timeDecimals = kTimeDecimals, .pointDecimals = 0});
+    }
 
     // Splash, home, story selection, then a story's button and `settle` seconds for
     // its fade (and whatever its stage does first).
@@ -95,17 +100,14 @@ public:
     testing_support::GameHarness& harness() { return h_; }
 
 private:
+    static constexpr int kTimeDecimals = 4;
     static Vec2 whole(Vec2 p) { return {std::round(p.x), std::round(p.y)}; }
-    void note(const char* what, Vec2 p) {
-        char text[96];
-        std::snprintf(text, sizeof text, "%s %.0f %.0f", what, p.x, p.y);
-        line(text);
-    }
-    void line(const std::string& event) {
+    void touch(host::ReplayEventKind kind, Vec2 p) { line({.kind = kind, .x = p.x, .y = p.y}); }
+    void line(host::ReplayEvent event) {
         // Never later than the game time: the event then lands before the same frame.
-        char t[32];
-        std::snprintf(t, sizeof t, "%.4f ", std::floor(h_.time() * 10000) / 10000);
-        script_.push_back(t + event);
+        event.time = h_.time();
+        script_.push_back(host::formatReplayLine(
+            event, {.timeDecimals = kTimeDecimals, .pointDecimals = 0, .floorTime = true}));
     }
 
     testing_support::GameHarness& h_;

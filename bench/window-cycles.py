@@ -20,7 +20,7 @@ import subprocess
 import sys
 import tempfile
 
-from xvfb import start_xvfb
+from xvfb import start_display
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 FRAME = 1.0 / 60
@@ -56,10 +56,7 @@ def main():
     assets = os.path.join(os.path.abspath(args.build), "assets")
     counts = sorted(int(c) for c in args.cycles.split(","))
 
-    xvfb, display = start_xvfb()
-    env = dict(os.environ, DISPLAY=display)
-    env.pop("WAYLAND_DISPLAY", None)
-    env.setdefault("SDL_AUDIODRIVER", "dummy")
+    xvfb, env = start_display()
     try:
         with tempfile.TemporaryDirectory() as folder:
             peaks = {}

@@ -41,7 +41,7 @@ import sys
 import tempfile
 import time
 
-from xvfb import start_xvfb
+from xvfb import start_display
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 FRAME_BUDGET_MS = 1000.0 / 60
@@ -157,10 +157,7 @@ def main():
     replays = sorted(p for p in glob.glob(os.path.join(ROOT, "tests/scenarios/*.replay"))
                      if not os.path.basename(p).startswith("shell_"))
 
-    xvfb, display = start_xvfb()
-    env = dict(os.environ, DISPLAY=display)
-    env.pop("WAYLAND_DISPLAY", None)
-    env.setdefault("SDL_AUDIODRIVER", "dummy")
+    xvfb, env = start_display()
     try:
         with tempfile.TemporaryDirectory() as folder:
             by_scene, floors, every = {}, {}, []

@@ -29,7 +29,7 @@ import struct
 import tempfile
 import zlib
 
-from xvfb import start_xvfb
+from xvfb import start_display
 
 # The host's banners at the top of a 768-pixel-high window: up to three lines, each three
 # glyph heights of 7 pixels drawn at twice their size.
@@ -125,10 +125,7 @@ def main():
     build = os.path.abspath(args.build)
     game, assets = os.path.join(build, "hosts/desktop/makeover"), os.path.join(build, "assets")
     replays = sorted(glob.glob(os.path.join(ROOT, "tests/scenarios/*.replay")))
-    xvfb, display = start_xvfb()
-    env = dict(os.environ, DISPLAY=display)
-    env.pop("WAYLAND_DISPLAY", None)
-    env.setdefault("SDL_AUDIODRIVER", "dummy")
+    xvfb, env = start_display()
     good = True
     try:
         with tempfile.TemporaryDirectory() as scratch, concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:

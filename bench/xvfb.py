@@ -1,4 +1,5 @@
-"""A private X display for the window benchmarks: Xvfb on the first free display."""
+"""A private X display for the window benchmarks: Xvfb on the first free display,
+and the environment a game run on it takes."""
 
 import os
 import subprocess
@@ -16,3 +17,13 @@ def start_xvfb():
     if not display:
         sys.exit("Xvfb did not start")
     return xvfb, ":" + display
+
+
+def start_display():
+    """Starts Xvfb; returns (process, env): the environment with only that display
+    and no sound card needed. The caller stops the process."""
+    xvfb, display = start_xvfb()
+    env = dict(os.environ, DISPLAY=display)
+    env.pop("WAYLAND_DISPLAY", None)
+    env.setdefault("SDL_AUDIODRIVER", "dummy")
+    return xvfb, env

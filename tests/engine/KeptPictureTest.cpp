@@ -21,12 +21,10 @@ protected:
 #if defined(__SANITIZE_ADDRESS__)
         GTEST_SKIP() << "not under AddressSanitizer: Mesa's GL driver is gone before the leak check";
 #endif
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
-        window_ = engine::sdl::SdlWindow::create({.width = kSide, .height = kSide, .hidden = true});
-        reference_ = engine::sdl::SdlWindow::create({.width = kSide, .height = kSide, .hidden = true});
-        if (!window_ || !reference_ || std::string(window_->renderer().name()) == "software")
-            GTEST_SKIP() << "no GL renderer here";
+        GlWindowPair windows = hiddenGlWindows(kSide);
+        if (!windows.first) GTEST_SKIP() << "no GL renderer here";
+        window_ = std::move(windows.first);
+        reference_ = std::move(windows.second);
         for (auto* window : {window_.get(), reference_.get()}) {
             window->renderer().present(false);
             window->renderer().setViewport(0, 64, kSide, kSide * 3 / 4);  // letterboxed, as the host shows 4:3

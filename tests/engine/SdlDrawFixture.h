@@ -55,6 +55,20 @@ inline ::testing::AssertionResult colorAt(const Image& image, Vec2 design, Color
                                          << describe(got) << ", want " << describe(want);
 }
 
+// Two hidden GL windows of `side` x `side` pixels on the offscreen driver, for tests
+// that compare what two renderers draw; both null where there is no GL renderer.
+struct GlWindowPair {
+    std::unique_ptr<engine::sdl::SdlWindow> first, second;
+};
+inline GlWindowPair hiddenGlWindows(int side) {
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    GlWindowPair pair{engine::sdl::SdlWindow::create({.width = side, .height = side, .hidden = true}),
+                      engine::sdl::SdlWindow::create({.width = side, .height = side, .hidden = true})};
+    if (!pair.first || !pair.second || std::string(pair.first->renderer().name()) == "software") return {};
+    return pair;
+}
+
 class SdlDrawFixture : public ::testing::Test {
 protected:
     static constexpr int kWidth = 1024;

@@ -135,12 +135,10 @@ protected:
         // layout itself is checked above, under the sanitizers too.
         GTEST_SKIP() << "not under AddressSanitizer: Mesa's GL driver is gone before the leak check";
 #endif
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
-        shared_ = engine::sdl::SdlWindow::create({.width = kSide, .height = kSide, .hidden = true});
-        own_ = engine::sdl::SdlWindow::create({.width = kSide, .height = kSide, .hidden = true});
-        if (!shared_ || !own_ || std::string(shared_->renderer().name()) == "software")
-            GTEST_SKIP() << "no GL renderer here";
+        GlWindowPair windows = hiddenGlWindows(kSide);
+        if (!windows.first) GTEST_SKIP() << "no GL renderer here";
+        shared_ = std::move(windows.first);
+        own_ = std::move(windows.second);
         own_->renderer().shareShaders(false);
         for (auto* window : {shared_.get(), own_.get()}) {
             window->renderer().present(false);

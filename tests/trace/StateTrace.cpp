@@ -27,7 +27,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -72,16 +71,9 @@ private:
     long frame_ = 0;
 };
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 bool trace(const fs::path& replay, const fs::path& out, const std::string& name) {
     desktop::ReplayError error;
-    const auto script = desktop::ReplayParser::parse(readFile(replay), error);
+    const auto script = desktop::ReplayParser::load(replay.string(), error);
     if (!script) {
         std::cerr << replay << ":" << error.line << ": " << error.message << "\n";
         return false;

@@ -44,51 +44,50 @@ static_assert(kCategories[kGlowItems].thumbnails.last == kCategories[kEyeshadowI
               "eye shadows, glows, necklaces and earrings are drawn side by side");
 Pt layerPoint(int layer) { return pt(kLayers[layer].point); }
 
-// The box is drawn over the menu button: its frame stops this far below the canvas top, so the
-// transparent strip leaves the button in sight.
-constexpr double kBoxTopClearance = 12;
+// The frame's rim: a rounded rectangle laid through the category buttons (design points), so
+// that every button sits across it as a badge set on the frame. The canvas's sides hold the rim
+// inside the buttons at the far left and right; the bottom edge runs a little under the two
+// bottom buttons so the lowest hair thumbnail stays on the board. The box is drawn over the
+// menu button: above the rim and the seats the canvas stays clear, so the button stays in sight.
+constexpr double kRimLeft = 78, kRimRight = 462, kRimBottom = 106, kRimTop = 634, kRimCorner = 90;
+constexpr double kRimWidth = 18;     // the pink band inside the rim
+constexpr double kSeatRadius = 33;   // a button's gold seat, a little wider than the button
 
-// The tiles of the box, in design points (left, right, bottom, top): they hold the six places
-// that earrings, lashes, shadows, blushes and necklaces share, and the eye and lip places beside
-// them, so that every category but its few top places lies on the tiles and a stud or a soft
-// blush has a tile to read on. Clear of the category buttons.
-struct BoxTile {
-    double left, right, bottom, top;
-};
-constexpr BoxTile kBoxTiles[] = {
-    {140, 280, 440, 548}, {298, 438, 435, 535},  // top row
-    {110, 250, 318, 402}, {306, 446, 300, 398},  // middle row
-    {126, 420, 175, 278},                        // the bottom row, one long tile: the last lips sit between its places
-};
-// A button sits on a round seat of the frame, a little wider than the button.
-constexpr double kSeatRadius = 33;
+// One tile centred on each of the six places that tops, earrings, lashes, shadows and blushes
+// share (necklaces and hair stand on them too, a little off): a stud or a soft blush has a tile
+// to read on. The places lie 147 points apart across and 119 down at the least.
+constexpr double kTileWidth = 138, kTileHeight = 104, kTileCorner = 24;
 
 Pt inBox(Pt design) { return {design.x - kBoxPoint.x, kBoxPoint.y - design.y}; }
 
-// The frame the thumbnails appear in: a quilted board in a wide pink frame, a round gold seat
-// under each category button, and the six tiles for small items.
+Shape boxRim()
+{
+    return roundedRect(inBox({(kRimLeft + kRimRight) / 2, (kRimBottom + kRimTop) / 2}), kRimRight - kRimLeft, kRimTop - kRimBottom, kRimCorner);
+}
+
+// The frame the thumbnails appear in: a quilted board inside a pink band whose rim runs through
+// the category buttons, a round gold seat under each button, and the six tiles.
 void drawBox(cairo_t* cr)
 {
-    const Size s = sizes::kThumbnailBox;
-    const double w = s.width - 6, h = s.height - 4 - kBoxTopClearance;
-    const Pt c{0, kBoxTopClearance / 2};
-    paint(cr, roundedRect(c, w, h, 46), {.fill = hex(0xff9cc2), .highlight = false});
-    paint(cr, roundedRect(c, w - 60, h - 60, 30), {.fill = hex(0xfff6f0), .highlight = false});
-    clipped(cr, roundedRect(c, w - 60, h - 60, 30), [&] {
-        for (double y = c.y - h / 2 + 50; y < c.y + h / 2 - 30; y += 44)
-            for (double x = -w / 2 + 50; x < w / 2 - 30; x += 44) fill(cr, heart({x, y}, 9), hex(0xffc4d8, 0.4));
-    });
-    for (const BoxTile& t : kBoxTiles)
-        paint(cr, roundedRect(inBox({(t.left + t.right) / 2, (t.bottom + t.top) / 2}), t.right - t.left, t.top - t.bottom, 22),
-            {.fill = hex(0xfffdf8), .outlineWidth = 2.5, .highlight = false});
-    // The seats, clipped to the frame so that a button at the box's edge sits on its rim.
-    clipped(cr, roundedRect(c, w, h, 46), [&] {
+    const Shape rim = boxRim();
+    clipped(cr, rim, [&] {
+        fill(cr, rim, hex(0xfff6f0));
+        const double w = sizes::kThumbnailBox.width, h = sizes::kThumbnailBox.height;
+        for (double y = -h / 2 + 30; y < h / 2; y += 44)
+            for (double x = -w / 2 + 20; x < w / 2; x += 44) fill(cr, heart({x, y}, 9), hex(0xffc4d8, 0.4));
+        // The band: the rim stroked twice its width, so that only the inner half shows.
+        stroke(cr, rim, kOutline, 2 * kRimWidth + 5);
+        stroke(cr, rim, hex(0xff9cc2), 2 * kRimWidth);
+        stroke(cr, rim, hex(0xffc0d8), kRimWidth - 6);
+        // Each button's seat: the half of it on the frame shows round the button.
         for (const Pt& button : kCategoryButtonPoints) {
             paint(cr, circle(inBox(button), kSeatRadius), {.fill = hex(0xffd36e), .outlineWidth = 2.5, .highlight = false});
             stroke(cr, circle(inBox(button), kSeatRadius - 6), hex(0xfff3c0), 2);
         }
+        stroke(cr, rim, kOutline, 5);
     });
-    stroke(cr, roundedRect(c, w, h, 46), kOutline, 2.5);
+    for (const engine::Vec2& p : kSixPoints)
+        paint(cr, roundedRect(inBox(pt(p)), kTileWidth, kTileHeight, kTileCorner), {.fill = hex(0xfffdf8), .outlineWidth = 2.5, .highlight = false});
 }
 
 std::vector<Placement> stageWithBox(bool dressed)

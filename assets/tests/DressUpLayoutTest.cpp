@@ -4,6 +4,8 @@
 #include "drawings/MakeOverGirl.h"
 #include "drawings/MakeOverLayout.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -56,6 +58,28 @@ TEST(DressUpBox, CategoryButtonsAndMenuDoNotOverlap)
     const Box menu = buttons.back();
     for (double x = menu.left; x <= menu.right; x += 2)
         for (double y = menu.bottom; y <= menu.top; y += 2) EXPECT_EQ(box.alphaAtDesign(kBoxPoint, {x, y}), 0) << "the box hides the menu button at " << x << "," << y;
+}
+
+// The six places that tops, earrings, lashes, shadows and blushes share each stand at the centre
+// of a tile of the box: from the place, the tile's outline is as far to the left as to the right,
+// and as far up as down.
+TEST(DressUpBox, TheSharedPlacesEachStandAtTheCentreOfATile)
+{
+    const Image box(boxImage());
+    auto toOutline = [&](art::Pt from, art::Pt step) {
+        for (int d = 1; d < 120; ++d) {
+            const art::Pt p{from.x + step.x * d, from.y + step.y * d};
+            if (box.alphaAtDesign(kBoxPoint, p) > 200 && box.luminanceAtDesign(kBoxPoint, p) <= 110) return d;
+        }
+        return 1000;
+    };
+    for (const engine::Vec2 place : dressUpSheet::kCategories[dressUpSheet::kEarringItems].points) {
+        const art::Pt at{place.x, place.y};
+        const int left = toOutline(at, {-1, 0}), right = toOutline(at, {1, 0}), down = toOutline(at, {0, -1}), up = toOutline(at, {0, 1});
+        EXPECT_LT(std::max({left, right, down, up}), 120) << "no tile round (" << at.x << ", " << at.y << ")";
+        EXPECT_LE(std::abs(left - right), 2) << "the tile round (" << at.x << ", " << at.y << ") reaches " << left << " left, " << right << " right";
+        EXPECT_LE(std::abs(down - up), 2) << "the tile round (" << at.x << ", " << at.y << ") reaches " << down << " down, " << up << " up";
+    }
 }
 
 TEST(DressUpItems, EveryItemIsBoldEnoughToReadAsAThumbnail)

@@ -61,12 +61,11 @@ void drawCategoryButton(cairo_t* cr, const CategoryButton& b)
     drawBadge(cr, {.centre = {0, 0}, .radius = sz::kCategoryButton.height * 0.5 - 1, .colour = b.colour, .icon = b.icon});
 }
 
-// The tiles of the panel, in design points: four rows across the panel under the list points,
-// each holding two items of a two-column list, or one or two earring pairs (a pair spans the
-// panel), so that every thumbnail stands on one and a small stud has a tile to read on.
-constexpr double kTileLeft = 30, kTileRight = 372;
-constexpr double kTileRows[] = {535, 430, 325, 220};  // centres
-constexpr double kTileHeight = 96;
+// The tiles of the panel: one neutral card centred on each of the eight list points that eye
+// borders, lashes, shadows, lips and eyes share (the points stand 175 apart across and 105 down).
+// Each earring pair has a stud on the left and the right card of its row; glows, hair and the
+// pages take points of their own between the rows and lie over the cards.
+constexpr double kTileWidth = 160, kTileHeight = 96;
 
 // The board the thumbnails of an open category lie on, with its tiles.
 void drawPanel(cairo_t* cr)
@@ -75,9 +74,9 @@ void drawPanel(cairo_t* cr)
     paint(cr, roundedRect({0, 0}, w, h, 40), {.fill = hex(0x7fdcc0), .highlight = false});
     paint(cr, roundedRect({0, 0}, w - 22, h - 22, 32), {.fill = hex(0xe4f8f0), .highlight = false});
     const Pt centre = pt(sheet::kPanelPoint);
-    for (double row : kTileRows) {
-        const Pt c{(kTileLeft + kTileRight) / 2 - centre.x, centre.y - row};
-        paint(cr, roundedRect(c, kTileRight - kTileLeft, kTileHeight, 20), {.fill = hex(0xfffdf6), .outlineWidth = 2.5, .highlight = false});
+    for (const engine::Vec2& point : sheet::kEightPoints) {
+        const Pt c{point.x - centre.x, centre.y - point.y};
+        paint(cr, roundedRect(c, kTileWidth, kTileHeight, 20), {.fill = hex(0xfffdf6), .outlineWidth = 2.5, .highlight = false});
         for (int side : {-1, 1}) fill(cr, star({c.x + side * 14, c.y - kTileHeight / 2 + 12}, 5, 2.2), hex(0xbfeedd));
     }
 }

@@ -130,27 +130,27 @@ PictureDef categoryButton(int category)
     });
 }
 
-// The tiles of the panel, in design points: one tall card per column of the lists, so that every
-// list point of every category (eight, nine or fifteen items, in rows 40 to 90 points apart) stands
-// on one, whatever its row, and small items such as studs, brows and thin borders have a card to
-// read on. The left card reaches under the middle point that the last brow and the last lips take.
-struct PanelTile {
-    double left, right, bottom, top;
-};
-constexpr PanelTile kPanelTiles[] = {{624, 768, 196, 545}, {776, 902, 196, 545}};
+// The card of the panel, in design points: every list point of every category stands on it. The
+// lists' two columns (at x 685 and 830) sit centred on its two halves, which a soft seam divides
+// down to the bottom row, where the last brow and the last lips stand between the columns; the
+// pages show their one thumbnail in the middle. The rows of the lists (40, 70 and 90 points apart)
+// cross each other, so the card is not cut into one tile per point.
+constexpr double kColumnLeft = 685, kColumnRight = 830, kColumnWidth = 144;
+constexpr double kCardBottom = 188, kCardTop = 546, kSeamBottom = 252;
 
-// The panel the thumbnails lie on: a soft card with a dotted border, clear of the girl, and its
-// tiles.
+// The panel the thumbnails lie on: a soft card with a dotted border, clear of the girl, and the
+// card the thumbnails stand on.
 void drawPanel(cairo_t* cr)
 {
     const double w = sz::kPanel.width - 8, h = sz::kPanel.height - 8;
     paint(cr, roundedRect({0, 0}, w, h, 34), {.fill = hex(0xffe6f1), .outlineWidth = 3});
     stroke(cr, roundedRect({0, 0}, w - 12, h - 12, 30), hex(0xffb8d8), 2.5);
     const Pt centre = pt(sheet::kPanelDef.panelPoint);
-    for (const PanelTile& t : kPanelTiles) {
-        const Pt c{(t.left + t.right) / 2 - centre.x, centre.y - (t.bottom + t.top) / 2};
-        paint(cr, roundedRect(c, t.right - t.left, t.top - t.bottom, 22), {.fill = hex(0xfffbf4), .outlineWidth = 2.5, .highlight = false});
-    }
+    auto local = [&](double x, double y) { return Pt{x - centre.x, centre.y - y}; };
+    const double left = kColumnLeft - kColumnWidth / 2, right = kColumnRight + kColumnWidth / 2, middle = (left + right) / 2;
+    paint(cr, roundedRect(local(middle, (kCardBottom + kCardTop) / 2), right - left, kCardTop - kCardBottom, 22),
+        {.fill = hex(0xfffbf4), .outlineWidth = 2.5, .highlight = false});
+    stroke(cr, curve({local(middle, kCardTop - 14), local(middle, kSeamBottom)}), hex(0xffc6dc), 3);
     for (int i = 0; i < 5; ++i) fill(cr, heart({-w * 0.5 + 56 + i * 52.0, h * 0.5 - 16}, 7), hex(0xffb8d8, 0.8));
 }
 

@@ -7,6 +7,7 @@
 #include "Catalog.h"
 #include "drawings/FunMakeupLayout.h"
 #include "drawings/Pictures.h"
+#include "drawings/RoundTheEyes.h"
 #include "toolkit/Badges.h"
 #include "toolkit/Shapes.h"
 
@@ -213,7 +214,9 @@ void addFunMakeupDressUpPictures(Catalog& catalog)
         out.push_back(designLayer(rows[kEyelashItems].thumbnails.image(n - 1), sizes::kEyelashes, pt(kLayers[kEyelashes].point),
             [n](cairo_t* cr) { drawLashes(cr, kGeometry, kLashes[n - 1]); }));
         out.push_back(designLayer(rows[kEyeShadowItems].thumbnails.image(n - 1), sizes::kEyeShadow, pt(kShadowPoint),
-            [n](cairo_t* cr) { drawEyeShadow(cr, kGeometry, {.colour = kShadows[n - 1]}); }));
+            [n](cairo_t* cr) {
+                drawRoundTheEyes(cr, kGeometry, looks::kFunMakeup.iris, [&] { drawEyeShadow(cr, kGeometry, {.colour = kShadows[n - 1]}); });
+            }));
         out.push_back(designLayer(rows[kGlowItems].thumbnails.image(n - 1), sizes::kGlow, pt(kGlowPoint), [n](cairo_t* cr) { drawBlush(cr, kGeometry, kGlows[n - 1]); }));
         out.push_back(designLayer(rows[kLipItems].thumbnails.image(n - 1), sizes::kLips, pt(kLayers[kLips].point), [n](cairo_t* cr) { drawLips(cr, kGeometry, kLipLooks[n - 1]); }));
     }

@@ -8,6 +8,7 @@
 #include "drawings/LastMinuteGirl.h"
 #include "drawings/LastMinuteSizes.h"
 #include "drawings/Pictures.h"
+#include "drawings/RoundTheEyes.h"
 #include "toolkit/Badges.h"
 #include "toolkit/Shapes.h"
 
@@ -52,10 +53,13 @@ ItemArt itemArt(int category)
                     for (int side : {-1, 1}) drawEarring(cr, earlobe(g, side), kEarrings[i]);
                 }};
     case sheet::kEyes: return {sz::kEyes, [&g](cairo_t* cr, int i) { drawEyes(cr, g, kIrises[i]); }};
-    case sheet::kEyeBorder: return {sz::kBorder, [&g](cairo_t* cr, int i) { drawEyeBorder(cr, g, kBorders[i]); }};
+    // Borders and shadows lie under her eyes layer: drawn round her eyes, they read as thumbnails.
+    case sheet::kEyeBorder:
+        return {sz::kBorder, [&g](cairo_t* cr, int i) { drawRoundTheEyes(cr, g, looks::kLastMinute.iris, [&] { drawEyeBorder(cr, g, kBorders[i]); }); }};
     case sheet::kEyebrows: return {sz::kBrows, [&g](cairo_t* cr, int i) { drawBrows(cr, g, kBrows[i]); }};
     case sheet::kEyelashes: return {sz::kLashes, [&g](cairo_t* cr, int i) { drawLashes(cr, g, kLashes[i]); }};
-    case sheet::kEyeShadow: return {sz::kShadow, [&g](cairo_t* cr, int i) { drawEyeShadow(cr, g, kShadows[i]); }};
+    case sheet::kEyeShadow:
+        return {sz::kShadow, [&g](cairo_t* cr, int i) { drawRoundTheEyes(cr, g, looks::kLastMinute.iris, [&] { drawEyeShadow(cr, g, kShadows[i]); }); }};
     case sheet::kGlow: return {sz::kBlush, [&g](cairo_t* cr, int i) { drawBlush(cr, g, kBlushes[i]); }};
     case sheet::kHair: return {sz::kHair, [&g](cairo_t* cr, int i) { drawFrontHair(cr, g, kHairs[i], true); }};
     case sheet::kLips: return {sz::kLips, [&g](cairo_t* cr, int i) { drawLips(cr, g, kLips[i]); }};
@@ -136,7 +140,7 @@ PictureDef categoryButton(int category)
 // pages show their one thumbnail in the middle. The rows of the lists (40, 70 and 90 points apart)
 // cross each other, so the card is not cut into one tile per point.
 constexpr double kColumnLeft = 685, kColumnRight = 830, kColumnWidth = 144;
-constexpr double kCardBottom = 188, kCardTop = 546, kSeamBottom = 252;
+constexpr double kCardBottom = 182, kCardTop = 540, kSeamBottom = 252;
 
 // The panel the thumbnails lie on: a soft card with a dotted border, clear of the girl, and the
 // card the thumbnails stand on.

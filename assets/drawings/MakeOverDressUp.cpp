@@ -5,6 +5,7 @@
 #include "drawings/MakeOverGirl.h"
 #include "drawings/MakeOverLayout.h"
 #include "drawings/Pictures.h"
+#include "drawings/RoundTheEyes.h"
 #include "toolkit/Badges.h"
 #include "toolkit/Shapes.h"
 
@@ -168,7 +169,9 @@ void addMakeOverDressUpPictures(Catalog& catalog)
     // Eye shadows, glows, necklaces and earrings come six each, drawn side by side.
     for (int n = 1; n <= lastItem(kEyeshadowItems); ++n) {
         out.push_back(designLayer(item(kEyeshadowItems, n), sizes::kMakeOverEyeShadow, kEyeShadowPoint,
-            [n](cairo_t* cr) { drawEyeShadow(cr, kGeometry, {.colour = kEyeShadows[n - 1]}); }));
+            [n](cairo_t* cr) {
+                drawRoundTheEyes(cr, kGeometry, looks::kMakeOver.iris, [&] { drawEyeShadow(cr, kGeometry, {.colour = kEyeShadows[n - 1]}); });
+            }));
         out.push_back(designLayer(item(kGlowItems, n), sizes::kMakeOverBlush, kBlushPoint,
             [n](cairo_t* cr) { drawBlush(cr, kGeometry, kBlushes[n - 1]); }));
         out.push_back(designLayer(item(kJewelleryItems, n), sizes::kMakeOverNecklace, kNecklacePoint,

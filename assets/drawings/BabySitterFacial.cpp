@@ -335,6 +335,28 @@ void drawBrowHair(cairo_t* cr, const BrowHairDef& hair)
 
 // [SECTION] tray and tools
 
+// A jar of cream drawn to the edges of its small canvas (the tray's jars stand 62 points apart):
+// a round glass belly full of the cream, a white label with a heart of the cream on it, a glass
+// neck and a ridged lid in the lid's colour.
+void drawCreamJar(cairo_t* cr, Rgba cream, Rgba lid)
+{
+    const Size jar = babysitter::sizes::kJar;
+    const double w = jar.width - 6, top = -jar.height / 2.0 + 3, bottom = jar.height / 2.0 - 3;
+    const double lidHeight = 15, neck = top + lidHeight + 2;
+    const double bellyTop = neck + 1, belly = (bellyTop + bottom) / 2;
+    paint(cr, roundedRect({0, belly}, w, bottom - bellyTop, w * 0.4), {.fill = lighter(cream, 0.2)});
+    fill(cr, ellipse({-w * 0.33, belly - 4}, 3, 9), withAlpha(kWhite, 0.75));  // the glass's gleam
+    paint(cr, roundedRect({0, neck}, w * 0.74, 7, 3), {.fill = hex(0xfff4f8), .outlineWidth = 2, .shade = false, .highlight = false});
+    const Pt label{0, belly + 2};
+    paint(cr, ellipse(label, w * 0.3, 10.5), {.fill = kWhite, .outlineWidth = 2, .shade = false, .highlight = false});
+    paint(cr, heart(label, 15), {.fill = cream, .outlineWidth = 1.5, .shade = false, .highlight = false});
+    paint(cr, roundedRect({0, top + lidHeight / 2}, w * 0.88, lidHeight, 5), {.fill = lid});
+    for (int i = -3; i <= 3; ++i) {
+        const double x = i * w * 0.11;
+        stroke(cr, curve({{x, top + 3.5}, {x, top + lidHeight - 3.5}}), withAlpha(kOutline, 0.35), 1.5);
+    }
+}
+
 void drawBrushUp(cairo_t* cr)
 {
     cairo_rotate(cr, -kPi / 2);  // bristles point up
@@ -460,13 +482,13 @@ void addBabySitterFacialPictures(Catalog& catalog)
 
     // Tray items and tools.
     out.push_back(localPicture("babysitterfacial_yellowcream_ipad.png", sz::kJar, [](cairo_t* cr) {
-        drawJar(cr, {.centre = {0, 1}, .width = 56, .height = 60, .cream = kCreamYellow, .lid = hex(0xffb52e)});
+        drawCreamJar(cr, kCreamYellow, hex(0xffb52e));
     }));
     out.push_back(localPicture("babysitterfacial_greencream_ipad.png", sz::kJar, [](cairo_t* cr) {
-        drawJar(cr, {.centre = {0, 1}, .width = 56, .height = 60, .cream = kCreamGreenBaby, .lid = hex(0x4fbf6a)});
+        drawCreamJar(cr, kCreamGreenBaby, hex(0x4fbf6a));
     }));
     out.push_back(localPicture("babysitterfacial_bluecream_ipad.png", sz::kJar, [](cairo_t* cr) {
-        drawJar(cr, {.centre = {0, 1}, .width = 56, .height = 60, .cream = kCreamBlueBaby, .lid = hex(0x4f8fff)});
+        drawCreamJar(cr, kCreamBlueBaby, hex(0x4f8fff));
     }));
     out.push_back(localPicture("babysitterfacial_spray_ipad.png", sz::kSprayBottle, [](cairo_t* cr) { drawSprayBottle(cr, {3, 0}, 94, hex(0xb8ecff)); }));
     out.push_back(localPicture(sheet::kBrushImage, sz::kBrush, drawBrushUp));

@@ -1,6 +1,7 @@
 // The asset toolkit as a story uses it: creams with their own region points, strokes and frame
 // counts, wipes in the direction a story's tool moves, and every style of the girl's parts drawn
 // where it belongs. Pictures are drawn in memory around a small fixture girl.
+#include "drawings/RoundTheEyes.h"
 #include "girls/Girl.h"
 #include "toolkit/Creams.h"
 
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -194,6 +196,28 @@ TEST(GirlParts, EveryStyleDrawsItsOwnPictureInsideItsLayer)
             {.bodice = bodice, .skirt = pink, .style = SkirtStyle::Tiered, .sash = gold},
             {.bodice = bodice, .skirt = pink, .style = SkirtStyle::Ruffle, .skirtPattern = Pattern::Stars, .sash = gold}},
         {355, 0}, {600, 580}, [](cairo_t* cr, const DressDef& d) { drawDress(cr, kFixture, d); });
+}
+
+// A shadow or a border drawn round her eyes carries eyes for its thumbnail; once the eyes she
+// wears (here of another colour) lie over it, she looks exactly as with the plain item.
+TEST(GirlParts, AnItemDrawnRoundTheEyesLooksTheSameOnceHerEyesAreWornOverIt)
+{
+    const Rgba worn = hex(0x6fb6ff), underneath = hex(0x8a4a22);
+    const std::vector<std::pair<const char*, std::function<void(cairo_t*)>>> items{
+        {"eye shadow", [](cairo_t* cr) { drawEyeShadow(cr, kFixture, {.colour = hex(0xc59bff), .accent = hex(0xff6f9a)}); }},
+        {"eye border", [](cairo_t* cr) { drawEyeBorder(cr, kFixture, {hex(0x2a1810), BorderStyle::Wing}); }},
+    };
+    for (const auto& [name, item] : items) {
+        Drawn plain({355, 470}, {220, 100}, [&](cairo_t* cr) { item(cr), drawEyes(cr, kFixture, worn); });
+        Drawn roundTheEyes({355, 470}, {220, 100}, [&](cairo_t* cr) {
+            drawRoundTheEyes(cr, kFixture, underneath, [&] { item(cr); });
+            drawEyes(cr, kFixture, worn);
+        });
+        EXPECT_EQ(plain.pixels(), roundTheEyes.pixels()) << name;
+        Drawn alone({355, 470}, {220, 100}, item);
+        Drawn thumbnail({355, 470}, {220, 100}, [&](cairo_t* cr) { drawRoundTheEyes(cr, kFixture, underneath, [&] { item(cr); }); });
+        EXPECT_GT(thumbnail.visiblePixels(), 2 * alone.visiblePixels()) << name << " shows no eyes in its thumbnail";
+    }
 }
 
 TEST(GirlParts, ASetWearsItsEarringsOnBothEarsAndItsOutfitOnlyWhenItHasOne)

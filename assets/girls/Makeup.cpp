@@ -269,16 +269,18 @@ Rgba grimeOn(Rgba skin)
 
 void drawSmudge(cairo_t* cr, Pt at, double rx, double ry, Rgba skin)
 {
+    // A soft, uneven patch (a big blur and a smaller one off its middle), no specks: it reads as
+    // grime to wash off without peppering her face with dots beside the spots.
     const Rgba grime = grimeOn(skin);
-    softFill(cr, at, rx, ry, withAlpha(grime, 0.6));
-    for (int i = 0; i < 3; ++i) fill(cr, circle({at.x - rx * 0.4 + i * rx * 0.4, at.y + ((i % 2) ? 3 : -2)}, 2), withAlpha(mix(grime, kOutline, 0.4), 0.6));
+    softFill(cr, at, rx, ry, withAlpha(grime, 0.5));
+    softFill(cr, {at.x + rx * 0.3, at.y - ry * 0.15}, rx * 0.55, ry * 0.6, withAlpha(grime, 0.35));
 }
 
 void drawStrayBrowHair(cairo_t* cr, double lean, Rgba colour, double length)
 {
     const double h = length / 2;
     const Shape hair = curve({{-lean * 0.3, h}, {lean * 0.15, 0}, {lean * 0.6, -h}});
-    stroke(cr, hair, hex(0xfff4e8, 0.75), 4.6);
+    stroke(cr, hair, hex(0xfff4e8, 0.5), 4.2);
     stroke(cr, hair, colour, 2.4);
     fill(cr, circle({-lean * 0.3, h}, 1.8), colour);
 }

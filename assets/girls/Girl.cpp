@@ -188,7 +188,7 @@ void drawLashes(cairo_t* cr, const FaceGeometry& g, const LashDef& l, const Expr
             continue;
         }
         // The lash line along the top of the eye.
-        stroke(cr, [=](cairo_t* k) { cairo_arc(k, eye.x, eye.y, g.eyeRx + 1, kPi * 0.1, kPi * 0.9); }, l.colour, 6.5);
+        stroke(cr, [=](cairo_t* k) { cairo_arc(k, eye.x, eye.y, g.eyeRx + 0.5, kPi * 0.1, kPi * 0.9); }, l.colour, 5.2);
         // Flicks from the outer half of the lid, leaning out and curling up, the outermost the
         // longest: the lid above the eye stays in view and the brow stays clear.
         for (int i = 0; i < l.flicks; ++i) {

@@ -181,7 +181,11 @@ void drawEyeShadow(cairo_t* cr, const FaceGeometry& g, const EyeShadowDef& s)
     // never covered.
     const std::vector<Knot> brow = profileOf(BrowShape::Soft);
     const double browHalf = 3.5;
-    const double lid = std::clamp(g.browLift - g.eyeRy - browHalf, 6.0, g.eyeRy * 0.42);
+    const double room = g.browLift - g.eyeRy - browHalf;
+    const double lid = std::clamp(room, 6.0, g.eyeRy * 0.42);
+    // Where her brows sit close over her eyes the lid has little height: it sweeps further out
+    // at the outer corner instead, under the brow's lower end, so it still reads as colour.
+    const double sweep = 3 + std::clamp(10 - room, 0.0, 6.0);
     for (int side : {-1, 1}) {
         const Pt eye = eyeOn(g, side);
         const double inner = eye.x - side * 28, outer = eye.x + side * 34;
@@ -201,7 +205,7 @@ void drawEyeShadow(cairo_t* cr, const FaceGeometry& g, const EyeShadowDef& s)
             std::vector<Pt> pts;
             for (double a = 8; a <= 172; a += 12) {
                 const double outerness = side > 0 ? 1 - a / 180 : a / 180;  // 1 at the outer corner
-                pts.push_back(onEllipse(centre, g.eyeRx + 2 + 3 * outerness + grow, g.eyeRy + lid + grow, a));
+                pts.push_back(onEllipse(centre, g.eyeRx + 2 + sweep * outerness * outerness + grow, g.eyeRy + lid + grow, a));
             }
             pts.push_back({eye.x - g.eyeRx - 1 - grow * 0.5, eye.y - 3 - grow * 0.5});
             for (double a = 170; a >= 10; a -= 20) pts.push_back(onEllipse(eye, g.eyeRx - 4, g.eyeRy - 4, a));

@@ -389,8 +389,9 @@ void drawStyleExtras(cairo_t* cr, const FaceGeometry& g, const HairDef& h)
         break;
     }
     case HairStyle::SideBraid: {
-        // A plait from behind her right ear over her shoulder: leaves of hair crossing in turn.
-        const Pt from{c.x + g.headRx - 2, c.y - 20};
+        // A plait from behind her right ear over her shoulder: leaves of hair crossing in turn,
+        // starting at the side of her head so it stays off her cheek.
+        const Pt from{c.x + g.headRx + 6, c.y - 14};
         const double step = g.headRy * 0.22;
         std::vector<Shape> leaves;
         std::vector<std::pair<Pt, double>> at;

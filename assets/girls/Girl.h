@@ -28,6 +28,9 @@ struct FaceGeometry {
     Pt nose;
     Pt mouth;
     double browLift = 58;  // brow centre height above the eye centre
+    // How much higher than a soft brow her own brows arch over the middle of her eyes, where
+    // they are part of her face and never change: eye shadow may rise that much more.
+    double browArch = 0;
     Pt neckBase;           // where the neck meets the shoulders
     double neckHalfWidth = 36;
     double shoulderHalfWidth = 150;

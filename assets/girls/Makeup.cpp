@@ -181,8 +181,8 @@ void drawEyeShadow(cairo_t* cr, const FaceGeometry& g, const EyeShadowDef& s)
     // never covered.
     const std::vector<Knot> brow = profileOf(BrowShape::Soft);
     const double browHalf = 3.5;
-    const double room = g.browLift - g.eyeRy - browHalf;
-    const double lid = std::clamp(room, 6.0, g.eyeRy * 0.42);
+    const double room = g.browLift + g.browArch - g.eyeRy - browHalf;
+    const double lid = std::clamp(room, 6.0, std::min(12.0, g.eyeRy * 0.6));
     // Where her brows sit close over her eyes the lid has little height: it sweeps further out
     // at the outer corner instead, under the brow's lower end, so it still reads as colour.
     const double sweep = 3 + std::clamp(10 - room, 0.0, 6.0);
@@ -194,7 +194,7 @@ void drawEyeShadow(cairo_t* cr, const FaceGeometry& g, const EyeShadowDef& s)
         for (int i = -2; i <= 12; ++i) {
             const double t = std::clamp(i / 10.0, 0.0, 1.0);
             const double x = inner + (outer - inner) * i / 10.0;
-            room.push_back({x, eye.y + g.browLift + heightAt(brow, t) - browHalf - 1});
+            room.push_back({x, eye.y + g.browLift + heightAt(brow, t) + g.browArch * std::sin(t * kPi) - browHalf - 1});
         }
         room.push_back({eye.x + side * g.eyeRx * 2, eye.y - 2});
         const Shape underBrow = polygon(room);

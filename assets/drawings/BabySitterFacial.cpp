@@ -73,7 +73,8 @@ void drawHairCap(cairo_t* cr)
             const Pt a = kHairline[i], b = kHairline[i + 1];
             curlAt({(a.x + b.x) / 2, (a.y + b.y) / 2 + 10}, 5.5);
         }
-        fill(cr, ellipse({724, 646}, 28, 8), withAlpha(kWhite, 0.16));
+        // A soft gleam across the crown.
+        softFill(cr, {730, 650}, 34, 9, withAlpha(lighter(hair, 0.55), 0.45));
     });
     // The puff on top of the cap: a cloud of curls.
     const Pt puff{770, 664};
@@ -156,7 +157,7 @@ void drawDarkOverlay(cairo_t* cr)
         // A dusty film that shows on her deep skin, with a few clear smudges.
         fill(cr, kFace, withAlpha(grimeOn(kLook.skin), 0.18));
         struct Smudge { Pt at; double rx, ry; };
-        constexpr Smudge smudges[] = {{{716, 472}, 22, 13}, {{806, 470}, 20, 12}, {{760, 578}, 36, 12}, {{752, 430}, 20, 8}};
+        constexpr Smudge smudges[] = {{{716, 472}, 22, 13}, {{760, 578}, 36, 12}, {{752, 430}, 20, 8}};
         for (const Smudge& s : smudges) drawSmudge(cr, s.at, s.rx, s.ry, kLook.skin);
     });
 }
@@ -165,10 +166,9 @@ void drawDarkOverlay(cairo_t* cr)
 void drawRedness(cairo_t* cr)
 {
     clipped(cr, kFace, [&] {
-        for (Pt p : {Pt{712, 470}, Pt{812, 470}, Pt{764, 486}}) {
-            softFill(cr, p, p.x == 764 ? 12 : 24, p.x == 764 ? 10 : 16, hex(0xff4f4f, 0.42));
-            for (int i = 0; i < 4; ++i) fill(cr, circle({p.x - 10 + i * 7, p.y + ((i % 2) ? 4 : -3)}, 2), hex(0xe03a3a, 0.6));
-        }
+        // Soft, even patches: bumps drawn in them would be noise beside the dots.
+        for (Pt p : {Pt{712, 470}, Pt{812, 470}, Pt{764, 486}})
+            softFill(cr, p, p.x == 764 ? 12 : 24, p.x == 764 ? 10 : 16, hex(0xff4f4f, 0.45));
     });
 }
 
@@ -177,7 +177,7 @@ void drawTiredEyes(cairo_t* cr)
 {
     for (Pt eye : {g.leftEye, g.rightEye}) {
         softFill(cr, {eye.x, eye.y - g.eyeRy - 2}, g.eyeRx + 8, 9, hex(0x5a3a6a, 0.45));
-        stroke(cr, [=](cairo_t* k) { cairo_arc_negative(k, eye.x, eye.y - 4, g.eyeRx + 4, -0.5, -kPi + 0.5); }, hex(0x4a2a5a, 0.5), 2.2);
+        softFill(cr, {eye.x, eye.y - g.eyeRy + 1}, g.eyeRx + 2, 5, hex(0x4a2a5a, 0.3));
     }
 }
 
@@ -309,9 +309,10 @@ void drawDot(cairo_t* cr)
     fill(cr, circle({-3.5, -3.5}, 3), hex(0xffffff, 0.7));
 }
 
-// A stray hair standing up from its point, bent its own way. Where its point lies low, over her
-// upper lid, the hair is shorter and stands in the top of its picture, off the lashes, so that
-// it reaches up to the brow.
+// A stray hair standing up from its point, bent its own way. Over her left brow the hairs stand
+// low in their pictures, growing out of the brow. Where a point lies low, over her upper lid,
+// the hair is short and stands at the very top of its picture, over the lash line and leaning
+// out the way her brow grows, as near the brow as its picture reaches.
 struct BrowHairDef {
     double lean;
     Pt shift;  // from the picture's centre, in its own frame (y down)
@@ -319,9 +320,9 @@ struct BrowHairDef {
 };
 inline constexpr BrowHairDef kBrowHairDefs[] = {
     {.lean = 5, .shift = {0, 0}, .length = 18},    // between the brows
-    {.lean = -6, .shift = {0, 0}, .length = 18},   // over her left brow
-    {.lean = 7, .shift = {0, 0}, .length = 18},    // over her left brow
-    {.lean = -4, .shift = {-5, -8}, .length = 9},   // just under the middle of her right brow, inside the lashes
+    {.lean = -6, .shift = {0, 4}, .length = 18},   // out of her left brow
+    {.lean = 7, .shift = {0, 6}, .length = 14},    // just over her left brow, as low as its picture reaches
+    {.lean = 5, .shift = {-2, -9}, .length = 7},   // just under the middle of her right brow, over the lash line
     {.lean = 6, .shift = {3, -6}, .length = 12},    // on the outer end of her right brow
 };
 
@@ -329,7 +330,7 @@ void drawBrowHair(cairo_t* cr, const BrowHairDef& hair)
 {
     cairo_save(cr);
     cairo_translate(cr, hair.shift.x, hair.shift.y);
-    drawStrayBrowHair(cr, hair.lean, hex(0x6a4028), hair.length);  // brown, paler than her brows, so it shows
+    drawStrayBrowHair(cr, hair.lean, hex(0x4e2e1c), hair.length);  // brown, a little paler than her brows
     cairo_restore(cr);
 }
 

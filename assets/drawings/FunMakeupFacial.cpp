@@ -94,9 +94,10 @@ void drawLightSpots(cairo_t* cr)
 {
     // Puffy, tired bags under both eyes: the cucumber chips soothe them away.
     for (Pt eye : {kGeometry.leftEye, kGeometry.rightEye}) {
+        // A soft shade, darkest just under the lower lid, with a faint puffy light under it.
         softFill(cr, {eye.x, eye.y - 34}, 30, 12, hex(0x9a7ac0, 0.35));
-        stroke(cr, [=](cairo_t* k) { cairo_arc_negative(k, eye.x, eye.y - 20, 22, -0.6, -kPi + 0.6); }, hex(0x8a6ab0, 0.5), 2.5);
-        fill(cr, ellipse({eye.x - 6, eye.y - 36}, 8, 3), hex(0xffffff, 0.45));
+        softFill(cr, {eye.x, eye.y - 28}, 22, 6, hex(0x8a6ab0, 0.3));
+        softFill(cr, {eye.x - 4, eye.y - 40}, 12, 4, hex(0xffffff, 0.25));
     }
 }
 
@@ -157,10 +158,14 @@ void drawSpot(cairo_t* cr)
     fill(cr, circle({-2, -2}, 1.7), hex(0xffffff, 0.8));
 }
 
-// A stray hair, bent its own way so neighbours do not look alike.
+// A stray hair, bent its own way so neighbours do not look alike. Its points lie low, round the
+// top of her eyes: it grows up from just over its point, short, so it stays off the lashes.
 void drawStrayHair(cairo_t* cr, double lean)
 {
-    drawStrayBrowHair(cr, lean, darker(kBrowColour, 0.3), 17);
+    cairo_save(cr);
+    cairo_translate(cr, 0, -2.5);
+    drawStrayBrowHair(cr, lean, darker(kBrowColour, 0.3), 12);
+    cairo_restore(cr);
 }
 constexpr std::array<double, 9> kHairLean{6, -7, 8, -5, 7, -6, 9, -8, 5};
 

@@ -35,6 +35,7 @@ inline constexpr FaceGeometry kGeometry{
     .nose = {686, 463},
     .mouth = {683, 433},
     .browLift = 40,
+    .browArch = 6,  // her arched brows, part of her face in both stages
     .neckBase = {688, 334},
     .neckHalfWidth = 37,
     .shoulderHalfWidth = 140,

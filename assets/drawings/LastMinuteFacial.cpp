@@ -115,8 +115,7 @@ void drawDullSkin(cairo_t* cr)
     clipped(cr, kFace, [&] {
         fill(cr, kFace, hex(0x9a8a7a, 0.18));
         struct Smudge { Pt at; double rx, ry; };
-        constexpr Smudge smudges[] = {{{300, 400}, 26, 16}, {{405, 395}, 24, 15}, {{330, 535}, 30, 12},
-            {{390, 520}, 22, 10}, {{350, 330}, 24, 10}};
+        constexpr Smudge smudges[] = {{{300, 400}, 26, 16}, {{392, 522}, 30, 11}, {{350, 330}, 24, 10}};
         for (const Smudge& s : smudges) drawSmudge(cr, s.at, s.rx, s.ry, looks::kLastMinute.skin);
     });
 }
@@ -125,11 +124,13 @@ void drawDullSkin(cairo_t* cr)
 void drawShinySkin(cairo_t* cr)
 {
     clipped(cr, kFace, [&] {
-        for (Pt cheek : {Pt{296, 398}, Pt{410, 398}}) softFill(cr, cheek, 34, 24, hex(0xff6a5a, 0.35));
-        softFill(cr, {353, 528}, 70, 18, hex(0xfff2a0, 0.4));
-        for (Pt p : {Pt{330, 532}, Pt{372, 526}, Pt{354, 420}, Pt{290, 410}, Pt{418, 404}, Pt{350, 328}})
-            fill(cr, ellipse(p, 9, 4), hex(0xffffff, 0.8));
-        for (Pt p : {Pt{310, 540}, Pt{396, 536}, Pt{262, 430}})
+        // Warm cheeks and a shiny forehead, nose and chin: soft sheen, no hard glints that would
+        // read as more dots beside the golden ones.
+        for (Pt cheek : {Pt{296, 398}, Pt{410, 398}}) softFill(cr, cheek, 34, 24, hex(0xff6a5a, 0.3));
+        softFill(cr, {353, 528}, 70, 18, hex(0xfff2a0, 0.35));
+        for (Pt p : {Pt{334, 530}, Pt{376, 526}, Pt{354, 420}, Pt{350, 328}}) softFill(cr, p, 13, 6, hex(0xffffff, 0.55));
+        // Two drops of sweat at the sides of her forehead: she is in a hurry.
+        for (Pt p : {Pt{296, 528}, Pt{412, 522}})
             paint(cr, blob({{p.x, p.y + 7}, {p.x + 4, p.y - 2}, {p.x, p.y - 6}, {p.x - 4, p.y - 2}}),
                 {.fill = hex(0xbfeaff), .outlineWidth = 1.4, .shade = false});
     });

@@ -113,10 +113,11 @@ void drawOilyShine(cairo_t* cr)
         softFill(cr, {712, 528}, 80, 22, sheen);
         softFill(cr, {713, 412}, 20, 44, sheen);
         softFill(cr, {712, 304}, 36, 14, sheen);
-        // Greasy glints, not sparkles: sparkles would read as a treat, not as oily skin.
-        const Rgba shine = hex(0xffffff, 0.8);
+        // Soft greasy glints, not sparkles or hard spots: sparkles would read as a treat, spots
+        // as more of the spots.
+        const Rgba shine = hex(0xffffff, 0.6);
         for (Pt p : {Pt{690, 532}, Pt{740, 526}, Pt{716, 418}, Pt{704, 304}})
-            fill(cr, ellipse(p, 12, 4.5), shine);
+            softFill(cr, p, 15, 6, shine);
     });
 }
 
@@ -124,8 +125,9 @@ void drawTiredShadows(cairo_t* cr)
 {
     for (Pt eye : {kGeometry.leftEye, kGeometry.rightEye})
         clipped(cr, polygon({{eye.x - 50, eye.y - 4}, {eye.x + 50, eye.y - 4}, {eye.x + 50, eye.y - 60}, {eye.x - 50, eye.y - 60}}), [&] {
-            softFill(cr, {eye.x, eye.y - 14}, 38, 26, hex(0x8a6ab0, 0.5));
-            stroke(cr, [=](cairo_t* k) { cairo_arc_negative(k, eye.x, eye.y - 4, 26, -0.5, -kPi + 0.5); }, hex(0x7a5aa0, 0.55), 3);
+            // A soft shade under the lower lid, darkest just under it: no drawn line.
+            softFill(cr, {eye.x, eye.y - 14}, 38, 26, hex(0x8a6ab0, 0.42));
+            softFill(cr, {eye.x, eye.y - kGeometry.eyeRy + 1}, 26, 8, hex(0x7a5aa0, 0.3));
         });
 }
 

@@ -38,10 +38,14 @@ void faceShape(cairo_t* cr, const FaceGeometry& g)
     const bool tucked = g.skullLeftLimit > c.x - rx;
     for (double a = 0; a <= 180; a += tucked ? 2.5 : 15) pts.push_back(onEllipse(c, rx, ry, a));
     // Above the brow the left of the cranium eases in to its limit, curving along it.
-    const double soft = 3, browTop = std::max(g.leftEye.y, g.rightEye.y) + g.browLift - 4;
+    // Below the brow it widens back to the round cranium gradually, so no ledge shows there.
+    const double soft = 3, browTop = std::max(g.leftEye.y, g.rightEye.y) + g.browLift - 4, blend = 30;
     for (Pt& p : pts)
-        if (tucked && p.x < c.x && p.y > browTop && p.x < g.skullLeftLimit + soft)
-            p.x = g.skullLeftLimit + soft * std::exp((p.x - g.skullLeftLimit - soft) / soft);
+        if (tucked && p.x < c.x && p.y > browTop - blend && p.x < g.skullLeftLimit + soft) {
+            const double eased = g.skullLeftLimit + soft * std::exp((p.x - g.skullLeftLimit - soft) / soft);
+            const double w = std::clamp((p.y - browTop + blend) / blend, 0.0, 1.0);
+            p.x += (eased - p.x) * w * w * (3 - 2 * w);
+        }
     // Below the eyes the cheeks round out past the cranium: fuller cheeks make her younger.
     const double full = 1 + 0.1 * g.cheekFullness;
     struct Frac { double fx, fy; };
@@ -184,14 +188,20 @@ void drawLashes(cairo_t* cr, const FaceGeometry& g, const LashDef& l, const Expr
             continue;
         }
         // The lash line along the top of the eye.
-        stroke(cr, [=](cairo_t* k) { cairo_arc(k, eye.x, eye.y, g.eyeRx + 1, kPi * 0.1, kPi * 0.9); }, l.colour, 6.5);
+        stroke(cr, [=](cairo_t* k) { cairo_arc(k, eye.x, eye.y, g.eyeRx + 0.5, kPi * 0.1, kPi * 0.9); }, l.colour, 5.2);
+        // Flicks from the outer half of the lid, leaning out and curling up, the outermost the
+        // longest: the lid above the eye stays in view and the brow stays clear.
         for (int i = 0; i < l.flicks; ++i) {
-            const double deg = outer < 0 ? 140 - i * 17 : 40 + i * 17;
+            const double deg = outer < 0 ? 160 - i * 16 : 20 + i * 16;
             const Pt base = onEllipse(eye, g.eyeRx + 1, g.eyeRy + 1, deg);
-            const double a = deg * kPi / 180;
-            const double length = l.length * 1.15;
-            const Pt tip{base.x + std::cos(a) * length, base.y + std::sin(a) * length + length * 0.15};
-            stroke(cr, curve({base, {(base.x + tip.x) / 2, (base.y + tip.y) / 2 + 1}, tip}), l.colour, 4.6);
+            const double a = (deg - outer * 22) * kPi / 180;
+            const double length = l.length * (1.2 - 0.16 * i);
+            Pt tip{base.x + std::cos(a) * length, base.y + std::sin(a) * length + length * 0.2};
+            // The outermost stay within a few points of the eye's corner (inside the lash pictures).
+            const double reach = g.eyeRx + 6, over = outer * (tip.x - eye.x) - reach;
+            if (over > 0) tip = {tip.x - outer * over, tip.y + over * 0.5};
+            const Pt bend{(base.x + tip.x) / 2 - outer * length * 0.08, (base.y + tip.y) / 2 - length * 0.1};
+            stroke(cr, curve({base, bend, tip}), l.colour, 4.2);
         }
         if (l.lower)
             for (int i = 0; i < 3; ++i) {

@@ -28,6 +28,9 @@ struct FaceGeometry {
     Pt nose;
     Pt mouth;
     double browLift = 58;  // brow centre height above the eye centre
+    // How much higher than a soft brow her own brows arch over the middle of her eyes, where
+    // they are part of her face and never change: eye shadow may rise that much more.
+    double browArch = 0;
     Pt neckBase;           // where the neck meets the shoulders
     double neckHalfWidth = 36;
     double shoulderHalfWidth = 150;
@@ -248,7 +251,7 @@ void drawSet(cairo_t* cr, const FaceGeometry& g, const SetDef& set);
 // The colour of grime on `skin`: brown mud on light skin, a paler dusty film on deep skin, so it
 // shows on every girl.
 Rgba grimeOn(Rgba skin);
-// A grubby smudge: a soft patch of grime with a few specks in it.
+// A grubby smudge: a soft, uneven patch of grime.
 void drawSmudge(cairo_t* cr, Pt at, double rx, double ry, Rgba skin);
 // One stray brow hair in a local frame (y down) centred on its point: a short hair of `colour`
 // growing up out of the brow, with a pale rim so it shows on any skin, bent by `lean`.

@@ -73,6 +73,18 @@ std::vector<Pt> insideLimit(const FaceGeometry& g, std::vector<Pt> pts)
     return pts;
 }
 
+// Whether the story's hair pictures end inside her head on the left: nothing can hang beside
+// her left cheek there (it would lie on her face), so that side keeps to the crown.
+bool leftSideCut(const FaceGeometry& g) { return g.hairLeftLimit + 5 > g.headCentre.x - g.headRx - 4; }
+
+// The form as this girl can wear it: without the left lock where her pictures end inside her head.
+HairForm formFor(const FaceGeometry& g, HairStyle style)
+{
+    HairForm f = formOf(style);
+    if (leftSideCut(g)) f.leftLock = 0;
+    return f;
+}
+
 // [SECTION] outline
 
 Pt crownAt(const FaceGeometry& g, const HairForm& f, double degrees)
@@ -176,6 +188,36 @@ void lockEnd(std::vector<Pt>& pts, Pt inner, Pt outer, double bottom, int side, 
     pts.push_back(outer);
 }
 
+// Hair pulled back off the face (a ponytail, a bun, bunches) still covers the side of the head:
+// it comes down beside the temple to the top of the ear, where it goes behind it, and its edge
+// climbs back up to the temple in front of the ear. Points from the head's edge down to the
+// bottom and up the inner edge, for `side` (-1 left, +1 right), outer edge first.
+void sideburn(std::vector<Pt>& pts, const FaceGeometry& g, int side)
+{
+    const Pt c = g.headCentre, ear = earCentre(g, side);
+    const double edge = c.x + side * g.headRx;
+    if (side < 0 && leftSideCut(g)) {
+        // The story's hair pictures end inside her head here: her cranium tucks in under the
+        // hair instead, and a sideburn would be squeezed on to her eye.
+        pts.push_back({edge - 6, g.leftEye.y + g.browLift - 3});
+        return;
+    }
+    // Down to just inside the ear's top; the ear is cut out of the hair afterwards.
+    const double bottom = ear.y + 18;
+    // The inner edge stays a little outside the brow's outer end, so the brow stays clear.
+    const Pt eye = eyeOn(g, side);
+    const double browEnd = eye.x + side * 34;
+    const double inner = side < 0 ? std::min(edge + 20, browEnd - 10) : std::max(edge - 20, browEnd + 10);
+    const double in = std::max(0.0, side * (edge - inner));
+    pts.push_back({edge + side * 5, c.y + 16});
+    // Her cheeks round out past the cranium below the eyes: the outer edge follows them out.
+    pts.push_back({edge + side * 8, (c.y + 16 + bottom) / 2});
+    pts.push_back({edge + side * 10, bottom});
+    pts.push_back({edge - side * in * 0.6, bottom + 3});
+    pts.push_back({edge - side * in, bottom + 18});
+    pts.push_back({edge - side * in * 1.05, c.y + 20});
+}
+
 // The hair over the head and beside the face, as one closed outline.
 std::vector<Pt> frontOutline(const FaceGeometry& g, const HairForm& f)
 {
@@ -189,10 +231,17 @@ std::vector<Pt> frontOutline(const FaceGeometry& g, const HairForm& f)
         lockEnd(pts, {c.x + r - 14, bottom + 16}, {c.x + r + f.rightOut, bottom + 30}, bottom, 1, f.fringe == Fringe::Blunt);
         pts.push_back({c.x + r + f.rightOut + 4, (bottom + c.y) / 2});
     } else {
-        pts.push_back({c.x + r + 6, c.y + 14});
+        std::vector<Pt> burn;
+        sideburn(burn, g, 1);
+        pts.insert(pts.end(), burn.rbegin(), burn.rend());
     }
-    // Over the crown, right to left.
-    for (double a = -6; a <= 192; a += 12) pts.push_back(crownAt(g, f, a));
+    // Over the crown, right to left; where her pictures end inside her head on the left, the
+    // crown ends over her brow there, so no point of hair runs down past its end.
+    const double leftEnd = leftSideCut(g) ? g.leftEye.y + g.browLift - 3 : -1e9;
+    for (double a = -6; a <= 192; a += 12) {
+        const Pt p = crownAt(g, f, a);
+        if (a < 90 || p.y >= leftEnd) pts.push_back(p);
+    }
     // Left side.
     if (f.leftLock < 0) {
         const double bottom = c.y + f.leftLock;
@@ -203,7 +252,7 @@ std::vector<Pt> frontOutline(const FaceGeometry& g, const HairForm& f)
         pts.push_back({c.x - r + 20, c.y - 40});
         pts.push_back({c.x - r + 22, c.y + 10});
     } else {
-        pts.push_back({c.x - r - 6, c.y + 14});
+        sideburn(pts, g, -1);
     }
     // Along the fringe, left to right.
     const std::vector<Pt> edge = fringeLine(g, f).edge;
@@ -313,7 +362,7 @@ void innerShade(cairo_t* cr, const std::vector<Pt>& edge, Rgba colour)
 void drawStyleExtras(cairo_t* cr, const FaceGeometry& g, const HairDef& h)
 {
     const Pt c = g.headCentre;
-    const HairForm f = formOf(h.style);
+    const HairForm f = formFor(g, h.style);
     const Paint hair{.fill = h.colour};
     const Paint bow{.fill = h.accessory};
     switch (h.style) {
@@ -340,8 +389,9 @@ void drawStyleExtras(cairo_t* cr, const FaceGeometry& g, const HairDef& h)
         break;
     }
     case HairStyle::SideBraid: {
-        // A plait from behind her right ear over her shoulder: leaves of hair crossing in turn.
-        const Pt from{c.x + g.headRx - 2, c.y - 20};
+        // A plait from behind her right ear over her shoulder: leaves of hair crossing in turn,
+        // starting at the side of her head so it stays off her cheek.
+        const Pt from{c.x + g.headRx + 6, c.y - 14};
         const double step = g.headRy * 0.22;
         std::vector<Shape> leaves;
         std::vector<std::pair<Pt, double>> at;
@@ -367,6 +417,7 @@ void drawStyleExtras(cairo_t* cr, const FaceGeometry& g, const HairDef& h)
     case HairStyle::CurlyPuff: {
         // Clumps of curls framing both sides of her face, fuller on the right, and a clip.
         for (int side : {-1, 1}) {
+            if (side < 0 && leftSideCut(g)) continue;  // they would lie on her face
             std::vector<Shape> clumps;
             std::vector<Pt> centres;
             const int n = side > 0 ? 6 : 4;
@@ -435,14 +486,14 @@ void drawStyleExtras(cairo_t* cr, const FaceGeometry& g, const HairDef& h)
 
 void frontHairOutline(cairo_t* cr, const FaceGeometry& g, HairStyle style)
 {
-    blob(frontOutline(g, formOf(style)))(cr);
+    blob(frontOutline(g, formFor(g, style)))(cr);
 }
 
 bool hasBackHair(HairStyle style) { return formOf(style).backLength < 0; }
 
 void drawBackHair(cairo_t* cr, const FaceGeometry& g, const HairDef& hair)
 {
-    const HairForm f = formOf(hair.style);
+    const HairForm f = formFor(g, hair.style);
     if (f.backLength >= 0) return;
     const Shape back = backShape(g, f);
     const Rgba colour = shadeOf(hair.colour);
@@ -460,7 +511,7 @@ void drawBackHair(cairo_t* cr, const FaceGeometry& g, const HairDef& hair)
 void drawFrontHair(cairo_t* cr, const FaceGeometry& g, const HairDef& hair, bool withBack)
 {
     if (withBack) drawBehindGirl(cr, g, [&] { drawBackHair(cr, g, hair); });
-    const HairForm f = formOf(hair.style);
+    const HairForm f = formFor(g, hair.style);
     const std::vector<Pt> outline = frontOutline(g, f);
     const Shape front = blob(outline);
     const FringeLine fringe = fringeLine(g, f);
@@ -482,13 +533,21 @@ void drawFrontHair(cairo_t* cr, const FaceGeometry& g, const HairDef& hair, bool
         drawAll();
         return;
     }
-    // Hair beside the face goes behind the ears: the ears stay clear of it.
+    // Hair beside the face goes behind the ears: the part of each ear that stands out beside her
+    // face stays clear of it (inside her face the ear is hidden, so the hair stays there).
+    cairo_push_group(cr);
+    for (int side : {-1, 1}) fill(cr, ellipse(earCentre(g, side), 18, 28), {0, 0, 0, 1});
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+    cairo_set_source_rgba(cr, 0, 0, 0, 1);
+    cairo_new_path(cr);
+    faceShape(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_t* ears = cairo_pop_group(cr);
     cairo_push_group(cr);
     drawAll();
-    cairo_save(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
-    for (int side : {-1, 1}) fill(cr, ellipse(earCentre(g, side), 18, 28), {0, 0, 0, 1});
-    cairo_restore(cr);
+    cairo_mask(cr, ears);
+    cairo_pattern_destroy(ears);
     cairo_pop_group_to_source(cr);
     cairo_paint(cr);
 }

@@ -175,25 +175,57 @@ void drawEyeBorder(cairo_t* cr, const FaceGeometry& g, const BorderDef& border)
 
 void drawEyeShadow(cairo_t* cr, const FaceGeometry& g, const EyeShadowDef& s)
 {
-    // A soft lid of colour from the inner to the outer corner, under the lashes and below the
-    // brow; the eye itself is left clear, so the iris is never covered.
-    const double lid = std::clamp(g.browLift - g.eyeRy - 6, 6.0, g.eyeRy * 0.45);
+    // A soft lid of colour over the upper rim of the eye, from the inner to the outer corner and
+    // a little wider towards the outer one, feathered at its top edge. It ends under her brow's
+    // lower edge (her brows lie beneath it), and the eye itself is left clear, so the iris is
+    // never covered.
+    const std::vector<Knot> brow = profileOf(BrowShape::Soft);
+    const double browHalf = 3.5;
+    const double room = g.browLift + g.browArch - g.eyeRy - browHalf;
+    const double lid = std::clamp(room, 6.0, std::min(12.0, g.eyeRy * 0.6));
+    // Where her brows sit close over her eyes the lid has little height: it sweeps further out
+    // at the outer corner instead, under the brow's lower end, so it still reads as colour.
+    const double sweep = 3 + std::clamp(10 - room, 0.0, 6.0);
     for (int side : {-1, 1}) {
         const Pt eye = eyeOn(g, side);
-        const Shape upperHalf = polygon({{eye.x - g.eyeRx * 2, eye.y - 1}, {eye.x + g.eyeRx * 2, eye.y - 1}, {eye.x + g.eyeRx * 2, eye.y + g.browLift},
-            {eye.x - g.eyeRx * 2, eye.y + g.browLift}});
-        // The lid swells a little towards the outer corner.
-        const Shape band = ellipse(eye, g.eyeRx + 6, g.eyeRy + lid);
+        const double inner = eye.x - side * 28, outer = eye.x + side * 34;
+        // The lid's room: above the middle of the eye and under the brow's lower edge.
+        std::vector<Pt> room{{eye.x - side * g.eyeRx * 2, eye.y - 2}};
+        for (int i = -2; i <= 12; ++i) {
+            const double t = std::clamp(i / 10.0, 0.0, 1.0);
+            const double x = inner + (outer - inner) * i / 10.0;
+            room.push_back({x, eye.y + g.browLift + heightAt(brow, t) + g.browArch * std::sin(t * kPi) - browHalf - 1});
+        }
+        room.push_back({eye.x + side * g.eyeRx * 2, eye.y - 2});
+        const Shape underBrow = polygon(room);
+        // The lid: over the top of the eye, widest towards the outer corner, and tapering into
+        // both corners round the eye's rim.
+        const Pt centre = eye;
+        auto lidAt = [&](double grow) {
+            std::vector<Pt> pts;
+            for (double a = 8; a <= 172; a += 12) {
+                const double outerness = side > 0 ? 1 - a / 180 : a / 180;  // 1 at the outer corner
+                pts.push_back(onEllipse(centre, g.eyeRx + 2 + sweep * outerness * outerness + grow, g.eyeRy + lid + grow, a));
+            }
+            pts.push_back({eye.x - g.eyeRx - 1 - grow * 0.5, eye.y - 3 - grow * 0.5});
+            for (double a = 170; a >= 10; a -= 20) pts.push_back(onEllipse(eye, g.eyeRx - 4, g.eyeRy - 4, a));
+            pts.push_back({eye.x + g.eyeRx + 1 + grow * 0.5, eye.y - 3 - grow * 0.5});
+            return blob(pts);
+        };
         cairo_push_group(cr);
-        clipped(cr, upperHalf, [&] {
-            fill(cr, band, withAlpha(s.colour, 0.9));
-            fill(cr, ellipse({eye.x - side * 4, eye.y + g.eyeRy + lid * 0.5}, g.eyeRx * 0.6, lid * 0.45), withAlpha(lighter(s.colour, 0.45), 0.8));
+        clipped(cr, underBrow, [&] {
+            // Feathered: a faint outer rim, then the lid itself.
+            fill(cr, lidAt(3), withAlpha(s.colour, 0.22));
+            fill(cr, lidAt(1.5), withAlpha(s.colour, 0.5));
+            fill(cr, lidAt(0), withAlpha(s.colour, 0.85));
             if (s.accent.a > 0)
-                clipped(cr, band, [&] { fill(cr, ellipse({eye.x + side * g.eyeRx * 0.9, eye.y + g.eyeRy * 0.4}, g.eyeRx * 0.6, g.eyeRy), withAlpha(s.accent, 0.9)); });
-            stroke(cr, band, withAlpha(shadeOf(s.colour), 0.9), 1.6);
+                clipped(cr, lidAt(0), [&] { softFill(cr, {eye.x + side * g.eyeRx * 1.05, eye.y + g.eyeRy * 0.45}, g.eyeRx * 0.75, g.eyeRy * 0.9, withAlpha(s.accent, 0.95)); });
+            // Light on the lid's middle, just over the lashes.
+            softFill(cr, {eye.x - side * 3, eye.y + g.eyeRy + lid * 0.45}, g.eyeRx * 0.55, std::max(2.5, lid * 0.35), withAlpha(lighter(s.colour, 0.6), 0.9));
             if (s.glitter)
                 for (int i = 0; i < 4; ++i)
-                    fill(cr, circle(onEllipse(eye, g.eyeRx + 1, g.eyeRy + lid * 0.6, 35 + i * 36), std::max(1.6, lid * 0.2)), withAlpha(kWhite, 0.95));
+                    fill(cr, circle(onEllipse(centre, g.eyeRx + 3, g.eyeRy + lid * 0.6, side > 0 ? 40 + i * 30 : 140 - i * 30), std::clamp(lid * 0.2, 1.4, 2.2)),
+                        withAlpha(kWhite, 0.95));
         });
         // The eye stays clear.
         cairo_save(cr);
@@ -241,16 +273,18 @@ Rgba grimeOn(Rgba skin)
 
 void drawSmudge(cairo_t* cr, Pt at, double rx, double ry, Rgba skin)
 {
+    // A soft, uneven patch (a big blur and a smaller one off its middle), no specks: it reads as
+    // grime to wash off without peppering her face with dots beside the spots.
     const Rgba grime = grimeOn(skin);
-    softFill(cr, at, rx, ry, withAlpha(grime, 0.6));
-    for (int i = 0; i < 3; ++i) fill(cr, circle({at.x - rx * 0.4 + i * rx * 0.4, at.y + ((i % 2) ? 3 : -2)}, 2), withAlpha(mix(grime, kOutline, 0.4), 0.6));
+    softFill(cr, at, rx, ry, withAlpha(grime, 0.5));
+    softFill(cr, {at.x + rx * 0.3, at.y - ry * 0.15}, rx * 0.55, ry * 0.6, withAlpha(grime, 0.35));
 }
 
 void drawStrayBrowHair(cairo_t* cr, double lean, Rgba colour, double length)
 {
     const double h = length / 2;
     const Shape hair = curve({{-lean * 0.3, h}, {lean * 0.15, 0}, {lean * 0.6, -h}});
-    stroke(cr, hair, hex(0xfff4e8, 0.75), 4.6);
+    stroke(cr, hair, hex(0xfff4e8, 0.5), 4.2);
     stroke(cr, hair, colour, 2.4);
     fill(cr, circle({-lean * 0.3, h}, 1.8), colour);
 }

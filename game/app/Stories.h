@@ -3,7 +3,8 @@
 // from them, a facial stage finds the stage it leads to here, and the tests and the
 // random player take their lists of stories from them. Scenes change through the
 // functions below, so a stage includes no other scene's header.
-// A new story is a row here, its stages' sheets and classes, and its drawings.
+// A new story is a row here, its stages' sheets and classes, and its drawings (game/README.md,
+// "Adding a story", lists them).
 
 #include "game/app/StageSheet.h"
 

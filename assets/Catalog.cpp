@@ -6,17 +6,6 @@
 
 namespace art {
 
-namespace {
-
-// Filled while the drawing files' registrars run, before main.
-std::vector<StoryGroup>& registeredGroups()
-{
-    static std::vector<StoryGroup> groups;
-    return groups;
-}
-
-}  // namespace
-
 PictureGroup& Catalog::beginGroup(std::string sheet, std::string stamp)
 {
     groups.push_back({.sheet = std::move(sheet), .stamp = std::move(stamp), .pictures = {}, .previews = {}});
@@ -25,12 +14,12 @@ PictureGroup& Catalog::beginGroup(std::string sheet, std::string stamp)
 
 StoryGroupRegistrar::StoryGroupRegistrar(StoryGroup group)
 {
-    registeredGroups().push_back(group);
+    registered<StoryGroup>().push_back(group);
 }
 
 std::vector<StoryGroup> storyGroups()
 {
-    std::vector<StoryGroup> groups = registeredGroups();
+    std::vector<StoryGroup> groups = registered<StoryGroup>();
     const auto place = [](const StoryGroup& g) { return std::tuple(g.story, g.screen); };
     std::sort(groups.begin(), groups.end(), [&](const StoryGroup& a, const StoryGroup& b) { return place(a) < place(b); });
     const auto twice = std::adjacent_find(groups.begin(), groups.end(), [&](const StoryGroup& a, const StoryGroup& b) { return place(a) == place(b); });

@@ -73,6 +73,15 @@ void addSounds(Catalog& catalog);
 //     const StoryGroupRegistrar kRegistered{{.story = 1, .screen = StoryScreen::Facial, .add = addMakeOverFacialPictures}};
 // The drawings are linked as objects (see CMakeLists.txt), so no registrar is dropped.
 
+// What files register before main: one list per kind of row, in the order the registrars ran
+// (which is the linker's: the readers sort it).
+template <class Row>
+std::vector<Row>& registered()
+{
+    static std::vector<Row> rows;
+    return rows;
+}
+
 enum class StoryScreen { Facial, DressUp };
 
 // Where a group comes in the catalogue, and so in the manifest: by `story`, the story's number

@@ -11,7 +11,6 @@ namespace art {
 namespace {
 
 using namespace palette;
-constexpr game::ButtonDef kButton = game::BabySitterFacial_1Sheet::kStoryButton;
 
 void drawBedtimeMoon(cairo_t* cr, Pt c, double r)
 {
@@ -24,7 +23,7 @@ void drawBedtimeMoon(cairo_t* cr, Pt c, double r)
         paint(cr, star(p, r * 0.13, r * 0.06), {.fill = hex(0xffffff), .outlineWidth = 1.5, .shade = false, .highlight = false});
 }
 
-const StoryCardRegistrar kRegistered{{.file = kButton.image, .point = {kButton.point.x, kButton.point.y},
+const StoryCardRegistrar kRegistered{{.button = game::BabySitterFacial_1Sheet::kStoryButton,
     .look = &looks::kBabySitter, .face = &babysitter::kGeometry, .colour = hex(0xb8eedc), .title = "Bedtime",
     .drawScene = drawBedtimeMoon, .stamp = ART_SOURCE_STAMP}};
 

@@ -11,7 +11,6 @@ namespace art {
 namespace {
 
 using namespace palette;
-constexpr game::ButtonDef kButton = game::FunMakeup_2Sheet::kStoryButton;
 
 void drawSpaCandles(cairo_t* cr, Pt c, double r)
 {
@@ -25,7 +24,7 @@ void drawSpaCandles(cairo_t* cr, Pt c, double r)
     paint(cr, roundedRect({c.x, c.y + r * 0.52}, r * 1.1, r * 0.14, 4), {.fill = kWood, .outlineWidth = 2, .highlight = false});
 }
 
-const StoryCardRegistrar kRegistered{{.file = kButton.image, .point = {kButton.point.x, kButton.point.y},
+const StoryCardRegistrar kRegistered{{.button = game::FunMakeup_2Sheet::kStoryButton,
     .look = &looks::kFunMakeup, .face = &funmakeup::kGeometry, .colour = hex(0xd9c4ff), .title = "Spa Day",
     .drawScene = drawSpaCandles, .stamp = ART_SOURCE_STAMP}};
 

@@ -16,7 +16,6 @@ namespace {
 
 using namespace palette;
 constexpr double kPi = std::numbers::pi;
-constexpr game::ButtonDef kButton = game::LastMinute_1Sheet::kStoryButton;
 
 void drawPartyClock(cairo_t* cr, Pt c, double r)
 {
@@ -30,7 +29,7 @@ void drawPartyClock(cairo_t* cr, Pt c, double r)
     fill(cr, circle(c, 4), kOutline);
 }
 
-const StoryCardRegistrar kRegistered{{.file = kButton.image, .point = {kButton.point.x, kButton.point.y},
+const StoryCardRegistrar kRegistered{{.button = game::LastMinute_1Sheet::kStoryButton,
     .look = &looks::kLastMinute, .face = &lastminute::kGeometry, .colour = hex(0xffd98a), .title = "Party Rush",
     .drawScene = drawPartyClock, .stamp = ART_SOURCE_STAMP}};
 

@@ -15,7 +15,6 @@ namespace {
 
 using namespace palette;
 constexpr double kPi = std::numbers::pi;
-constexpr game::ButtonDef kButton = game::MakeOver_1Sheet::kStoryButton;
 
 void drawSalonMirror(cairo_t* cr, Pt c, double r)
 {
@@ -29,7 +28,7 @@ void drawSalonMirror(cairo_t* cr, Pt c, double r)
     }
 }
 
-const StoryCardRegistrar kRegistered{{.file = kButton.image, .point = {kButton.point.x, kButton.point.y},
+const StoryCardRegistrar kRegistered{{.button = game::MakeOver_1Sheet::kStoryButton,
     .look = &looks::kMakeOver, .face = &makeover::kGeometry, .colour = hex(0xffc4d8), .title = "Salon",
     .drawScene = drawSalonMirror, .stamp = ART_SOURCE_STAMP}};
 

@@ -306,7 +306,7 @@ std::vector<PreviewDef> shellPreviews()
     namespace level = game::LevelScreenSheet;
     PreviewDef stories{.name = "shell-stories", .placements = {{level::kBackground, {512, 384}},
                                                                {level::kHomeButton.image, {level::kHomeButton.point.x, level::kHomeButton.point.y}}}};
-    for (const StoryCard& card : storyCards()) stories.placements.push_back({card.file, card.point});
+    for (const StoryCard& card : storyCards()) stories.placements.push_back({card.button.image, {card.button.point.x, card.button.point.y}});
     return {splash, homeScreen, stories};
 }
 
@@ -344,7 +344,7 @@ void addShellPictures(Catalog& catalog)
     out.push_back(localPicture(game::LevelScreenSheet::kHomeButton.image, sizes::kStoryHome, [](cairo_t* cr) {
         drawBadge(cr, {.centre = {0, 0}, .radius = sizes::kStoryHome.height * 0.5 - 1, .colour = hex(0xffa34f), .icon = Icon::Home});
     }));
-    for (const StoryCard& card : cards) out.push_back({.name = card.file, .size = sizes::kStoryButton, .draw = [card](cairo_t* cr) { drawStoryButton(cr, card); }});
+    for (const StoryCard& card : cards) out.push_back({.name = card.button.image, .size = sizes::kStoryButton, .draw = [card](cairo_t* cr) { drawStoryButton(cr, card); }});
 
     group.previews = shellPreviews();
 }

@@ -5,26 +5,15 @@
 
 namespace art {
 
-namespace {
-
-// Filled while the card files' registrars run, before main.
-std::vector<StoryCard>& registeredCards()
-{
-    static std::vector<StoryCard> cards;
-    return cards;
-}
-
-}  // namespace
-
 StoryCardRegistrar::StoryCardRegistrar(const StoryCard& card)
 {
-    registeredCards().push_back(card);
+    registered<StoryCard>().push_back(card);
 }
 
 std::vector<StoryCard> storyCards()
 {
-    std::vector<StoryCard> cards = registeredCards();
-    std::sort(cards.begin(), cards.end(), [](const StoryCard& a, const StoryCard& b) { return std::string_view(a.file) < b.file; });
+    std::vector<StoryCard> cards = registered<StoryCard>();
+    std::sort(cards.begin(), cards.end(), [](const StoryCard& a, const StoryCard& b) { return std::string_view(a.button.image) < b.button.image; });
     return cards;
 }
 

@@ -8,6 +8,8 @@
 #include "girls/Girl.h"
 #include "toolkit/Canvas.h"
 
+#include "game/app/StageSheet.h"
+
 #include <cairo.h>
 
 #include <vector>
@@ -15,8 +17,7 @@
 namespace art {
 
 struct StoryCard {
-    const char* file = "";                // the picture's name and its design point: the story's
-    Pt point{};                           // button in its facial stage's sheet (kStoryButton)
+    game::ButtonDef button{};             // its name and design point: the facial sheet's kStoryButton
     const GirlLook* look = nullptr;
     const FaceGeometry* face = nullptr;   // her own face, so the cards show different girls
     Rgba colour{};

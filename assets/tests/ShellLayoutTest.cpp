@@ -20,7 +20,7 @@ std::vector<Placed> storySelectionButtons()
 {
     namespace level = game::LevelScreenSheet;
     std::vector<Placed> buttons{{level::kHomeButton.image, {level::kHomeButton.point.x, level::kHomeButton.point.y}}};
-    for (const art::StoryCard& card : art::storyCards()) buttons.push_back({card.file, card.point});
+    for (const art::StoryCard& card : art::storyCards()) buttons.push_back({card.button.image, {card.button.point.x, card.button.point.y}});
     return buttons;
 }
 

@@ -62,18 +62,47 @@ struct Catalog {
 // Stamps of the shared drawing code (toolkit and girls): a change there redraws everything.
 std::string toolkitStamp();
 
-// Every drawing file adds its group here. A new story adds one file and one line in Catalog.cpp.
+// The shell's pictures (splash, home, story selection with every story's card) and the sounds.
 void addShellPictures(Catalog& catalog);
-void addMakeOverFacialPictures(Catalog& catalog);
-void addMakeOverDressUpPictures(Catalog& catalog);
-void addBabySitterFacialPictures(Catalog& catalog);
-void addBabySitterDressUpPictures(Catalog& catalog);
-void addFunMakeupFacialPictures(Catalog& catalog);
-void addFunMakeupDressUpPictures(Catalog& catalog);
-void addLastMinuteFacialPictures(Catalog& catalog);
-void addLastMinuteDressUpPictures(Catalog& catalog);
 void addSounds(Catalog& catalog);
 
+// [SECTION] the stories' groups
+//
+// A story's drawing files register their groups themselves, so a new story joins the
+// catalogue without an edit here. Each file declares one registrar at namespace scope:
+//     const StoryGroupRegistrar kRegistered{{.story = 1, .screen = StoryScreen::Facial, .add = addMakeOverFacialPictures}};
+// The drawings are linked as objects (see CMakeLists.txt), so no registrar is dropped.
+
+// What files register before main: one list per kind of row, in the order the registrars ran
+// (which is the linker's: the readers sort it).
+template <class Row>
+std::vector<Row>& registered()
+{
+    static std::vector<Row> rows;
+    return rows;
+}
+
+enum class StoryScreen { Facial, DressUp };
+
+// Where a group comes in the catalogue, and so in the manifest: by `story`, the story's number
+// (the stories in the order they were drawn, a new one taking the next), its facial group
+// before its dress-up group. Fixed, so the files come out the same whatever the link order.
+struct StoryGroup {
+    int story = 0;
+    StoryScreen screen = StoryScreen::Facial;
+    void (*add)(Catalog& catalog) = nullptr;
+};
+
+class StoryGroupRegistrar {
+public:
+    explicit StoryGroupRegistrar(StoryGroup group);
+};
+
+// Every registered group in catalogue order; throws std::logic_error when two files claim
+// the same place, as the order would then be the linker's.
+std::vector<StoryGroup> storyGroups();
+
+// The shell, then every story's groups, then the sounds.
 Catalog buildCatalog();
 
 }  // namespace art

@@ -310,4 +310,6 @@ void addBabySitterDressUpPictures(Catalog& catalog)
     group.previews = previews();
 }
 
+const StoryGroupRegistrar kRegistered{{.story = 2, .screen = StoryScreen::DressUp, .add = addBabySitterDressUpPictures}};
+
 }  // namespace art

@@ -511,4 +511,6 @@ void addBabySitterFacialPictures(Catalog& catalog)
     group.previews = previews();
 }
 
+const StoryGroupRegistrar kRegistered{{.story = 2, .screen = StoryScreen::Facial, .add = addBabySitterFacialPictures}};
+
 }  // namespace art

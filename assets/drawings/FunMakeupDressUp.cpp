@@ -227,4 +227,6 @@ void addFunMakeupDressUpPictures(Catalog& catalog)
     group.previews = dressUpPreviews();
 }
 
+const StoryGroupRegistrar kRegistered{{.story = 3, .screen = StoryScreen::DressUp, .add = addFunMakeupDressUpPictures}};
+
 }  // namespace art

@@ -374,4 +374,6 @@ void addFunMakeupFacialPictures(Catalog& catalog)
     group.previews = facialPreviews();
 }
 
+const StoryGroupRegistrar kRegistered{{.story = 3, .screen = StoryScreen::Facial, .add = addFunMakeupFacialPictures}};
+
 }  // namespace art

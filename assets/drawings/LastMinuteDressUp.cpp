@@ -238,4 +238,6 @@ void addLastMinuteDressUpPictures(Catalog& catalog)
     group.previews = previews();
 }
 
+const StoryGroupRegistrar kRegistered{{.story = 4, .screen = StoryScreen::DressUp, .add = addLastMinuteDressUpPictures}};
+
 }  // namespace art

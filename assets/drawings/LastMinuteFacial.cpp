@@ -449,4 +449,6 @@ void addLastMinuteFacialPictures(Catalog& catalog)
     group.previews = previews();
 }
 
+const StoryGroupRegistrar kRegistered{{.story = 4, .screen = StoryScreen::Facial, .add = addLastMinuteFacialPictures}};
+
 }  // namespace art

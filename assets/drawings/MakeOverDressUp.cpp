@@ -183,4 +183,6 @@ void addMakeOverDressUpPictures(Catalog& catalog)
     group.previews = dressUpPreviews();
 }
 
+const StoryGroupRegistrar kRegistered{{.story = 1, .screen = StoryScreen::DressUp, .add = addMakeOverDressUpPictures}};
+
 }  // namespace art

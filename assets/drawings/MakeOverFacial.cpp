@@ -317,4 +317,6 @@ void addMakeOverFacialPictures(Catalog& catalog)
     group.previews = facialPreviews();
 }
 
+const StoryGroupRegistrar kRegistered{{.story = 1, .screen = StoryScreen::Facial, .add = addMakeOverFacialPictures}};
+
 }  // namespace art

@@ -1,15 +1,14 @@
 // The shell screens: the studio splash, the home screen (background, the waving girl, the play
 // button, the settings panel and the little sound animation) and the story selection screen
-// (background, home button and the four story buttons, each with its story's girl).
+// (background, home button and every story's card: the card is drawn here, what makes it the
+// story's own comes from the story's card file, drawings/<Story>Card.cpp).
 //
 // Sections: [tables] [splash] [home] [story selection] [catalogue].
 #include "Catalog.h"
-#include "drawings/BabySitterGirl.h"
-#include "drawings/FunMakeupLayout.h"
-#include "drawings/LastMinuteGirl.h"
 #include "drawings/MakeOverGirl.h"
 #include "Sizes.h"
 #include "drawings/Pictures.h"
+#include "drawings/StoryCard.h"
 #include "girls/Looks.h"
 #include "toolkit/Badges.h"
 #include "toolkit/Shapes.h"
@@ -37,24 +36,6 @@ constexpr std::array<HomePose, 4> kHomePoses{{
     {.face = {.smile = 0.8}, .handRaise = 0.45},                          // girl2: the hand comes up
     {.face = {.smile = 1.0}, .handRaise = 0.8},                           // girl3: the hand nearly up
     {.face = {.rightEyeOpen = 0.0, .smile = 1.0}, .handRaise = 1.0},      // girl4: wink and wave
-}};
-
-// What a story is about, drawn as a little scene in the card's corner.
-enum class StoryScene { PartyClock, SpaCandles, BedtimeMoon, SalonMirror };
-
-struct StoryButton {
-    const char* file;
-    const GirlLook* look;
-    const FaceGeometry* face;  // her own face, so the four cards show four different girls
-    Rgba card;
-    StoryScene scene;  // a badge in the corner that shows where the story plays
-    const char* title; // on a ribbon across the card, for the parent beside the child
-};
-constexpr std::array<StoryButton, 4> kStoryButtons{{
-    {.file = "MAKEOVER1_IPAD.png", .look = &looks::kLastMinute, .face = &lastminute::kGeometry, .card = hex(0xffd98a), .scene = StoryScene::PartyClock, .title = "Party Rush"},   // LastMinute
-    {.file = "MAKEOVER2_IPAD.png", .look = &looks::kFunMakeup, .face = &funmakeup::kGeometry, .card = hex(0xd9c4ff), .scene = StoryScene::SpaCandles, .title = "Spa Day"},      // FunMakeup
-    {.file = "MAKEOVER3_IPAD.png", .look = &looks::kBabySitter, .face = &babysitter::kGeometry, .card = hex(0xb8eedc), .scene = StoryScene::BedtimeMoon, .title = "Bedtime"},    // BabySitter
-    {.file = "MAKEOVER4_IPAD.png", .look = &looks::kMakeOver, .face = &makeover::kGeometry, .card = hex(0xffc4d8), .scene = StoryScene::SalonMirror, .title = "Salon"},        // MakeOver
 }};
 
 struct PanelButton {
@@ -267,62 +248,21 @@ void drawLevelBackground(cairo_t* cr)
     sparkles(cr, 30, 11, hex(0xffffff, 0.9));
 }
 
-// The corner scenes: a party clock nearly at seven, spa candles by a rolled towel, a moon with
-// stars over a teddy's ears, a vanity mirror with bulbs.
-void drawStoryScene(cairo_t* cr, StoryScene scene, Pt c, double r)
+// The corner badge: the story's own little scene in a yellow ring.
+void drawStoryBadge(cairo_t* cr, const StoryCard& card, Pt c, double r)
 {
     paint(cr, circle(c, r), {.fill = hex(0xffd34f), .highlight = false});
-    switch (scene) {
-    case StoryScene::PartyClock:
-        paint(cr, circle(c, r * 0.8), {.fill = hex(0xffffff), .shade = false, .highlight = false});
-        for (int h = 0; h < 12; ++h) {
-            const double a = h * kPi / 6;
-            fill(cr, circle({c.x + std::sin(a) * r * 0.64, c.y - std::cos(a) * r * 0.64}, h % 3 ? 1.8 : 3), kOutline);
-        }
-        stroke(cr, curve({c, {c.x - r * 0.3, c.y + r * 0.22}}), kOutline, 5);
-        stroke(cr, curve({c, {c.x - r * 0.16, c.y - r * 0.56}}), hex(0xff5a8a), 4);
-        fill(cr, circle(c, 4), kOutline);
-        break;
-    case StoryScene::SpaCandles:
-        paint(cr, circle(c, r * 0.8), {.fill = hex(0xd8f1ee), .shade = false, .highlight = false});
-        for (int side : {-1, 1}) {
-            const Pt candle{c.x + side * r * 0.3, c.y + r * 0.2};
-            paint(cr, roundedRect(candle, r * 0.34, r * 0.56, 5), {.fill = hex(0xfff6e8), .highlight = false});
-            softFill(cr, {candle.x, candle.y - r * 0.46}, r * 0.16, r * 0.2, hex(0xffe08a, 0.7));
-            paint(cr, ellipse({candle.x, candle.y - r * 0.42}, r * 0.08, r * 0.13), {.fill = hex(0xffc34f), .outlineWidth = 1.5, .shade = false});
-        }
-        paint(cr, roundedRect({c.x, c.y + r * 0.52}, r * 1.1, r * 0.14, 4), {.fill = kWood, .outlineWidth = 2, .highlight = false});
-        break;
-    case StoryScene::BedtimeMoon:
-        paint(cr, circle(c, r * 0.8), {.fill = hex(0x9fb8ff), .shade = false, .highlight = false});
-        clipped(cr, circle(c, r * 0.8), [&] {
-            paint(cr, circle({c.x - r * 0.08, c.y - r * 0.05}, r * 0.42), {.fill = hex(0xfff07a), .outlineWidth = 2, .shade = false, .highlight = false});
-            fill(cr, circle({c.x + r * 0.12, c.y - r * 0.18}, r * 0.36), hex(0x9fb8ff));
-        });
-        for (const Pt& p : {Pt{c.x + r * 0.4, c.y + r * 0.3}, Pt{c.x - r * 0.45, c.y + r * 0.4}, Pt{c.x + r * 0.35, c.y - r * 0.45}})
-            paint(cr, star(p, r * 0.13, r * 0.06), {.fill = hex(0xffffff), .outlineWidth = 1.5, .shade = false, .highlight = false});
-        break;
-    case StoryScene::SalonMirror:
-        paint(cr, circle(c, r * 0.8), {.fill = hex(0xffc4d8), .shade = false, .highlight = false});
-        paint(cr, roundedRect({c.x, c.y + r * 0.02}, r * 0.84, r * 1.1, r * 0.4), {.fill = hex(0xffb52e), .highlight = false});
-        gradientFill(cr, roundedRect({c.x, c.y + r * 0.02}, r * 0.64, r * 0.9, r * 0.3), {0, c.y - r * 0.4}, {0, c.y + r * 0.4}, hex(0xeaf8ff), hex(0xbfe0f6));
-        stroke(cr, roundedRect({c.x, c.y + r * 0.02}, r * 0.64, r * 0.9, r * 0.3), kOutline, 2);
-        for (int i = 0; i < 5; ++i) {
-            const double a = kPi + (i + 0.5) * kPi / 5;
-            paint(cr, circle({c.x + std::cos(a) * r * 0.42, c.y - r * 0.12 + std::sin(a) * r * 0.5}, r * 0.08), {.fill = hex(0xfffbe0), .outlineWidth = 1.5, .shade = false, .highlight = false});
-        }
-        break;
-    }
+    card.drawScene(cr, c, r);
     stroke(cr, circle(c, r * 0.8), kOutline, 2.5);
     stroke(cr, circle(c, r), kOutline, 2.5);
 }
 
-void drawStoryButton(cairo_t* cr, const StoryButton& b)
+void drawStoryButton(cairo_t* cr, const StoryCard& b)
 {
     const Size s = sizes::kStoryButton;
     useLocalFrame(cr, s);
     const Shape card = roundedRect({0, 0}, s.width - 10, s.height - 10, 38);
-    paint(cr, card, {.fill = b.card, .highlight = false});
+    paint(cr, card, {.fill = b.colour, .highlight = false});
     clipped(cr, card, [&] {
         for (int i = 0; i < 8; ++i) fill(cr, circle({-150.0 + i * 44, 100.0 - (i % 2) * 30}, 26), hex(0xffffff, 0.35));
         // The girl from the chin up to her shoulders, on the left of the card.
@@ -341,7 +281,7 @@ void drawStoryButton(cairo_t* cr, const StoryButton& b)
         outlinedText(cr, b.title, {-36, 104}, 32, 7, hex(0xff8fb8), hex(0xf2557f));
     });
     stroke(cr, card, kOutline, 3);
-    drawStoryScene(cr, b.scene, {118, -62}, 48);
+    drawStoryBadge(cr, b, {118, -62}, 48);
     // A play mark saying "tap to start".
     drawBadge(cr, {.centre = {118, 62}, .radius = 38, .colour = hex(0x6fcf6a), .icon = Icon::Play});
 }
@@ -363,10 +303,11 @@ std::vector<PreviewDef> shellPreviews()
         const double x = home::kSettingOnDesign.x + i * (sizes::kPanelButton.width * kPanelShownScaleX + home::kPanelGap);
         homeScreen.placements.push_back({files[i], {x, home::kSettingOnDesign.y}, 0, kPanelShownScaleX, 1});
     }
-    PreviewDef level{.name = "shell-stories", .placements = {{game::LevelScreenSheet::kBackground, {512, 384}}}};
-    for (const game::LevelScreenSheet::ButtonDef& button : game::LevelScreenSheet::kButtons)
-        level.placements.push_back({button.image, {button.point.x, button.point.y}});
-    return {splash, homeScreen, level};
+    namespace level = game::LevelScreenSheet;
+    PreviewDef stories{.name = "shell-stories", .placements = {{level::kBackground, {512, 384}},
+                                                               {level::kHomeButton.image, {level::kHomeButton.point.x, level::kHomeButton.point.y}}}};
+    for (const StoryCard& card : storyCards()) stories.placements.push_back({card.button.image, {card.button.point.x, card.button.point.y}});
+    return {splash, homeScreen, stories};
 }
 
 }  // namespace
@@ -375,7 +316,10 @@ std::vector<PreviewDef> shellPreviews()
 
 void addShellPictures(Catalog& catalog)
 {
-    PictureGroup& group = catalog.beginGroup("shell", std::string(ART_SOURCE_STAMP) + toolkitStamp());
+    const std::vector<StoryCard> cards = storyCards();
+    std::string stamp = std::string(ART_SOURCE_STAMP) + toolkitStamp();
+    for (const StoryCard& card : cards) stamp += card.stamp;
+    PictureGroup& group = catalog.beginGroup("shell", stamp);
     auto& out = group.pictures;
 
     out.push_back({.name = "splash_tulvex_landscape.png", .size = sizes::kScreen, .draw = drawSplash});
@@ -397,10 +341,10 @@ void addShellPictures(Catalog& catalog)
         }, kPanelShownScaleX));
 
     out.push_back({.name = "Level_BG_IPAD.png", .size = sizes::kScreen, .draw = drawLevelBackground});
-    out.push_back(localPicture("shop_home.png", sizes::kStoryHome, [](cairo_t* cr) {
+    out.push_back(localPicture(game::LevelScreenSheet::kHomeButton.image, sizes::kStoryHome, [](cairo_t* cr) {
         drawBadge(cr, {.centre = {0, 0}, .radius = sizes::kStoryHome.height * 0.5 - 1, .colour = hex(0xffa34f), .icon = Icon::Home});
     }));
-    for (const StoryButton& b : kStoryButtons) out.push_back({.name = b.file, .size = sizes::kStoryButton, .draw = [b](cairo_t* cr) { drawStoryButton(cr, b); }});
+    for (const StoryCard& card : cards) out.push_back({.name = card.button.image, .size = sizes::kStoryButton, .draw = [card](cairo_t* cr) { drawStoryButton(cr, card); }});
 
     group.previews = shellPreviews();
 }

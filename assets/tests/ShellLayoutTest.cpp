@@ -1,22 +1,38 @@
 // The shell screens' buttons are apart from each other and on the screen as shown.
 #include "TestSupport.h"
+#include "drawings/StoryCard.h"
 #include "game/screens/HelloWorldSheet.h"
 #include "game/screens/LevelScreenSheet.h"
+
+#include <vector>
 
 namespace {
 
 using namespace assettest;
 
+struct Placed {
+    const char* image;
+    art::Pt at;
+};
+
+// The home button and every story's card, where story selection shows them.
+std::vector<Placed> storySelectionButtons()
+{
+    namespace level = game::LevelScreenSheet;
+    std::vector<Placed> buttons{{level::kHomeButton.image, {level::kHomeButton.point.x, level::kHomeButton.point.y}}};
+    for (const art::StoryCard& card : art::storyCards()) buttons.push_back({card.button.image, {card.button.point.x, card.button.point.y}});
+    return buttons;
+}
+
 TEST(StorySelection, ButtonsDoNotOverlap)
 {
-    const auto& buttons = game::LevelScreenSheet::kButtons;
-    const auto at = [](const game::LevelScreenSheet::ButtonDef& b) { return art::Pt{b.point.x, b.point.y}; };
+    const std::vector<Placed> buttons = storySelectionButtons();
     const Box screen{0, 0, 1024, 768};
-    for (size_t i = 0; i < std::size(buttons); ++i) {
-        const Box a = boxOf(at(buttons[i]), sizeOf(buttons[i].image));
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const Box a = boxOf(buttons[i].at, sizeOf(buttons[i].image));
         EXPECT_TRUE(a.inside(screen)) << buttons[i].image;
-        for (size_t j = i + 1; j < std::size(buttons); ++j)
-            EXPECT_FALSE(a.intersects(boxOf(at(buttons[j]), sizeOf(buttons[j].image)))) << buttons[i].image << " and " << buttons[j].image;
+        for (size_t j = i + 1; j < buttons.size(); ++j)
+            EXPECT_FALSE(a.intersects(boxOf(buttons[j].at, sizeOf(buttons[j].image)))) << buttons[i].image << " and " << buttons[j].image;
     }
 }
 

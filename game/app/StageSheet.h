@@ -1,6 +1,6 @@
 #pragma once
-// What the stage sheets of every story share: the parking points and the top-bar
-// row. Constexpr data only, on the engine's geometry alone, so that the game, the
+// What the stage sheets of every story share: the parking points, the top-bar
+// row and the button row. Constexpr data only, on the engine's geometry alone, so that the game, the
 // asset generator and the tests read one copy of each point and file name.
 
 #include <engine/Geometry.h>
@@ -28,6 +28,13 @@ constexpr bool tableInOrder(const RowType (&rows)[N], int RowType::*index) {
 
 // The menu sprite is shown squeezed to 0.8 of its width (times the x factor).
 inline constexpr float kMenuScaleX = 0.8f;
+
+// A button's picture and its design point: story selection's buttons (a story's own is
+// `kStoryButton` in its facial stage's sheet).
+struct ButtonDef {
+    const char* image = "";
+    engine::Vec2 point{};
+};
 
 // A story's top bar, the same in its facial and its dress-up stage: the menu
 // sprite back to story selection; home and sound sprites that lie where no touch

@@ -8,12 +8,15 @@
 #include "game/dressup/LastMinute_2Sheet.h"
 #include "game/dressup/MakeOver_2Sheet.h"
 #include "game/facial/BabySitterFacial_1.h"
+#include "game/facial/BabySitterFacial_1Sheet.h"
 #include "game/facial/FunMakeup_2.h"
+#include "game/facial/FunMakeup_2Sheet.h"
 #include "game/facial/LastMinute_1.h"
+#include "game/facial/LastMinute_1Sheet.h"
 #include "game/facial/MakeOver_1.h"
+#include "game/facial/MakeOver_1Sheet.h"
 #include "game/screens/HelloWorld.h"
 #include "game/screens/LevelScreen.h"
-#include "game/screens/LevelScreenSheet.h"
 
 namespace game {
 
@@ -25,22 +28,20 @@ std::unique_ptr<engine::Scene> dressupScene() {
     return DressupStage::scene(stage);
 }
 
-using namespace LevelScreenSheet;
-
 // In the order of story selection's buttons.
 constexpr StoryDef kStories[] = {
-    {.name = "FunMakeup", .button = kButtons[kFunMakeup].image, .buttonPoint = kButtons[kFunMakeup].point,
+    {.name = "FunMakeup", .button = FunMakeup_2Sheet::kStoryButton,
      .firstStage = "FunMakeup_2", .firstScene = &FunMakeup_2::scene,
      .nextStage = FunMakeup_3Sheet::kStage.name, .nextScene = &FunMakeup_3::scene, .replay = "funmakeup_story"},
-    {.name = "BabySitter", .button = kButtons[kBabySitter].image, .buttonPoint = kButtons[kBabySitter].point,
+    {.name = "BabySitter", .button = BabySitterFacial_1Sheet::kStoryButton,
      .firstStage = "BabySitterFacial_1", .firstScene = &BabySitterFacial_1::scene,
      .nextStage = BabySitterFacial_2Sheet::kStage.name, .nextScene = &BabySitterFacial_2::scene,
      .replay = "babysitter_story"},
-    {.name = "LastMinute", .button = kButtons[kLastMinute].image, .buttonPoint = kButtons[kLastMinute].point,
+    {.name = "LastMinute", .button = LastMinute_1Sheet::kStoryButton,
      .firstStage = "LastMinute_1", .firstScene = &LastMinute_1::scene,
      .nextStage = LastMinute_2Sheet::kStage.name, .nextScene = &dressupScene<LastMinute_2Sheet::kStage>,
      .replay = "lastminute_story"},
-    {.name = "MakeOver", .button = kButtons[kMakeOver].image, .buttonPoint = kButtons[kMakeOver].point,
+    {.name = "MakeOver", .button = MakeOver_1Sheet::kStoryButton,
      .firstStage = "MakeOver_1", .firstScene = &MakeOver_1::scene,
      .nextStage = MakeOver_2Sheet::kStage.name, .nextScene = &dressupScene<MakeOver_2Sheet::kStage>,
      .replay = "makeover_story"},

@@ -3,9 +3,11 @@
 // from them, a facial stage finds the stage it leads to here, and the tests and the
 // random player take their lists of stories from them. Scenes change through the
 // functions below, so a stage includes no other scene's header.
-// A new story is a row here, its stages' sheets and classes, and its drawings.
+// A new story is a row here, its stages' sheets and classes, and its drawings (game/README.md,
+// "Adding a story", lists them).
 
-#include <engine/Geometry.h>
+#include "game/app/StageSheet.h"
+
 #include <engine/Scene.h>
 
 #include <memory>
@@ -18,8 +20,7 @@ using SceneFactory = std::unique_ptr<engine::Scene> (*)();
 
 struct StoryDef {
     const char* name = "";          // the story's own name: its drawings are <name>Facial and <name>DressUp
-    const char* button = "";        // story selection's button
-    engine::Vec2 buttonPoint{};     // design point of the button
+    ButtonDef button{};             // story selection's button: its facial sheet's kStoryButton
     const char* firstStage = "";    // the facial stage's class name
     SceneFactory firstScene = nullptr;
     const char* nextStage = "";     // the dress-up stage the facial stage leads to

@@ -6,7 +6,7 @@
 // step chain. Read by the stage, by the asset generator (crops and sizes) and
 // by the tests.
 //
-// Sections: top bar | sprite rows | tools | creams | delays and chain steps | washes | removals |
+// Sections: story button | top bar | sprite rows | tools | creams | delays and chain steps | washes | removals |
 //           blue cream and chips | steps | step chain
 
 #include "game/facial/FacialSheet.h"
@@ -33,6 +33,10 @@ using facial::SwingDef;
 using facial::ToolRow;
 using facial::Treats;
 using facial::WipeRow;
+
+// [SECTION] story button (story selection's, which opens this stage)
+
+inline constexpr ButtonDef kStoryButton{.image = "MAKEOVER3_IPAD.png", .point = {720, 530}};
 
 // [SECTION] top bar (the story's, shared with the dress-up stage)
 

@@ -5,7 +5,7 @@
 // and the watch. The stage, the asset generator and the tests read this one
 // sheet, and the stage's step chain.
 //
-// Sections: top bar | sprite rows | tools | creams | delays and chain steps | wipes |
+// Sections: story button | top bar | sprite rows | tools | creams | delays and chain steps | wipes |
 //           removals and chips | spray | tray and arrow | step chain
 
 #include "game/facial/FacialSheet.h"
@@ -32,6 +32,10 @@ using facial::SwingDef;
 using facial::ToolRow;
 using facial::Treats;
 using facial::WipeRow;
+
+// [SECTION] story button (story selection's, which opens this stage)
+
+inline constexpr ButtonDef kStoryButton{.image = "MAKEOVER2_IPAD.png", .point = {290, 530}};
 
 // [SECTION] top bar (the story's, shared with the dress-up stage)
 

@@ -4,7 +4,7 @@
 // and the step chain.
 // Read by the stage, by the asset generator (crops and sizes) and by the tests.
 //
-// Sections: top bar | sprite rows | tools | creams | delays and chain steps | wipes |
+// Sections: story button | top bar | sprite rows | tools | creams | delays and chain steps | wipes |
 //           removals, chips, steps | step chain
 
 #include "game/facial/FacialSheet.h"
@@ -28,6 +28,10 @@ using facial::SwingDef;
 using facial::ToolRow;
 using facial::Treats;
 using facial::WipeRow;
+
+// [SECTION] story button (story selection's, which opens this stage)
+
+inline constexpr ButtonDef kStoryButton{.image = "MAKEOVER4_IPAD.png", .point = {720, 210}};
 
 // [SECTION] top bar (the story's, shared with the dress-up stage)
 

@@ -40,8 +40,8 @@ bool LevelScreen::init() {
 
 // Home first, then the stories in their table's order.
 void LevelScreen::addButtons() {
-    addButton(kButtons[kHome].image, kButtons[kHome].point, [this] { homeAction(); });
-    for (const StoryDef& story : stories()) addButton(story.button, story.buttonPoint, [this, &story] { openStory(story); });
+    addButton(kHomeButton.image, kHomeButton.point, [this] { homeAction(); });
+    for (const StoryDef& story : stories()) addButton(story.button.image, story.button.point, [this, &story] { openStory(story); });
 }
 
 void LevelScreen::addButton(const char* image, engine::Vec2 at, std::function<void()> action) {

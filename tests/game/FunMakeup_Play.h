@@ -9,7 +9,6 @@
 #include "game/dressup/FunMakeup_3.h"
 #include "game/facial/FunMakeup_2.h"
 #include "game/facial/FunMakeup_2Sheet.h"
-#include "game/screens/LevelScreenSheet.h"
 
 #include <engine/Sprite.h>
 
@@ -23,7 +22,7 @@ using testing_support::GameHarness;
 namespace sheet = game::FunMakeup_2Sheet;
 
 // Story selection's FunMakeup button.
-inline constexpr Vec2 kFunMakeupButton = game::LevelScreenSheet::kButtons[game::LevelScreenSheet::kFunMakeup].point;
+inline constexpr Vec2 kFunMakeupButton = sheet::kStoryButton.point;
 inline constexpr Vec2 kSlot = sheet::kTraySlot;
 
 class FacialPlay {

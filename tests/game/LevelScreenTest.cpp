@@ -84,7 +84,7 @@ TEST_P(StoryButton, OpensItsFirstStage) {
     GameHarness h;
     h.goToLevelScreen();
     h.host().clear();
-    ASSERT_TRUE(h.tapImage(story.button));
+    ASSERT_TRUE(h.tapImage(story.button.image));
     EXPECT_TRUE(h.engine().director().isTransitioning());
     EXPECT_EQ(h.host().methodsCalled().front(), "hideMore");
     h.advance(1.1);
@@ -101,9 +101,9 @@ TEST(LevelScreen, EachStoryRowNamesTheStagesItMakes) {
         SCOPED_TRACE(story.name);
         GameHarness h;
         h.goToLevelScreen();
-        const engine::Node* button = h.findByImage(story.button);
+        const engine::Node* button = h.findByImage(story.button.image);
         ASSERT_NE(button, nullptr);
-        EXPECT_EQ(h.worldPosition(*button), story.buttonPoint);
+        EXPECT_EQ(h.worldPosition(*button), story.button.point);
         EXPECT_EQ(game::storyOfStage(story.firstStage), &story);
         EXPECT_EQ(game::storyOfStage(story.nextStage), &story);
         h.engine().director().replaceScene(story.firstScene());

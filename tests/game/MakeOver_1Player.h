@@ -6,7 +6,6 @@
 #include "support/Player.h"
 
 #include "game/facial/MakeOver_1Sheet.h"
-#include "game/screens/LevelScreenSheet.h"
 
 #include <engine/Node.h>
 #include <engine/Sprite.h>
@@ -23,7 +22,7 @@ using testing_support::kSplashPlay;
 using testing_support::Player;
 
 // Story selection's MakeOver button.
-inline constexpr Vec2 kMakeOverButton = game::LevelScreenSheet::kButtons[game::LevelScreenSheet::kMakeOver].point;
+inline constexpr Vec2 kMakeOverButton = game::MakeOver_1Sheet::kStoryButton.point;
 // A point on the background that no control of the stage covers.
 inline constexpr Vec2 kEmptySpot{500, 650};
 

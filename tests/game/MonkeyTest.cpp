@@ -196,7 +196,7 @@ TEST(MonkeyGuideTest, PlaysEveryFacialStageToTheStageItLeadsTo) {
         ASSERT_NE(table, nullptr) << "the guide has no table for " << story.firstStage;
         GameHarness harness(testing_support::HarnessOptions{.renderer = false});
         harness.goToLevelScreen();
-        ASSERT_TRUE(harness.tapImage(story.button));
+        ASSERT_TRUE(harness.tapImage(story.button.image));
         harness.advance(1.1);
         ASSERT_EQ(harness.sceneName(), story.firstStage);
         const testing_support::MonkeyGuide guide(harness, *table);
@@ -219,7 +219,7 @@ TEST(MonkeyMomentsTest, SeeThePickUpTheHitTheEndOfTheStrokeAndTouchComingBack) {
     harness.goToLevelScreen();
     const game::StoryDef* story = game::storyOfStage("BabySitterFacial_1");
     ASSERT_NE(story, nullptr);
-    ASSERT_TRUE(harness.tapImage(story->button));
+    ASSERT_TRUE(harness.tapImage(story->button.image));
     harness.advance(1.1);
     const testing_support::GuideStage& table = *testing_support::guideStageFor("BabySitterFacial_1");
     const testing_support::MonkeyGuide guide(harness, table);

@@ -622,7 +622,7 @@ void Monkey::chooseStory() {
     for (const game::StoryDef& story : stories()) {
         if (!least || storyVisits_[story.firstStage] < storyVisits_[least->firstStage]) least = &story;
     }
-    const engine::Node* button = least ? harness_.findByImage(least->button) : nullptr;
+    const engine::Node* button = least ? harness_.findByImage(least->button.image) : nullptr;
     if (button) tapAt(harness_.centreOf(*button));
     else tap();
 }

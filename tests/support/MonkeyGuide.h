@@ -7,7 +7,7 @@
 // While touch is off it waits for it to come back.
 //
 // What each stage needs (its products, its tools and the places each tool treats)
-// is one table per stage, in MonkeyGuideStages.cpp.
+// is one table per stage, in its own file: guides/<Stage>Guide.cpp.
 
 #include "game/facial/FacialSheet.h"
 
@@ -68,6 +68,31 @@ struct GuideStage {
 
 // The table of the stage of that scene, or nullptr when there is none.
 const GuideStage* guideStageFor(const std::string& scene);
+
+// A stage's guide file registers its table by declaring one of these at namespace scope
+// (the guide files are linked whole, so none is dropped).
+class GuideStageRegistrar {
+public:
+    explicit GuideStageRegistrar(const GuideStage& stage);
+};
+
+// [SECTION] places read off a stage's sheet rows
+
+// A cream's five regions, painted with the brush tip.
+constexpr GuidePlaces regionsOf(const game::facial::CreamRow& cream) {
+    return {.first = cream.firstRegion, .count = game::facial::kRegions, .aim = Aim::Tip,
+            .untreated = Untreated::ShowsItsFile};
+}
+// A finished cream's whole layer, wiped off with the tool's own box.
+constexpr GuidePlaces layerOf(const game::facial::CreamRow& cream) {
+    return {.first = cream.layer, .count = 1, .aim = Aim::OwnBox, .untreated = Untreated::ShowsItsFile};
+}
+// Targets a tip takes off (or recolours, in the swap variant).
+constexpr GuidePlaces targetsOf(const game::facial::RemovalRow& removal) {
+    return {.first = removal.firstTarget, .count = removal.count, .aim = Aim::Tip,
+            .untreated = removal.swapImage ? Untreated::NotSwapped : Untreated::Shown,
+            .swapImage = removal.swapImage};
+}
 
 // [SECTION] the guide
 

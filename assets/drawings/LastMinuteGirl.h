@@ -43,7 +43,7 @@ inline constexpr FaceGeometry kGeometry{
     .hemLimit = -390,
 };
 
-inline constexpr Rgba kBrowColour = hex(0x5a3626);
+inline constexpr Rgba kBrowColour = *looks::kLastMinute.browColour;
 inline constexpr Rgba kCreamPurple = hex(0x8a6cff);   // the bottle and frames call it "darkblue"
 inline constexpr Rgba kCreamRose = hex(0xff6a6a);      // the red cream
 inline constexpr Rgba kCreamYellow = hex(0xffd84f);

@@ -259,7 +259,7 @@ void drawGirl(cairo_t* cr, const FaceGeometry& g, const GirlLook& look, const Ex
     drawBackHair(cr, g, look.hair);
     drawBody(cr, g, look.skin);
     drawTop(cr, g, look.top);
-    drawBrows(cr, g, {.colour = shadeOf(look.hair.colour), .shape = look.brows});
+    drawBrows(cr, g, {.colour = look.browColour.value_or(shadeOf(look.hair.colour)), .shape = look.brows});
     drawFrontHair(cr, g, look.hair, false);
     drawEyes(cr, g, look.iris, e);
     drawLashes(cr, g, look.lashes, e);

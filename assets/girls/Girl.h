@@ -9,6 +9,7 @@
 #include "toolkit/Creams.h"
 
 #include <cairo.h>
+#include <optional>
 
 namespace art {
 
@@ -210,7 +211,10 @@ struct GirlLook {
     TopDef top;
     LipDef lips;
     LashDef lashes;
-    BrowShape brows = BrowShape::Soft;  // in a darker shade of her hair
+    BrowShape brows = BrowShape::Soft;
+    // Her brows' colour where it is not a darker shade of her hair: a near-black shade under
+    // dark hair makes low brows look stern.
+    std::optional<Rgba> browColour = std::nullopt;
 };
 
 // [SECTION] Layer drawers. Each draws only its part, in design space.

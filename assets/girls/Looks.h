@@ -22,6 +22,7 @@ inline constexpr GirlLook kLastMinute{
     .top = {.colour = hex(0xffd84f), .trim = hex(0xff8a3d), .pattern = Pattern::Dots, .neckline = Neckline::Collar},
     .lips = {.colour = hex(0xff7a7a), .open = true},
     .lashes = {.colour = hex(0x3a2218)},
+    .browColour = hex(0x5a3626),  // warm brown, lighter than her hair
 };
 
 inline constexpr GirlLook kFunMakeup{

@@ -29,6 +29,7 @@ inline constexpr FaceGeometry kGeometry{
     .nose = {354, 414},
     .mouth = {349, 370},
     .browLift = 30,
+    .fringeFloor = 546,  // her forehead dots reach y 541
     .neckBase = {348, 250},
     .neckHalfWidth = 35,
     .shoulderHalfWidth = 128,

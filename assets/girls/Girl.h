@@ -32,6 +32,9 @@ struct FaceGeometry {
     // How much higher than a soft brow her own brows arch over the middle of her eyes, where
     // they are part of her face and never change: eye shadow may rise that much more.
     double browArch = 0;
+    // The lowest a full fringe comes over the middle of her forehead (design y). Far down: just
+    // above her brows; a girl with marks of her own on her forehead keeps it above them.
+    double fringeFloor = -1e9;
     Pt neckBase;           // where the neck meets the shoulders
     double neckHalfWidth = 36;
     double shoulderHalfWidth = 150;

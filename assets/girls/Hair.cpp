@@ -23,7 +23,7 @@ namespace {
 enum class Fringe {
     Swept,    // from a side parting across the forehead
     Curtain,  // parted in the middle, falling to both temples
-    Blunt,    // straight bangs
+    Blunt,    // full bangs of soft strands, down to just above her brows
 };
 
 // The shape of a style, in design points around the head.
@@ -31,6 +31,7 @@ struct HairForm {
     Fringe fringe;
     double parting;     // where the parting is, from the head's centre, in head half-widths
     double fringeLow;   // the fringe's lowest point over the forehead, above the head's centre
+                        // (full bangs take it from her face instead)
     double lift;        // volume of the crown over the head
     double leftLock;    // how far below the head's centre the side locks fall; 0 for none
     double rightLock;
@@ -51,7 +52,7 @@ HairForm formOf(HairStyle style)
     case HairStyle::SideBraid: return {Fringe::Swept, -0.4, 70, 36, 0, 0, 4, 0, 0, false, 4};
     case HairStyle::Pixie: return {Fringe::Swept, -0.5, 66, 34, -44, -50, 6, 12, 0, false, 6};
     case HairStyle::CurlyPuff: return {Fringe::Curtain, 0.05, 76, 34, -40, -40, 16, 16, 0, false, 5};
-    case HairStyle::Bob: return {Fringe::Blunt, 0, 70, 34, -120, -120, 30, 30, 0, true, 6};
+    case HairStyle::Bob: return {Fringe::Blunt, 0, 0, 34, -118, -118, 30, 30, -110, true, 7};
     case HairStyle::Puffs: return {Fringe::Curtain, 0, 74, 30, 0, 0, 10, 10, 0, false, 3};
     case HairStyle::Pigtails: return {Fringe::Curtain, 0, 72, 30, 0, 0, 6, 6, 0, false, 4};
     }
@@ -77,11 +78,21 @@ std::vector<Pt> insideLimit(const FaceGeometry& g, std::vector<Pt> pts)
 // her left cheek there (it would lie on her face), so that side keeps to the crown.
 bool leftSideCut(const FaceGeometry& g) { return g.hairLeftLimit + 5 > g.headCentre.x - g.headRx - 4; }
 
-// The form as this girl can wear it: without the left lock where her pictures end inside her head.
+// Where full bangs end over the middle of her forehead: just above her brows, or higher where
+// her face keeps marks of its own on the forehead.
+double bangsLow(const FaceGeometry& g)
+{
+    const double browTop = std::max(g.leftEye.y, g.rightEye.y) + g.browLift + g.browArch + 4;
+    return std::max(browTop + 8, g.fringeFloor);
+}
+
+// The form as this girl can wear it: without the left lock where her pictures end inside her
+// head, full bangs as low as her face lets them come.
 HairForm formFor(const FaceGeometry& g, HairStyle style)
 {
     HairForm f = formOf(style);
     if (leftSideCut(g)) f.leftLock = 0;
+    if (f.fringe == Fringe::Blunt) f.fringeLow = bangsLow(g) - g.headCentre.y;
     return f;
 }
 
@@ -103,20 +114,49 @@ Pt partingRoot(const FaceGeometry& g, const HairForm& f)
 Pt leftTemple(const FaceGeometry& g, const HairForm& f)
 {
     const Pt c = g.headCentre;
-    return {c.x - g.headRx + 22, c.y + (f.fringe == Fringe::Blunt ? 10 : 46)};
+    return {c.x - g.headRx + (f.fringe == Fringe::Blunt ? 18 : 22), c.y + (f.fringe == Fringe::Blunt ? 22 : 46)};
 }
 
 Pt rightTemple(const FaceGeometry& g, const HairForm& f)
 {
-    return {g.headCentre.x + g.headRx - 10, g.headCentre.y + (f.fringe == Fringe::Blunt ? 10 : 40)};
+    return {g.headCentre.x + g.headRx - (f.fringe == Fringe::Blunt ? 18 : 10), g.headCentre.y + (f.fringe == Fringe::Blunt ? 22 : 40)};
 }
 
 // The fringe's lower edge from the left temple to the right one, and the tips of its clumps:
-// each clump hangs down in a rounded point that leans the way the hair is combed.
+// each clump hangs down in a rounded point that leans the way the hair is combed. Full bangs
+// part into strands at their cuts instead.
 struct FringeLine {
     std::vector<Pt> edge;
     std::vector<Pt> tips;
+    std::vector<Pt> cuts;
 };
+
+// Full bangs: strands side by side over the forehead, lowest in the middle and rising a little
+// towards the temples, each with a soft point that leans outwards, parted by narrow cuts.
+void bangs(FringeLine& line, const FaceGeometry& g, const HairForm& f, Pt rightTemple)
+{
+    const Pt c = g.headCentre;
+    const double low = c.y + f.fringeLow, half = g.headRx * 0.74, rise = 12;
+    const int n = std::max(3, f.clumps);
+    const double step = 2 * half / n;
+    auto base = [&](double x) { return low + rise * std::pow((x - c.x) / half, 2); };
+    // Strand lengths vary a little so the edge reads as hair, not as a row of scallops.
+    constexpr double kLonger[] = {3, 6, 2, 5, 1, 4, 2, 5};
+    for (int i = 0; i < n; ++i) {
+        const double x0 = c.x - half + i * step, x1 = x0 + step, mid = (x0 + x1) / 2;
+        const double lean = (mid < c.x ? -1 : 1) * 3.5;
+        const double longer = kLonger[i % std::size(kLonger)];
+        line.edge.push_back({x0 + 3, base(x0 + 3) + 1});
+        line.edge.push_back({mid + lean, base(mid) - longer});
+        line.edge.push_back({x1 - 3 + lean * 0.5, base(x1 - 3) + 1});
+        line.tips.push_back({mid + lean, base(mid) - longer});
+        if (i + 1 < n) {
+            line.edge.push_back({x1, base(x1) + 9});
+            line.cuts.push_back({x1, base(x1) + 9});
+        }
+    }
+    line.edge.push_back(rightTemple);
+}
 
 FringeLine fringeLine(const FaceGeometry& g, const HairForm& f)
 {
@@ -124,7 +164,7 @@ FringeLine fringeLine(const FaceGeometry& g, const HairForm& f)
     const double r = g.headRx, ry = g.headRy;
     const Pt tl = leftTemple(g, f), tr = rightTemple(g, f), part = partingRoot(g, f);
     auto at = [&](double u, double v) { return Pt{c.x + u * r, c.y + v * ry}; };
-    FringeLine line{.edge = {tl}, .tips = {}};
+    FringeLine line{.edge = {tl}, .tips = {}, .cuts = {}};
     // The edge on to `b`, with `clumps` clumps hanging from it.
     auto to = [&](Pt b, int clumps = 0, double depth = 0, double lean = 0) {
         const Pt a = line.edge.back();
@@ -161,10 +201,7 @@ FringeLine fringeLine(const FaceGeometry& g, const HairForm& f)
         to(tr, 2, 12, 6);
         break;
     case Fringe::Blunt:
-        // Bangs that follow the head: lowest in the middle, rising to the temples.
-        to({c.x - r * 0.66, low + 8});
-        to({c.x + r * 0.66, low + 8}, f.clumps, 9, 0);
-        to(tr);
+        bangs(line, g, f, tr);
         break;
     }
     return line;
@@ -218,6 +255,26 @@ void sideburn(std::vector<Pt>& pts, const FaceGeometry& g, int side)
     pts.push_back({edge - side * in * 1.05, c.y + 20});
 }
 
+// A bob's side beside her cheek on `side`, from under the temple down its inner edge, along its
+// ends and up its outer edge to the crown: narrow at the temple, swelling beside the cheek and
+// turning under at the jaw, where its ends part into a few soft strands.
+std::vector<Pt> bobSide(const FaceGeometry& g, const HairForm& f, int side)
+{
+    const Pt c = g.headCentre;
+    const double r = g.headRx, out = side < 0 ? f.leftOut : f.rightOut;
+    const double bottom = c.y + (side < 0 ? f.leftLock : f.rightLock);
+    const double inner = r - 14, outer = r + out, w = outer - inner;
+    auto at = [&](double dx, double y) { return Pt{c.x + side * dx, y}; };
+    return {
+        at(r - 13, c.y - 16), at(r - 11, c.y - 56), at(inner, bottom + 34),
+        // The ends tuck under towards her jaw.
+        at(inner + 2, bottom + 14), at(inner + w * 0.2, bottom + 4), at(inner + w * 0.36, bottom + 9),
+        at(inner + w * 0.56, bottom), at(inner + w * 0.74, bottom + 6), at(outer - 4, bottom + 14),
+        // Fullest beside the cheek, easing in to the crown above the ear.
+        at(outer + 2, c.y - 68), at(outer - 8, c.y - 30), at(r + 10, c.y - 10),
+    };
+}
+
 // The hair over the head and beside the face, as one closed outline.
 std::vector<Pt> frontOutline(const FaceGeometry& g, const HairForm& f)
 {
@@ -225,7 +282,10 @@ std::vector<Pt> frontOutline(const FaceGeometry& g, const HairForm& f)
     const double r = g.headRx;
     std::vector<Pt> pts;
     // Right side: down the lock's inner edge, its end, up its outer edge.
-    if (f.rightLock < 0) {
+    if (f.fringe == Fringe::Blunt && f.rightLock < 0) {
+        const std::vector<Pt> side = bobSide(g, f, 1);
+        pts.insert(pts.end(), side.begin(), side.end());
+    } else if (f.rightLock < 0) {
         const double bottom = c.y + f.rightLock;
         pts.push_back({c.x + r - 12, c.y - 10});
         lockEnd(pts, {c.x + r - 14, bottom + 16}, {c.x + r + f.rightOut, bottom + 30}, bottom, 1, f.fringe == Fringe::Blunt);
@@ -238,12 +298,17 @@ std::vector<Pt> frontOutline(const FaceGeometry& g, const HairForm& f)
     // Over the crown, right to left; where her pictures end inside her head on the left, the
     // crown ends over her brow there, so no point of hair runs down past its end.
     const double leftEnd = leftSideCut(g) ? g.leftEye.y + g.browLift - 3 : -1e9;
-    for (double a = -6; a <= 192; a += 12) {
+    // A bob's sides take over below the crown's widest point.
+    const double from = f.fringe == Fringe::Blunt ? 6 : -6, to = 186 - from;
+    for (double a = from; a <= to; a += 12) {
         const Pt p = crownAt(g, f, a);
         if (a < 90 || p.y >= leftEnd) pts.push_back(p);
     }
     // Left side.
-    if (f.leftLock < 0) {
+    if (f.fringe == Fringe::Blunt && f.leftLock < 0) {
+        const std::vector<Pt> side = bobSide(g, f, -1);
+        pts.insert(pts.end(), side.rbegin(), side.rend());
+    } else if (f.leftLock < 0) {
         const double bottom = c.y + f.leftLock;
         pts.push_back({c.x - r - f.leftOut - 2, (bottom + c.y) / 2});
         std::vector<Pt> end;
@@ -260,11 +325,30 @@ std::vector<Pt> frontOutline(const FaceGeometry& g, const HairForm& f)
     return insideLimit(g, pts);
 }
 
+// A bob's back: the inside of the hair behind her head and neck, as wide as its sides, with
+// a soft round end a little above theirs. Only the part below her jaw shows.
+Shape bobBack(const FaceGeometry& g, const HairForm& f)
+{
+    const Pt c = g.headCentre;
+    const double r = g.headRx, bottom = c.y + f.backLength;
+    std::vector<Pt> pts;
+    for (double a = 0; a <= 180; a += 15) pts.push_back(onEllipse(c, r, g.headRy, a));
+    const double left = r + f.leftOut - 8, right = r + f.rightOut - 8;
+    pts.push_back({c.x - left, c.y - 60});
+    pts.push_back({c.x - left + 6, bottom + 8});
+    pts.push_back({c.x - left * 0.5, bottom - 2});
+    pts.push_back({c.x + right * 0.5, bottom - 2});
+    pts.push_back({c.x + right - 6, bottom + 8});
+    pts.push_back({c.x + right, c.y - 60});
+    return blob(insideLimit(g, pts));
+}
+
 // The long hair behind the head and shoulders, as one closed outline.
 Shape backShape(const FaceGeometry& g, const HairForm& f)
 {
     const Pt c = g.headCentre;
     const double r = g.headRx, bottom = c.y + f.backLength;
+    if (f.fringe == Fringe::Blunt) return bobBack(g, f);
     std::vector<Pt> pts;
     const double left = c.x - r - f.leftOut + 2;
     const double right = c.x + r + f.rightOut + 10;
@@ -327,7 +411,13 @@ void strands(cairo_t* cr, const FaceGeometry& g, const HairForm& f, Rgba colour,
     const Pt top = crownAt(g, f, 180 - std::acos(std::clamp((c.x - part.x) / (g.headRx + 6), -1.0, 1.0)) * 180 / kPi);
     if (f.fringe == Fringe::Swept || f.fringe == Fringe::Curtain)
         stroke(cr, curve({{top.x, top.y - 3}, {part.x + 3, (top.y + part.y) / 2}, {part.x, part.y - 2}}), withAlpha(shadeOf(shadeOf(colour)), 0.9), 2.4);
-    for (const Pt& tip : fringe.tips) {
+    // Full bangs fall from the crown in strands, parted down to each cut.
+    for (const Pt& cut : fringe.cuts) {
+        const Pt from{c.x + (cut.x - c.x) * 0.3, c.y + g.headRy - 2};
+        const Pt bend{c.x + (cut.x - c.x) * 0.8, (from.y + cut.y) / 2 + 4};
+        stroke(cr, curve({from, bend, {cut.x, cut.y + 1}}), line, 1.8);
+    }
+    for (const Pt& tip : f.fringe == Fringe::Blunt ? std::vector<Pt>{} : fringe.tips) {
         const Pt from{part.x + (tip.x - part.x) * 0.15, part.y + 2};
         const Pt bend{(from.x + tip.x) / 2 + (tip.x > part.x ? 6 : -6), (from.y + tip.y) / 2 + 8};
         stroke(cr, curve({from, bend, {tip.x - (tip.x - bend.x) * 0.15, tip.y + 10}}), line, 1.8);

@@ -53,6 +53,8 @@ const Look kMoreLooks[] = {
                       {dressup::kGlowItems, 0, 6}, {dressup::kLipItems, 0, 4}, {dressup::kJewelleryItems, 0, 5}}},
     {"look_5_braid", {{dressup::kHairItems, 0, 6}, {dressup::kDressItems, 0, 6}, {dressup::kEyeItems, 0, 7}, {dressup::kEyeBorderItems, 0, 6},
                       {dressup::kEyeShadowItems, 0, 6}, {dressup::kGlowItems, 0, 8}, {dressup::kLipItems, 0, 7}, {dressup::kJewelleryItems, 0, 6}}},
+    {"look_6_bob", {{dressup::kHairItems, 0, 4}, {dressup::kDressItems, 0, 2}, {dressup::kEyeItems, 0, 3}, {dressup::kEyelashItems, 0, 2},
+                    {dressup::kEyeShadowItems, 0, 4}, {dressup::kGlowItems, 0, 7}, {dressup::kLipItems, 0, 1}, {dressup::kJewelleryItems, 0, 5}}},
 };
 
 std::string itemImage(int category, int n) { return dressup::kCategories[category].thumbnails.image(n - 1); }

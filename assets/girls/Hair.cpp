@@ -40,21 +40,22 @@ struct HairForm {
     double backLength;  // how far below the head's centre the back hair falls; 0 for none
     bool coversEars;
     int clumps;         // rounded clumps along the fringe
+    double curl;        // how far the crown's curls stand out of its outline; 0 for smooth hair
 };
 
 HairForm formOf(HairStyle style)
 {
     switch (style) {
-    case HairStyle::LongSwept: return {Fringe::Swept, -0.42, 86, 34, -150, -120, 8, 30, -200, false, 5};
-    case HairStyle::SidePonytail: return {Fringe::Swept, -0.4, 70, 36, 0, 0, 4, 0, 0, false, 4};
-    case HairStyle::TopBun: return {Fringe::Swept, -0.35, 72, 28, 0, 0, 4, 4, 0, false, 4};
-    case HairStyle::Wavy: return {Fringe::Curtain, -0.05, 72, 34, -110, -150, 14, 34, -190, false, 4};
-    case HairStyle::SideBraid: return {Fringe::Swept, -0.4, 70, 36, 0, 0, 4, 0, 0, false, 4};
-    case HairStyle::Pixie: return {Fringe::Swept, -0.5, 66, 34, -44, -50, 6, 12, 0, false, 6};
-    case HairStyle::CurlyPuff: return {Fringe::Curtain, 0.05, 76, 34, -40, -40, 16, 16, 0, false, 5};
-    case HairStyle::Bob: return {Fringe::Blunt, 0, 0, 34, -118, -118, 30, 30, -110, true, 7};
-    case HairStyle::Puffs: return {Fringe::Curtain, 0, 74, 30, 0, 0, 10, 10, 0, false, 3};
-    case HairStyle::Pigtails: return {Fringe::Curtain, 0, 72, 30, 0, 0, 6, 6, 0, false, 4};
+    case HairStyle::LongSwept: return {Fringe::Swept, -0.42, 86, 34, -150, -120, 8, 30, -200, false, 5, 0};
+    case HairStyle::SidePonytail: return {Fringe::Swept, -0.4, 70, 36, 0, 0, 4, 0, 0, false, 4, 0};
+    case HairStyle::TopBun: return {Fringe::Swept, -0.35, 72, 28, 0, 0, 4, 4, 0, false, 4, 0};
+    case HairStyle::Wavy: return {Fringe::Curtain, -0.05, 72, 34, -110, -150, 14, 34, -190, false, 4, 0};
+    case HairStyle::SideBraid: return {Fringe::Swept, -0.4, 70, 36, 0, 0, 4, 0, 0, false, 4, 0};
+    case HairStyle::Pixie: return {Fringe::Swept, -0.5, 66, 34, -44, -50, 6, 12, 0, false, 6, 0};
+    case HairStyle::CurlyPuff: return {Fringe::Curtain, 0.05, 76, 34, -40, -40, 16, 16, 0, false, 5, 7};
+    case HairStyle::Bob: return {Fringe::Blunt, 0, 0, 34, -118, -118, 30, 30, -110, true, 7, 0};
+    case HairStyle::Puffs: return {Fringe::Curtain, 0, 74, 30, 0, 0, 10, 10, 0, false, 3, 0};
+    case HairStyle::Pigtails: return {Fringe::Curtain, 0, 72, 30, 0, 0, 6, 6, 0, false, 4, 0};
     }
     return {};
 }
@@ -300,8 +301,14 @@ std::vector<Pt> frontOutline(const FaceGeometry& g, const HairForm& f)
     const double leftEnd = leftSideCut(g) ? g.leftEye.y + g.browLift - 3 : -1e9;
     // A bob's sides take over below the crown's widest point.
     const double from = f.fringe == Fringe::Blunt ? 6 : -6, to = 186 - from;
-    for (double a = from; a <= to; a += 12) {
-        const Pt p = crownAt(g, f, a);
+    // Curly hair bulges out in round curls all over the crown.
+    const double step = f.curl > 0 ? 3 : 12;
+    for (double a = from; a <= to; a += step) {
+        Pt p = crownAt(g, f, a);
+        if (f.curl > 0) {
+            const double bulge = f.curl * std::abs(std::sin((a - from) * kPi / 15));
+            p = {c.x + (p.x - c.x) * (1 + bulge / g.headRx), c.y + (p.y - c.y) * (1 + bulge / g.headRy)};
+        }
         if (a < 90 || p.y >= leftEnd) pts.push_back(p);
     }
     // Left side.
@@ -443,6 +450,18 @@ void lockShine(cairo_t* cr, const FaceGeometry& g, const HairForm& f, Rgba colou
     }
 }
 
+// Curly hair's curls over the crown: small round curls, each a curved shade with a gleam on it.
+void curlMarks(cairo_t* cr, const FaceGeometry& g, const HairForm& f, Rgba colour)
+{
+    const Pt c = g.headCentre;
+    for (const double ring : {0.9, 0.7})
+        for (double a = ring > 0.8 ? 22 : 35; a <= 160; a += ring > 0.8 ? 19 : 26) {
+            const Pt p = onEllipse(c, (g.headRx + 6) * ring, (g.headRy + f.lift * 0.8) * ring, a);
+            stroke(cr, [=](cairo_t* k) { cairo_arc(k, p.x, p.y, 8, kPi * 0.9, kPi * 2.2); }, withAlpha(shadeOf(shadeOf(colour)), 0.6), 2);
+            fill(cr, ellipse({p.x - 2, p.y + 3}, 5, 3), withAlpha(lighter(colour, 0.4), 0.85));
+        }
+}
+
 // The hair's shadow on itself along the face: a soft darker band inside the fringe and locks.
 void innerShade(cairo_t* cr, const std::vector<Pt>& edge, Rgba colour)
 {
@@ -457,13 +476,16 @@ void drawStyleExtras(cairo_t* cr, const FaceGeometry& g, const HairDef& h)
     const Paint bow{.fill = h.accessory};
     switch (h.style) {
     case HairStyle::SidePonytail: {
-        const Shape tail = blob({{c.x + 112, c.y + 84}, {c.x + 166, c.y + 40}, {c.x + 182, c.y - 50}, {c.x + 170, c.y - 130}, {c.x + 196, c.y - 168},
-            {c.x + 150, c.y - 150}, {c.x + 134, c.y - 150}, {c.x + 138, c.y - 60}, {c.x + 106, c.y + 30}});
+        // Gathered at the tie, it springs out in a full arc and falls past her shoulder to a
+        // curled tip, so it reads as a ponytail even without her face.
+        const Shape tail = blob({{c.x + 112, c.y + 94}, {c.x + 172, c.y + 74}, {c.x + 204, c.y + 14}, {c.x + 204, c.y - 70}, {c.x + 190, c.y - 136},
+            {c.x + 204, c.y - 172}, {c.x + 170, c.y - 160}, {c.x + 152, c.y - 120}, {c.x + 148, c.y - 50}, {c.x + 140, c.y + 12}, {c.x + 106, c.y + 56}});
         paintUnion(cr, {tail}, h.colour);
         clipped(cr, tail, [&] {
-            stroke(cr, curve({{c.x + 150, c.y + 60}, {c.x + 176, c.y - 40}, {c.x + 160, c.y - 130}}), withAlpha(lighter(h.colour, 0.45), 0.95), 7);
-            for (int i = 0; i < 3; ++i)
-                stroke(cr, curve({{c.x + 124 + i * 12, c.y + 70}, {c.x + 150 + i * 10, c.y - 40}, {c.x + 146 + i * 14, c.y - 150}}), withAlpha(shadeOf(shadeOf(h.colour)), 0.7), 1.8);
+            stroke(cr, curve({{c.x + 150, c.y + 72}, {c.x + 186, c.y + 10}, {c.x + 182, c.y - 70}, {c.x + 172, c.y - 130}}), withAlpha(lighter(h.colour, 0.45), 0.95), 8);
+            for (int i = 0; i < 4; ++i)
+                stroke(cr, curve({{c.x + 126 + i * 12, c.y + 76}, {c.x + 160 + i * 11, c.y + 6}, {c.x + 158 + i * 11, c.y - 70}, {c.x + 160 + i * 10, c.y - 150}}),
+                    withAlpha(shadeOf(shadeOf(h.colour)), 0.7), 1.8);
         });
         paint(cr, heart({c.x + 106, c.y + 86}, 44, true), bow);
         paint(cr, circle({c.x + 112, c.y + 74}, 9), bow);
@@ -471,11 +493,12 @@ void drawStyleExtras(cairo_t* cr, const FaceGeometry& g, const HairDef& h)
     }
     case HairStyle::TopBun: {
         // A round bun on the crown, wrapped once, with a band where it meets the head.
-        const Pt at{c.x + g.headRx * 0.42, c.y + g.headRy + f.lift * 0.35};
-        paint(cr, circle(at, g.headRx * 0.3), {.fill = h.colour, .highlight = false});
-        stroke(cr, [=](cairo_t* k) { cairo_arc(k, at.x, at.y, g.headRx * 0.2, kPi * 0.1, kPi * 1.1); }, withAlpha(shadeOf(shadeOf(h.colour)), 0.7), 2);
-        stroke(cr, [=](cairo_t* k) { cairo_arc(k, at.x, at.y, g.headRx * 0.18, kPi * 0.55, kPi * 0.95); }, withAlpha(lighter(h.colour, 0.5), 0.95), 5);
-        paint(cr, roundedRect({at.x - 4, at.y - g.headRx * 0.27}, g.headRx * 0.4, 11, 5.5), bow);
+        const Pt at{c.x + g.headRx * 0.42, c.y + g.headRy + f.lift * 0.35 - 8};
+        paint(cr, circle(at, g.headRx * 0.36), {.fill = h.colour, .highlight = false});
+        stroke(cr, [=](cairo_t* k) { cairo_arc(k, at.x, at.y, g.headRx * 0.24, kPi * 0.1, kPi * 1.1); }, withAlpha(shadeOf(shadeOf(h.colour)), 0.7), 2);
+        stroke(cr, [=](cairo_t* k) { cairo_arc(k, at.x, at.y, g.headRx * 0.13, kPi * 1.2, kPi * 2.1); }, withAlpha(shadeOf(shadeOf(h.colour)), 0.7), 2);
+        stroke(cr, [=](cairo_t* k) { cairo_arc(k, at.x, at.y, g.headRx * 0.22, kPi * 0.55, kPi * 0.95); }, withAlpha(lighter(h.colour, 0.5), 0.95), 5);
+        paint(cr, roundedRect({at.x - 4, at.y - g.headRx * 0.32}, g.headRx * 0.44, 11, 5.5), bow);
         break;
     }
     case HairStyle::SideBraid: {
@@ -510,10 +533,10 @@ void drawStyleExtras(cairo_t* cr, const FaceGeometry& g, const HairDef& h)
             if (side < 0 && leftSideCut(g)) continue;  // they would lie on her face
             std::vector<Shape> clumps;
             std::vector<Pt> centres;
-            const int n = side > 0 ? 6 : 4;
+            const int n = side > 0 ? 7 : 5;
             for (int i = 0; i < n; ++i) {
-                const double r = 22 - i;
-                const Pt edge = insideLimit(g, {c.x + side * (g.headRx + 8 + (i % 2) * 10) - r, c.y + 60 - i * 30.0});
+                const double r = 25 - i;
+                const Pt edge = insideLimit(g, {c.x + side * (g.headRx + 8 + (i % 2) * 10) - r, c.y + 64 - i * 26.0});
                 centres.push_back({edge.x + r, edge.y});
                 clumps.push_back(circle(centres.back(), r));
             }
@@ -610,7 +633,10 @@ void drawFrontHair(cairo_t* cr, const FaceGeometry& g, const HairDef& hair, bool
         clipped(cr, front, [&] {
             innerShade(cr, fringe.edge, hair.colour);
             crownShine(cr, g, f, hair.colour);
-            strands(cr, g, f, hair.colour, fringe);
+            if (f.curl > 0)
+                curlMarks(cr, g, f, hair.colour);
+            else
+                strands(cr, g, f, hair.colour, fringe);
             lockShine(cr, g, f, hair.colour);
         });
         stroke(cr, front, kOutline, 2.6);

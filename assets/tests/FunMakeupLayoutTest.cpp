@@ -47,6 +47,19 @@ TEST(FunMakeupTray, AProductInTheSlotIsClearOfTheFaceAndTheMenu)
     }
 }
 
+// The pink bob's bangs meet her forehead: they end just above her brows, neither on them nor
+// high on her forehead.
+TEST(FunMakeupHair, TheBobsBangsComeDownToJustAboveHerBrows)
+{
+    const Image bob(dressup::kCategories[dressup::kHairItems].thumbnails.image(3));
+    const art::Pt at = pt(dressup::kLayers[dressup::kHair].point);
+    for (const art::Pt eye : {kGeometry.leftEye, kGeometry.rightEye}) {
+        const double brow = eye.y + kGeometry.browLift;
+        EXPECT_EQ(bob.alphaAtDesign(at, {eye.x, brow}), 0) << "the bangs lie on her brow over the eye at x " << eye.x;
+        EXPECT_GT(bob.alphaAtDesign(at, {eye.x, brow + 36}), 128) << "the bangs stop high on her forehead over the eye at x " << eye.x;
+    }
+}
+
 TEST(FunMakeupPanel, EveryPageKeepsItsThumbnailsApartInsideThePanelAndClearOfItsButtons)
 {
     const Box panel = boxOf(pt(dressup::kPanelPoint), sizeOf(dressup::kLayers[dressup::kPanel].image));

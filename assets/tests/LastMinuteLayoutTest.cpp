@@ -86,6 +86,20 @@ TEST(LastMinuteFacial, EveryProductFitsTheTraySlotAndTipsAreSmall)
     }
 }
 
+// The dots on her forehead lie just under her bob's bangs: her hair leaves every dot whole.
+TEST(LastMinuteFacial, HerBangsLeaveEveryDotInSight)
+{
+    const Image hair(facial::kSprites[facial::kHair].file);
+    const art::Pt at = pt(facial::kSprites[facial::kHair].at);
+    const double reach = sizeOf(facial::kRedDotImage).width / 2.0;
+    for (const int first : {int(facial::kRedDot1), int(facial::kGoldenDot1)})
+        for (int row = first; row < first + 15; ++row) {
+            const art::Pt dot = pt(facial::kSprites[row].at);
+            for (const art::Pt p : {dot, art::Pt{dot.x, dot.y + reach}, art::Pt{dot.x - reach, dot.y}, art::Pt{dot.x + reach, dot.y}})
+                EXPECT_EQ(hair.alphaAtDesign(at, p), 0) << "her hair covers the dot at (" << dot.x << ", " << dot.y << ")";
+        }
+}
+
 TEST(LastMinuteDressUp, ItemsOfACategoryShareOneCanvas)
 {
     for (const game::CategoryDef& row : dressup::kCategories) {

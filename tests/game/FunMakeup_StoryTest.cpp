@@ -6,10 +6,11 @@
 
 #include "FunMakeup_Play.h"
 
+#include "support/SavedReplay.h"
+
 #include "game/dressup/FunMakeup_3Sheet.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <vector>
 
@@ -224,15 +225,7 @@ TEST_F(FunMakeupStory, PlaysFromLaunchToAFinishedLook) {
     using testing_support::Player;
     script.push_back(Player::closingLine({.time = h.time(), .kind = ReplayEventKind::Dump, .text = "funmakeup_story.json"}));
     script.push_back(Player::closingLine({.time = h.time() + 0.1, .kind = ReplayEventKind::Quit}));
-    const std::string text = replayText(script);
-    if (std::getenv("ZV_UPDATE_REPLAYS")) {
-        std::ofstream(kReplayFile) << text;
-        return;
-    }
-    std::ifstream in(kReplayFile);
-    std::stringstream saved;
-    saved << in.rdbuf();
-    EXPECT_EQ(saved.str(), text) << kReplayFile << " is out of date: rerun with ZV_UPDATE_REPLAYS=1";
+    testing_support::expectSavedReplay(kReplayFile, replayText(script));
 }
 
 }  // namespace

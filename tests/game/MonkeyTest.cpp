@@ -44,9 +44,6 @@ namespace {
 // event 14940 (these three by event 3800).
 constexpr long kEventsPerSeed = 15000;
 
-// The screens around the stories.
-constexpr const char* kShellScenes[] = {"SplashActivity", "HelloWorld", "LevelScreen"};
-
 long eventsPerSeed() {
     const char* env = std::getenv("ZV_MONKEY_EVENTS");
     return env && *env ? std::strtol(env, nullptr, 10) : kEventsPerSeed;
@@ -136,8 +133,8 @@ TEST_P(MonkeyTest, EveryInvariantHoldsAfterEveryFrame) {
 
     // Every scene of every story the build carries was opened (the stories come from story
     // selection's table): its first stage and the stage that one leads to, and the shell around them.
-    for (const char* shell : kShellScenes)
-        EXPECT_TRUE(monkey.sceneFrames().count(shell)) << "seed " << seed << " never opened " << shell;
+    for (const std::string_view shell : testing_support::kShellScreens)
+        EXPECT_TRUE(monkey.sceneFrames().count(std::string(shell))) << "seed " << seed << " never opened " << shell;
     EXPECT_FALSE(monkey.stories().empty()) << "story selection offers no story in this build";
     for (const game::StoryDef& story : monkey.stories()) {
         EXPECT_TRUE(monkey.sceneFrames().count(story.firstStage)) << "seed " << seed << " never opened " << story.firstStage;

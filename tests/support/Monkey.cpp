@@ -56,9 +56,9 @@ const engine::Node* findMenuButton(const engine::Node& node) {
     return nullptr;
 }
 
-// The screens around the stories; every other scene is a stage of a story.
+// No scene, or one of the screens around the stories; every other scene is a stage of a story.
 bool isShellScreen(const std::string& scene) {
-    return scene.empty() || scene == "SplashActivity" || scene == "HelloWorld" || scene == "LevelScreen";
+    return scene.empty() || std::find(kShellScreens.begin(), kShellScreens.end(), scene) != kShellScreens.end();
 }
 
 // How long a child stays in a stage before it leaves by itself, in events (an

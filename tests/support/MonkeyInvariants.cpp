@@ -20,9 +20,6 @@ namespace testing_support {
 
 namespace {
 
-// The screens around the stories; the stories' stages come from the game's table.
-constexpr std::array<std::string_view, 3> kShellScreens{"SplashActivity", "HelloWorld", "LevelScreen"};
-
 constexpr std::array<std::string_view, 4> kHostClasses{ZV_HOST_MAIN_ACTIVITY, ZV_HOST_ENGINE_ACTIVITY,
                                                        ZV_HOST_SHARE_BRIDGE, ZV_HOST_ANALYTICS};
 

@@ -11,11 +11,16 @@
 //  - the module calls only the host classes it knows.
 // Times are game time (the director's clock), so the background does not count.
 
+#include <array>
 #include <string>
+#include <string_view>
 
 namespace engine { class Layer; class Node; }
 
 namespace testing_support {
+
+// The screens around the stories; every other screen is a stage of a story in the game's table.
+inline constexpr std::array<std::string_view, 3> kShellScreens{"SplashActivity", "HelloWorld", "LevelScreen"};
 
 class GameHarness;
 

@@ -116,20 +116,18 @@ protected:
     void shot(const std::string& name) { p.screenshot("lastminute_" + name + ".png"); }
     const game::LastMinute_1* stage() const { return dynamic_cast<const game::LastMinute_1*>(h.layer()); }
 
-    // Where the thumbnail of `image` lies on the panel (a parked layer may show the same picture).
-    Vec2 thumbnail(const std::string& image) const {
+    // The thumbnail of `image` on the panel, or null (a parked layer may show the same picture).
+    engine::Node* onPanel(const std::string& image) const {
         for (engine::Node* n : h.findAllByImage(image))
-            if (h.onScreen(*n) && h.worldPosition(*n).x > 600) return h.centreOf(*n);
-        ADD_FAILURE() << image << " is not on the panel";
-        return {};
+            if (h.onScreen(*n) && h.worldPosition(*n).x > 600) return n;
+        return nullptr;
     }
 
-    // Opens a category by its button, takes item `item` (turning pages for a pager), closes.
-    // Whether the thumbnail of `image` lies on the panel now.
-    bool onPanel(const std::string& image) const {
-        for (engine::Node* n : h.findAllByImage(image))
-            if (h.onScreen(*n) && h.worldPosition(*n).x > 600) return true;
-        return false;
+    // Where the thumbnail of `image` lies on the panel.
+    Vec2 thumbnail(const std::string& image) const {
+        if (const engine::Node* n = onPanel(image)) return h.centreOf(*n);
+        ADD_FAILURE() << image << " is not on the panel";
+        return {};
     }
 
     // Whether any sprite showing `image` lies on the screen (the three pagers share their buttons' pictures).
@@ -156,6 +154,7 @@ protected:
         p.tap(dressSheet::kPanelDef.closePoint);
     }
 
+    // Opens a category by its button, takes item `item` (turning pages for a pager), closes.
     void choose(const Choice& c) {
         const game::CategoryDef& row = dressSheet::kCategories[c.category];
         const std::string image = row.thumbnails.image(c.item - 1);

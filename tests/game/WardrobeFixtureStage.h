@@ -37,9 +37,8 @@ public:
 
     static std::unique_ptr<engine::Scene> scene(const FixtureSheet& sheet) {
         auto stage = std::make_unique<WardrobeFixtureStage>(sheet);
-        auto scene = engine::Scene::create();
-        if (stage->init()) scene->addChild(std::move(stage), 0);
-        return scene;
+        if (!stage->init()) stage.reset();
+        return game::sceneHolding(std::move(stage));
     }
 
     engine::Sprite* layerSprite(int i) const { return layer(i); }

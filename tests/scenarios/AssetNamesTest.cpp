@@ -4,8 +4,9 @@
 // checked by playing every scenario and looking for the engine's "not found" lines.
 
 #include "ReplayParser.h"
-#include "support/TempFolder.h"
 #include "ReplayRunner.h"
+#include "support/ScenarioReplays.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -63,13 +64,7 @@ TEST_P(ScenarioAssets, LoadsNoMissingPictureOrSound) {
 
     const fs::path output = testing_support::makeTempFolder("zv-assets-" + fs::path(GetParam()).stem().string());
     fs::create_directories(output / "data");
-    desktop::ReplayRunConfig config;
-    config.session = {.assetFolder = ZV_ASSET_DIR,
-                      .dataFolder = (output / "data").string() + "/",
-                      .picturesFolder = (output / "Pictures").string(),
-                      .quiet = true,
-                      .gameLogToStderr = false};
-    config.outputFolder = output.string();
+    desktop::ReplayRunConfig config = testing_support::quietReplayConfig(output / "data", output);
     config.keepFinalState = true;
     const desktop::ReplayResult result = desktop::ReplayRunner::run(*script, config);
     fs::remove_all(output);
@@ -80,15 +75,6 @@ TEST_P(ScenarioAssets, LoadsNoMissingPictureOrSound) {
     }
 }
 
-std::vector<std::string> scenarioFiles() {
-    std::vector<std::string> files;
-    for (const auto& entry : fs::directory_iterator(fs::path(ZV_SOURCE_DIR) / "tests/scenarios")) {
-        if (entry.path().extension() == ".replay") files.push_back(entry.path().string());
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
 std::string scenarioName(const testing::TestParamInfo<std::string>& info) {
     std::string name = fs::path(info.param).stem().string();
     for (char& c : name) {
@@ -97,6 +83,6 @@ std::string scenarioName(const testing::TestParamInfo<std::string>& info) {
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Replays, ScenarioAssets, testing::ValuesIn(scenarioFiles()), scenarioName);
+INSTANTIATE_TEST_SUITE_P(Replays, ScenarioAssets, testing::ValuesIn(testing_support::scenarioReplayFiles()), scenarioName);
 
 }  // namespace

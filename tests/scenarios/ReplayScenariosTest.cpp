@@ -10,6 +10,7 @@
 
 #include "ReplayParser.h"
 #include "ReplayRunner.h"
+#include "support/ScenarioReplays.h"
 
 #include <gtest/gtest.h>
 
@@ -28,16 +29,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using json = nlohmann::ordered_json;
-
-std::vector<std::string> replayFiles() {
-    std::vector<std::string> files;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(fs::path(ZV_SOURCE_DIR) / "tests/scenarios", ec)) {
-        if (entry.path().extension() == ".replay") files.push_back(entry.path().string());
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -130,13 +121,7 @@ std::string testName(const testing::TestParamInfo<std::string>& info) {
 }
 
 desktop::ReplayRunConfig configFor(const std::string& name, const fs::path& data, const fs::path& output) {
-    desktop::ReplayRunConfig config;
-    config.session = {.assetFolder = ZV_ASSET_DIR,
-                      .dataFolder = data.string() + "/",
-                      .picturesFolder = (output / "Pictures").string(),
-                      .quiet = true,
-                      .gameLogToStderr = false};
-    config.outputFolder = output.string();
+    desktop::ReplayRunConfig config = testing_support::quietReplayConfig(data, output);
     config.finalDump = (output / (name + ".json")).string();
     config.keepFinalState = true;
     return config;
@@ -182,7 +167,7 @@ TEST_P(ReplayScenario, PlaysThroughAndMeetsItsExpectations) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Replays, ReplayScenario, testing::ValuesIn(replayFiles()), testName);
+INSTANTIATE_TEST_SUITE_P(Replays, ReplayScenario, testing::ValuesIn(testing_support::scenarioReplayFiles()), testName);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ReplayScenario);
 
 }  // namespace

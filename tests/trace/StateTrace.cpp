@@ -17,6 +17,7 @@
 
 #include "support/GameHarness.h"
 #include "support/Monkey.h"
+#include "support/ScenarioReplays.h"
 
 #include <nlohmann/json.hpp>
 
@@ -81,13 +82,7 @@ bool trace(const fs::path& replay, const fs::path& out, const std::string& name)
     const fs::path work = out / (name + ".work");
     fs::remove_all(work);
     fs::create_directories(work / "data");
-    desktop::ReplayRunConfig config;
-    config.session = {.assetFolder = ZV_ASSET_DIR,
-                      .dataFolder = (work / "data").string() + "/",
-                      .picturesFolder = (work / "Pictures").string(),
-                      .quiet = true,
-                      .gameLogToStderr = false};
-    config.outputFolder = work.string();
+    desktop::ReplayRunConfig config = testing_support::quietReplayConfig(work / "data", work);
     config.finalDump = (out / (name + ".final.json")).string();
     TracingOutput output((out / (name + ".frames")).string());
     const desktop::ReplayResult result = desktop::ReplayRunner::run(*script, config, output);
@@ -106,10 +101,8 @@ int main(int argc, char** argv) {
     const char* events = std::getenv("ZV_TRACE_EVENTS");
     const long monkeyEvents = events && *events ? std::strtol(events, nullptr, 10) : kMonkeyEvents;
 
-    std::vector<fs::path> replays;
-    for (const auto& entry : fs::directory_iterator(fs::path(ZV_SOURCE_DIR) / "tests/scenarios"))
-        if (entry.path().extension() == ".replay") replays.push_back(entry.path());
-    std::sort(replays.begin(), replays.end());
+    const std::vector<std::string> files = testing_support::scenarioReplayFiles();
+    const std::vector<fs::path> replays(files.begin(), files.end());
     std::vector<std::string> all;
     for (const fs::path& replay : replays) all.push_back(replay.stem().string());
     for (const std::uint64_t seed : kMonkeySeeds) all.push_back("monkey-" + std::to_string(seed));

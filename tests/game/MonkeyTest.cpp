@@ -14,6 +14,8 @@
 #include "support/MonkeyInvariants.h"
 #include "support/MonkeyMoments.h"
 
+#include "game/app/Stories.h"
+
 #include <engine/Actions.h>
 #include <engine/Context.h>
 #include <engine/Layer.h>
@@ -135,8 +137,8 @@ TEST_P(MonkeyTest, EveryInvariantHoldsAfterEveryFrame) {
     // selection's table): its first stage and the stage that one leads to, and the shell around them.
     for (const std::string_view shell : testing_support::kShellScreens)
         EXPECT_TRUE(monkey.sceneFrames().count(std::string(shell))) << "seed " << seed << " never opened " << shell;
-    EXPECT_FALSE(monkey.stories().empty()) << "story selection offers no story in this build";
-    for (const game::StoryDef& story : monkey.stories()) {
+    EXPECT_FALSE(game::stories().empty()) << "story selection offers no story in this build";
+    for (const game::StoryDef& story : game::stories()) {
         EXPECT_TRUE(monkey.sceneFrames().count(story.firstStage)) << "seed " << seed << " never opened " << story.firstStage;
         EXPECT_TRUE(monkey.sceneFrames().count(story.nextStage)) << "seed " << seed << " never opened " << story.nextStage;
         if (monkey.dressupStages().count(story.firstStage)) {
@@ -176,7 +178,7 @@ TEST_P(MonkeyMischiefTest, EveryFacialStageCanStillBeFinished) {
     for (const auto& [stage, times] : monkey.finishedAfterMischief()) std::cout << " " << stage << " " << times;
     std::cout << std::endl;
     if (session.end(failure, "Mischief/MonkeyMischiefTest.*")) return;
-    for (const game::StoryDef& story : monkey.stories()) {
+    for (const game::StoryDef& story : game::stories()) {
         EXPECT_GT(monkey.finishedAfterMischief().count(story.firstStage), 0u)
             << "seed " << seed << " never finished " << story.firstStage << " after mischief";
     }

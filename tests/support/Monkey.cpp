@@ -6,6 +6,7 @@
 #include "GameHarness.h"
 
 #include "game/app/GameModule.h"
+#include "game/app/Stories.h"
 
 #include <engine/Context.h>
 #include <engine/Menu.h>
@@ -619,7 +620,7 @@ void Monkey::leaveStage() {
 // The story played least so far (the first of them in the buttons' order).
 void Monkey::chooseStory() {
     const game::StoryDef* least = nullptr;
-    for (const game::StoryDef& story : stories()) {
+    for (const game::StoryDef& story : game::stories()) {
         if (!least || storyVisits_[story.firstStage] < storyVisits_[least->firstStage]) least = &story;
     }
     const engine::Node* button = least ? harness_.findByImage(least->button.image) : nullptr;

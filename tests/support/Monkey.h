@@ -24,8 +24,6 @@
 #include "MonkeyGuide.h"
 #include "MonkeyInvariants.h"
 #include "MonkeyMoments.h"
-
-#include "game/app/Stories.h"
 #include "MonkeyReplayLog.h"
 
 #include <engine/Geometry.h>
@@ -35,7 +33,6 @@
 #include <map>
 #include <optional>
 #include <random>
-#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -88,8 +85,6 @@ public:
     // Scenes in the order the monkey first saw them, and the event it first saw each in.
     const std::vector<std::string>& scenesSeen() const { return scenesSeen_; }
     const std::map<std::string, long>& firstEvents() const { return firstEvents_; }
-    // The stories the build carries, from story selection's own table.
-    std::span<const game::StoryDef> stories() const { return game::stories(); }
     // The stage each story's first stage led to when it was played to its end.
     const std::map<std::string, std::string>& dressupStages() const { return nextStage_; }
     // Visits of a facial stage played with the guide, and those it gave up on (the stage

@@ -2,7 +2,7 @@
 // The FunMakeup story played as a player plays it: the way to the stage, and each
 // step of the facial stage by touch, at the points the sprites show. The steps
 // check nothing themselves; the tests around them look at what the player sees.
-// Touches go through the MakeOver player (it writes them down for the replays).
+// Touches go through the tests' player (support/Player.h), which writes them down for the replays.
 
 #include "support/Player.h"
 

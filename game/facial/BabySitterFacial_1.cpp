@@ -6,7 +6,6 @@
 
 #include "game/facial/BabySitterFacial_1.h"
 
-#include "game/app/Stories.h"
 #include "game/facial/BabySitterFacial_1Sheet.h"
 #include "game/facial/FrameRun.h"
 
@@ -108,7 +107,7 @@ void BabySitterFacial_1::ccTouchesBegan(const engine::TouchSet& touches) {
     if (chipsTray_.answers(p, stepNumber()) && chipsDone_ == 0) tapChips();                        // 15
     if (browRemoverTray_.answers(p, stepNumber())) pickUp(browRemover_, kSwing);                   // 16
     brows_.takeUnderTip(browRemover_);                                                             // 17
-    if (nextButton_.touched(p)) engine::director().replaceScene(nextStageScene(className()), kFade);  // 18
+    testNextButton(kFade);                                                                         // 18
 }
 
 void BabySitterFacial_1::ccTouchesMoved(const engine::TouchSet& touches) {

@@ -131,6 +131,10 @@ void FacialStage::dragTool(const Tool& tool) {
     if (tool.follow(touchPoint_)) topBar_.hideMenu();
 }
 
+void FacialStage::testNextButton(double fade) {
+    if (nextButton_.touched(touchPoint_)) engine::director().replaceScene(nextStageScene(className()), fade);
+}
+
 // [SECTION] completion and removal checks
 
 void FacialStage::checkCream(const char* name, Cream& cream, double interval, std::function<void()> then) {

@@ -120,6 +120,9 @@ protected:
     void testTopBar();
     // Drags the tool when it follows the finger; a moved tool hides the menu sprite.
     void dragTool(const Tool& tool);
+    // The last test of every touch began: the next button fades in `fade` seconds into the
+    // stage the story goes on with.
+    void testNextButton(double fade);
 
     engine::Vec2 touchPoint() const { return touchPoint_; }
 

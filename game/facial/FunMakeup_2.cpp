@@ -6,7 +6,6 @@
 
 #include "game/facial/FunMakeup_2.h"
 
-#include "game/app/Stories.h"
 #include "game/facial/FrameRun.h"
 #include "game/facial/FunMakeup_2Sheet.h"
 
@@ -123,7 +122,7 @@ void FunMakeup_2::ccTouchesBegan(const engine::TouchSet& touches) {
     if (pickUpTray(kEyebrowCutterItem, kSwing)) eyebrowCutter_.pickUp(design(kEyebrowCutterOnFace));  // 16
     browHairs_.takeUnderTip(eyebrowCutter_);                                              // 17
     spots_.takeUnderTip(dotCutter_);                                                      // 18
-    if (nextButton_.touched(p)) leaveToNextStage();                                       // 19
+    testNextButton(kFade);                                                                // 19
 }
 
 void FunMakeup_2::ccTouchesMoved(const engine::TouchSet& touches) {
@@ -168,7 +167,5 @@ void FunMakeup_2::tapChips() {
     row(kWatchHand)->setPosition(design(kWatchHandPoint));
     scheduleOnce(&FunMakeup_2::WatchAction, kWatchAfterChips);
 }
-
-void FunMakeup_2::leaveToNextStage() { engine::director().replaceScene(nextStageScene(className()), kFade); }
 
 }  // namespace game

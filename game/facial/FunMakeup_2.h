@@ -48,7 +48,6 @@ private:
     void paintGreen();
     void tapSpray();
     void tapChips();
-    void leaveToNextStage();
     engine::Vec2 design(engine::Vec2 p) const { return factors().at(p.x, p.y); }
 
     // [SECTION] state (zeroed at creation)

@@ -5,7 +5,6 @@
 
 #include "game/facial/LastMinute_1.h"
 
-#include "game/app/Stories.h"
 #include "game/facial/FrameRun.h"
 #include "game/facial/LastMinute_1Sheet.h"
 #include "game/facial/SlideIn.h"
@@ -106,7 +105,7 @@ void LastMinute_1::ccTouchesBegan(const engine::TouchSet& touches) {
     }
     yellow_.paintUnderTip(*this, yellowBrush_);                                                    // 19
     wipeThen(yellowWipe_, kWipes[kYellowCream].next);                                              // 20
-    if (nextButton_.touched(p)) engine::director().replaceScene(nextStageScene(className()), kFade);  // 21
+    testNextButton(kFade);                                                                         // 21
 }
 
 void LastMinute_1::ccTouchesMoved(const engine::TouchSet& touches) {

@@ -5,7 +5,6 @@
 
 #include "game/facial/MakeOver_1.h"
 
-#include "game/app/Stories.h"
 #include "game/facial/MakeOver_1Sheet.h"
 
 #include <engine/Context.h>
@@ -87,7 +86,7 @@ void MakeOver_1::ccTouchesBegan(const engine::TouchSet& touches) {
     if (sprayTray_.answers(p, stepNumber())) pickUp(towel_, kSwing);                         // 16
     if (tweezersTray_.answers(p, stepNumber())) pickUp(tweezers_, kSwing);                   // 17
     hairs_.takeUnderTip(tweezers_);                                                          // 18
-    if (nextButton_.touched(p)) leaveToNextStage();                                          // 19
+    testNextButton(kFade);                                                                   // 19
 }
 
 void MakeOver_1::ccTouchesMoved(const engine::TouchSet& touches) {
@@ -112,7 +111,5 @@ void MakeOver_1::tapChips() {
     scheduleOnce(&MakeOver_1::hideChipsAction, kChipsOnEyes);
     follow(kAfterChipsTap);
 }
-
-void MakeOver_1::leaveToNextStage() { engine::director().replaceScene(nextStageScene(className()), kFade); }
 
 }  // namespace game

@@ -42,7 +42,6 @@ private:
     void wireToolkit();
     void paintRegions(facial::Cream& cream, bool swingsAtFirstRegion);
     void tapChips();
-    void leaveToNextStage();
 
     // [SECTION] state (zeroed at creation)
     facial::Tool brush_;     // the only tool with a drag lock

@@ -168,6 +168,12 @@ Shape unite(std::initializer_list<Shape> parts)
     };
 }
 
+void paintUnion(cairo_t* cr, const std::vector<Shape>& parts, Rgba colour, double outline)
+{
+    for (const Shape& s : parts) stroke(cr, s, palette::kOutline, outline * 2);
+    for (const Shape& s : parts) fill(cr, s, colour);
+}
+
 void fill(cairo_t* cr, const Shape& shape, Rgba colour)
 {
     cairo_save(cr);

@@ -44,6 +44,10 @@ struct Paint {
 
 // Fills `shape` the studio way: flat colour, shade, highlight, outline.
 void paint(cairo_t* cr, const Shape& shape, const Paint& style);
+// Paints several overlapping shapes as one (a body and its neck, a clump of curls): the outline
+// is stroked first and the fills laid over it, so only the outer edge of the union keeps its
+// outline, `outline` wide.
+void paintUnion(cairo_t* cr, const std::vector<Shape>& parts, Rgba colour, double outline = 2.6);
 // Flat fill only, no outline (soft marks: blush, shine, shadows).
 void fill(cairo_t* cr, const Shape& shape, Rgba colour);
 // Strokes an open or closed path in device pixels.

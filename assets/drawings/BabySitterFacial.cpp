@@ -148,9 +148,8 @@ void drawDarkOverlay(cairo_t* cr)
     clipped(cr, kFace, [&] {
         // A dusty film that shows on her deep skin, with a few clear smudges.
         fill(cr, kFace, withAlpha(grimeOn(kLook.skin), 0.18));
-        struct Smudge { Pt at; double rx, ry; };
         constexpr Smudge smudges[] = {{{716, 472}, 22, 13}, {{760, 578}, 36, 12}, {{752, 430}, 20, 8}};
-        for (const Smudge& s : smudges) drawSmudge(cr, s.at, s.rx, s.ry, kLook.skin);
+        drawSmudges(cr, smudges, kLook.skin);
     });
 }
 

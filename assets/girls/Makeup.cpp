@@ -271,13 +271,15 @@ Rgba grimeOn(Rgba skin)
     return light < 0.5 ? hex(0xc9b39a) : hex(0x8a6444);
 }
 
-void drawSmudge(cairo_t* cr, Pt at, double rx, double ry, Rgba skin)
+void drawSmudges(cairo_t* cr, std::span<const Smudge> smudges, Rgba skin)
 {
-    // A soft, uneven patch (a big blur and a smaller one off its middle), no specks: it reads as
-    // grime to wash off without peppering her face with dots beside the spots.
+    // Each a soft, uneven patch (a big blur and a smaller one off its middle), no specks: it reads
+    // as grime to wash off without peppering her face with dots beside the spots.
     const Rgba grime = grimeOn(skin);
-    softFill(cr, at, rx, ry, withAlpha(grime, 0.5));
-    softFill(cr, {at.x + rx * 0.3, at.y - ry * 0.15}, rx * 0.55, ry * 0.6, withAlpha(grime, 0.35));
+    for (const auto& [at, rx, ry] : smudges) {
+        softFill(cr, at, rx, ry, withAlpha(grime, 0.5));
+        softFill(cr, {at.x + rx * 0.3, at.y - ry * 0.15}, rx * 0.55, ry * 0.6, withAlpha(grime, 0.35));
+    }
 }
 
 void drawStrayBrowHair(cairo_t* cr, double lean, Rgba colour, double length)

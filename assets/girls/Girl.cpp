@@ -42,7 +42,7 @@ void faceShape(cairo_t* cr, const FaceGeometry& g)
     const double soft = 3, browTop = std::max(g.leftEye.y, g.rightEye.y) + g.browLift - 4, blend = 30;
     for (Pt& p : pts)
         if (tucked && p.x < c.x && p.y > browTop - blend && p.x < g.skullLeftLimit + soft) {
-            const double eased = g.skullLeftLimit + soft * std::exp((p.x - g.skullLeftLimit - soft) / soft);
+            const double eased = softFloor(p.x, g.skullLeftLimit, soft);
             const double w = std::clamp((p.y - browTop + blend) / blend, 0.0, 1.0);
             p.x += (eased - p.x) * w * w * (3 - 2 * w);
         }

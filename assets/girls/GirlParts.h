@@ -19,6 +19,14 @@ inline Pt onEllipse(Pt c, double rx, double ry, double degrees)
     return {c.x + rx * std::cos(a), c.y + ry * std::sin(a)};
 }
 
+// `x` kept right of `limit` without a corner: it stays as it is from `limit + soft` on and eases in
+// below that, so an outline pressed against a story's picture edge curves along it.
+inline double softFloor(double x, double limit, double soft)
+{
+    if (x >= limit + soft) return x;
+    return limit + soft * std::exp((x - limit - soft) / soft);
+}
+
 // The ear's centre on `side` (-1 left, +1 right as seen on screen).
 inline Pt earCentre(const FaceGeometry& g, int side)
 {

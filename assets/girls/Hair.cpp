@@ -64,9 +64,7 @@ HairForm formOf(HairStyle style)
 // eased in smoothly, so the outline curves along the limit instead of being cut by it.
 Pt insideLimit(const FaceGeometry& g, Pt p)
 {
-    const double limit = g.hairLeftLimit + 5, soft = 14;
-    if (p.x >= limit + soft) return p;
-    return {limit + soft * std::exp((p.x - limit - soft) / soft), p.y};
+    return {softFloor(p.x, g.hairLeftLimit + 5, 14), p.y};
 }
 
 std::vector<Pt> insideLimit(const FaceGeometry& g, std::vector<Pt> pts)

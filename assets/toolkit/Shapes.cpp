@@ -28,11 +28,12 @@ void setColour(cairo_t* cr, Rgba c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c
 
 }  // namespace
 
-Shape ellipse(Pt c, double rx, double ry)
+Shape ellipse(Pt c, double rx, double ry, double turn)
 {
     return [=](cairo_t* cr) {
         cairo_save(cr);
         cairo_translate(cr, c.x, c.y);
+        if (turn != 0) cairo_rotate(cr, turn);
         cairo_scale(cr, rx, ry);
         cairo_new_sub_path(cr);
         cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);

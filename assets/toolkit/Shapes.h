@@ -19,7 +19,9 @@ namespace art {
 // Appends a closed path to the context; shapes are values so they can be filled, clipped and reused.
 using Shape = std::function<void(cairo_t*)>;
 
-Shape ellipse(Pt centre, double rx, double ry);
+// `turn` (radians, from the x axis towards the y axis) turns it about its centre, as a star's
+// `turn` turns its points.
+Shape ellipse(Pt centre, double rx, double ry, double turn = 0);
 Shape circle(Pt centre, double r);
 Shape roundedRect(Pt centre, double width, double height, double radius);
 // A smooth closed curve through the points (Catmull-Rom turned into Bezier segments).

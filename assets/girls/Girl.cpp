@@ -77,18 +77,10 @@ Shape parts::earShape(const FaceGeometry& g, int side) { return ellipse(earCentr
 
 void parts::drawBehindGirl(cairo_t* cr, const FaceGeometry& g, const std::function<void()>& draw)
 {
-    cairo_push_group(cr);
-    draw();
-    cairo_save(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
     const Shape face = [&g](cairo_t* k) { faceShape(k, g); };
     const double arm = g.shoulderHalfWidth * 0.13;
-    for (const Shape& s : {torsoShape(g), neckShape(g), face, earShape(g, -1), earShape(g, 1), tube(armSpine(g, -1, 0), arm, arm * 0.75),
-             tube(armSpine(g, 1, 0), arm, arm * 0.75)})
-        fill(cr, s, {0, 0, 0, 1});
-    cairo_restore(cr);
-    cairo_pop_group_to_source(cr);
-    cairo_paint(cr);
+    drawWithout(cr, draw, {torsoShape(g), neckShape(g), face, earShape(g, -1), earShape(g, 1), tube(armSpine(g, -1, 0), arm, arm * 0.75),
+                              tube(armSpine(g, 1, 0), arm, arm * 0.75)});
 }
 
 namespace {

@@ -209,6 +209,18 @@ void clipped(cairo_t* cr, const Shape& shape, const std::function<void()>& insid
     cairo_restore(cr);
 }
 
+void drawWithout(cairo_t* cr, const std::function<void()>& draw, const std::vector<Shape>& cuts)
+{
+    cairo_push_group(cr);
+    draw();
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+    for (const Shape& cut : cuts) fill(cr, cut, {0, 0, 0, 1});
+    cairo_restore(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
+}
+
 void paint(cairo_t* cr, const Shape& shape, const Paint& style)
 {
     cairo_save(cr);

@@ -58,6 +58,9 @@ void stroke(cairo_t* cr, const Shape& shape, Rgba colour, double width);
 void softFill(cairo_t* cr, Pt centre, double rx, double ry, Rgba colour);
 // Runs `inside` with drawing clipped to `shape`.
 void clipped(cairo_t* cr, const Shape& shape, const std::function<void()>& inside);
+// Runs `draw` in a group of its own and erases `cuts` from what it drew before laying it down,
+// so what lies under the cuts stays as it was.
+void drawWithout(cairo_t* cr, const std::function<void()>& draw, const std::vector<Shape>& cuts);
 
 // A vertical linear gradient fill of a shape, top colour first (in the frame's own "top").
 void gradientFill(cairo_t* cr, const Shape& shape, Pt from, Pt to, Rgba a, Rgba b);

@@ -14,7 +14,6 @@ using namespace palette;
 
 void drawBedtimeMoon(cairo_t* cr, Pt c, double r)
 {
-    paint(cr, circle(c, r * 0.8), {.fill = hex(0x9fb8ff), .shade = false, .highlight = false});
     clipped(cr, circle(c, r * 0.8), [&] {
         paint(cr, circle({c.x - r * 0.08, c.y - r * 0.05}, r * 0.42), {.fill = hex(0xfff07a), .outlineWidth = 2, .shade = false, .highlight = false});
         fill(cr, circle({c.x + r * 0.12, c.y - r * 0.18}, r * 0.36), hex(0x9fb8ff));
@@ -25,7 +24,7 @@ void drawBedtimeMoon(cairo_t* cr, Pt c, double r)
 
 const StoryCardRegistrar kRegistered{{.button = game::BabySitterFacial_1Sheet::kStoryButton,
     .look = &looks::kBabySitter, .face = &babysitter::kGeometry, .colour = hex(0xb8eedc), .title = "Bedtime",
-    .drawScene = drawBedtimeMoon, .stamp = ART_SOURCE_STAMP}};
+    .sceneColour = hex(0x9fb8ff), .drawScene = drawBedtimeMoon, .stamp = ART_SOURCE_STAMP}};
 
 }  // namespace
 

@@ -44,14 +44,6 @@ Shape hairCapShape()
     return blob(pts);
 }
 
-// Overlapping curls painted as one clump: outlines first, fills over them, so only the clump's
-// outer edge keeps its outline.
-void paintClump(cairo_t* cr, const std::vector<Shape>& curls, Rgba colour)
-{
-    for (const Shape& c : curls) stroke(cr, c, kOutline, 5.2);
-    for (const Shape& c : curls) fill(cr, c, colour);
-}
-
 void drawHairCap(cairo_t* cr)
 {
     const Rgba hair = kLook.hair.colour;
@@ -61,7 +53,7 @@ void drawHairCap(cairo_t* cr)
     std::vector<Shape> curls{cap};
     for (Pt p : {Pt{866, 590}, Pt{852, 630}, Pt{822, 660}, Pt{786, 676}, Pt{744, 676}, Pt{706, 660}, Pt{676, 632}, Pt{660, 592}})
         curls.push_back(circle(p, 14));
-    paintClump(cr, curls, hair);
+    paintUnion(cr, curls, hair);  // overlapping curls, one outline round the clump
     clipped(cr, cap, [&] {
         // Curls over the crown and along the hairline: each a little lit crescent on its top.
         auto curlAt = [&](Pt p, double r) {
@@ -80,7 +72,7 @@ void drawHairCap(cairo_t* cr)
     const Pt puff{770, 664};
     std::vector<Shape> cloud{circle(puff, 22)};
     for (int k = 0; k < 7; ++k) cloud.push_back(circle({puff.x + 20 * std::cos(k * kPi / 3.5), puff.y + 16 * std::sin(k * kPi / 3.5)}, 12));
-    paintClump(cr, cloud, hair);
+    paintUnion(cr, cloud, hair);
     for (Pt p : {Pt{766, 668}, Pt{784, 660}, Pt{756, 652}}) stroke(cr, curve({{p.x - 6, p.y - 2}, {p.x, p.y + 4}, {p.x + 6, p.y - 2}}), crease, 2);
     // Her band where the puff is tied.
     paint(cr, roundedRect({770, 644}, 50, 12, 6), {.fill = kLook.hair.accessory, .outlineWidth = 2.2});
@@ -156,9 +148,8 @@ void drawDarkOverlay(cairo_t* cr)
     clipped(cr, kFace, [&] {
         // A dusty film that shows on her deep skin, with a few clear smudges.
         fill(cr, kFace, withAlpha(grimeOn(kLook.skin), 0.18));
-        struct Smudge { Pt at; double rx, ry; };
         constexpr Smudge smudges[] = {{{716, 472}, 22, 13}, {{760, 578}, 36, 12}, {{752, 430}, 20, 8}};
-        for (const Smudge& s : smudges) drawSmudge(cr, s.at, s.rx, s.ry, kLook.skin);
+        drawSmudges(cr, smudges, kLook.skin);
     });
 }
 

@@ -14,7 +14,6 @@ using namespace palette;
 
 void drawSpaCandles(cairo_t* cr, Pt c, double r)
 {
-    paint(cr, circle(c, r * 0.8), {.fill = hex(0xd8f1ee), .shade = false, .highlight = false});
     for (int side : {-1, 1}) {
         const Pt candle{c.x + side * r * 0.3, c.y + r * 0.2};
         paint(cr, roundedRect(candle, r * 0.34, r * 0.56, 5), {.fill = hex(0xfff6e8), .highlight = false});
@@ -26,7 +25,7 @@ void drawSpaCandles(cairo_t* cr, Pt c, double r)
 
 const StoryCardRegistrar kRegistered{{.button = game::FunMakeup_2Sheet::kStoryButton,
     .look = &looks::kFunMakeup, .face = &funmakeup::kGeometry, .colour = hex(0xd9c4ff), .title = "Spa Day",
-    .drawScene = drawSpaCandles, .stamp = ART_SOURCE_STAMP}};
+    .sceneColour = hex(0xd8f1ee), .drawScene = drawSpaCandles, .stamp = ART_SOURCE_STAMP}};
 
 }  // namespace
 

@@ -84,9 +84,8 @@ void drawGirlBody(cairo_t* cr)
 void drawDarkSpots(cairo_t* cr)
 {
     clipped(cr, kFace, [&] {
-        struct Blotch { Pt at; double rx, ry; };
-        constexpr Blotch blotches[] = {{{640, 450}, 30, 20}, {{746, 452}, 28, 20}, {{700, 586}, 44, 16}, {{660, 404}, 20, 10}};
-        for (const Blotch& b : blotches) drawSmudge(cr, b.at, b.rx, b.ry, looks::kFunMakeup.skin);
+        constexpr Smudge blotches[] = {{{640, 450}, 30, 20}, {{746, 452}, 28, 20}, {{700, 586}, 44, 16}, {{660, 404}, 20, 10}};
+        drawSmudges(cr, blotches, looks::kFunMakeup.skin);
     });
 }
 

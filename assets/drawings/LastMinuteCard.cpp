@@ -19,7 +19,6 @@ constexpr double kPi = std::numbers::pi;
 
 void drawPartyClock(cairo_t* cr, Pt c, double r)
 {
-    paint(cr, circle(c, r * 0.8), {.fill = hex(0xffffff), .shade = false, .highlight = false});
     for (int h = 0; h < 12; ++h) {
         const double a = h * kPi / 6;
         fill(cr, circle({c.x + std::sin(a) * r * 0.64, c.y - std::cos(a) * r * 0.64}, h % 3 ? 1.8 : 3), kOutline);
@@ -31,7 +30,7 @@ void drawPartyClock(cairo_t* cr, Pt c, double r)
 
 const StoryCardRegistrar kRegistered{{.button = game::LastMinute_1Sheet::kStoryButton,
     .look = &looks::kLastMinute, .face = &lastminute::kGeometry, .colour = hex(0xffd98a), .title = "Party Rush",
-    .drawScene = drawPartyClock, .stamp = ART_SOURCE_STAMP}};
+    .sceneColour = hex(0xffffff), .drawScene = drawPartyClock, .stamp = ART_SOURCE_STAMP}};
 
 }  // namespace
 

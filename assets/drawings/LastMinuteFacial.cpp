@@ -114,9 +114,8 @@ void drawDullSkin(cairo_t* cr)
 {
     clipped(cr, kFace, [&] {
         fill(cr, kFace, hex(0x9a8a7a, 0.18));
-        struct Smudge { Pt at; double rx, ry; };
         constexpr Smudge smudges[] = {{{300, 400}, 26, 16}, {{392, 522}, 30, 11}, {{350, 330}, 24, 10}};
-        for (const Smudge& s : smudges) drawSmudge(cr, s.at, s.rx, s.ry, looks::kLastMinute.skin);
+        drawSmudges(cr, smudges, looks::kLastMinute.skin);
     });
 }
 

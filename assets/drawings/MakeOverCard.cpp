@@ -18,7 +18,6 @@ constexpr double kPi = std::numbers::pi;
 
 void drawSalonMirror(cairo_t* cr, Pt c, double r)
 {
-    paint(cr, circle(c, r * 0.8), {.fill = hex(0xffc4d8), .shade = false, .highlight = false});
     paint(cr, roundedRect({c.x, c.y + r * 0.02}, r * 0.84, r * 1.1, r * 0.4), {.fill = hex(0xffb52e), .highlight = false});
     gradientFill(cr, roundedRect({c.x, c.y + r * 0.02}, r * 0.64, r * 0.9, r * 0.3), {0, c.y - r * 0.4}, {0, c.y + r * 0.4}, hex(0xeaf8ff), hex(0xbfe0f6));
     stroke(cr, roundedRect({c.x, c.y + r * 0.02}, r * 0.64, r * 0.9, r * 0.3), kOutline, 2);
@@ -30,7 +29,7 @@ void drawSalonMirror(cairo_t* cr, Pt c, double r)
 
 const StoryCardRegistrar kRegistered{{.button = game::MakeOver_1Sheet::kStoryButton,
     .look = &looks::kMakeOver, .face = &makeover::kGeometry, .colour = hex(0xffc4d8), .title = "Salon",
-    .drawScene = drawSalonMirror, .stamp = ART_SOURCE_STAMP}};
+    .sceneColour = hex(0xffc4d8), .drawScene = drawSalonMirror, .stamp = ART_SOURCE_STAMP}};
 
 }  // namespace
 

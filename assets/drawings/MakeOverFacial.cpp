@@ -98,9 +98,8 @@ void girlHairDefault(cairo_t* cr) { drawFrontHair(cr, kGeometry, kHairs[6], true
 void drawDirtSmudges(cairo_t* cr)
 {
     clipped(cr, kFace, [&] {
-        struct Smudge { Pt at; double rx, ry; };
         constexpr Smudge smudges[] = {{{650, 382}, 28, 16}, {{772, 548}, 32, 13}, {{698, 304}, 22, 11}, {{800, 372}, 20, 13}};
-        for (const Smudge& s : smudges) drawSmudge(cr, s.at, s.rx, s.ry, looks::kMakeOver.skin);
+        drawSmudges(cr, smudges, looks::kMakeOver.skin);
     });
 }
 

@@ -248,10 +248,11 @@ void drawLevelBackground(cairo_t* cr)
     sparkles(cr, 30, 11, hex(0xffffff, 0.9));
 }
 
-// The corner badge: the story's own little scene in a yellow ring.
+// The corner badge: the story's own little scene on its disc in a yellow ring.
 void drawStoryBadge(cairo_t* cr, const StoryCard& card, Pt c, double r)
 {
     paint(cr, circle(c, r), {.fill = hex(0xffd34f), .highlight = false});
+    paint(cr, circle(c, r * 0.8), {.fill = card.sceneColour, .shade = false, .highlight = false});
     card.drawScene(cr, c, r);
     stroke(cr, circle(c, r * 0.8), kOutline, 2.5);
     stroke(cr, circle(c, r), kOutline, 2.5);

@@ -22,7 +22,9 @@ struct StoryCard {
     const FaceGeometry* face = nullptr;   // her own face, so the cards show different girls
     Rgba colour{};
     const char* title = "";               // on a ribbon across the card, for the parent beside the child
-    // What the story is about, drawn as a little scene inside the corner badge of `radius` at `centre`.
+    Rgba sceneColour{};                   // the corner badge's disc, inside its yellow ring, behind the scene
+    // What the story is about, drawn as a little scene on that disc, in the corner badge of
+    // `radius` at `centre` (the disc's radius is 0.8 of it).
     void (*drawScene)(cairo_t* cr, Pt centre, double radius) = nullptr;
     const char* stamp = "";               // the card file's ART_SOURCE_STAMP: a change there redraws the card
 };

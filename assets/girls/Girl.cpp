@@ -42,7 +42,7 @@ void faceShape(cairo_t* cr, const FaceGeometry& g)
     const double soft = 3, browTop = std::max(g.leftEye.y, g.rightEye.y) + g.browLift - 4, blend = 30;
     for (Pt& p : pts)
         if (tucked && p.x < c.x && p.y > browTop - blend && p.x < g.skullLeftLimit + soft) {
-            const double eased = g.skullLeftLimit + soft * std::exp((p.x - g.skullLeftLimit - soft) / soft);
+            const double eased = softFloor(p.x, g.skullLeftLimit, soft);
             const double w = std::clamp((p.y - browTop + blend) / blend, 0.0, 1.0);
             p.x += (eased - p.x) * w * w * (3 - 2 * w);
         }
@@ -77,18 +77,10 @@ Shape parts::earShape(const FaceGeometry& g, int side) { return ellipse(earCentr
 
 void parts::drawBehindGirl(cairo_t* cr, const FaceGeometry& g, const std::function<void()>& draw)
 {
-    cairo_push_group(cr);
-    draw();
-    cairo_save(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
     const Shape face = [&g](cairo_t* k) { faceShape(k, g); };
     const double arm = g.shoulderHalfWidth * 0.13;
-    for (const Shape& s : {torsoShape(g), neckShape(g), face, earShape(g, -1), earShape(g, 1), tube(armSpine(g, -1, 0), arm, arm * 0.75),
-             tube(armSpine(g, 1, 0), arm, arm * 0.75)})
-        fill(cr, s, {0, 0, 0, 1});
-    cairo_restore(cr);
-    cairo_pop_group_to_source(cr);
-    cairo_paint(cr);
+    drawWithout(cr, draw, {torsoShape(g), neckShape(g), face, earShape(g, -1), earShape(g, 1), tube(armSpine(g, -1, 0), arm, arm * 0.75),
+                              tube(armSpine(g, 1, 0), arm, arm * 0.75)});
 }
 
 namespace {

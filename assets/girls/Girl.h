@@ -10,6 +10,7 @@
 
 #include <cairo.h>
 #include <optional>
+#include <span>
 
 namespace art {
 
@@ -258,8 +259,12 @@ void drawSet(cairo_t* cr, const FaceGeometry& g, const SetDef& set);
 // The colour of grime on `skin`: brown mud on light skin, a paler dusty film on deep skin, so it
 // shows on every girl.
 Rgba grimeOn(Rgba skin);
-// A grubby smudge: a soft, uneven patch of grime.
-void drawSmudge(cairo_t* cr, Pt at, double rx, double ry, Rgba skin);
+// A grubby smudge: a soft, uneven patch of grime at `at`, `rx` by `ry` across.
+struct Smudge {
+    Pt at;
+    double rx, ry;
+};
+void drawSmudges(cairo_t* cr, std::span<const Smudge> smudges, Rgba skin);
 // One stray brow hair in a local frame (y down) centred on its point: a short hair of `colour`
 // growing up out of the brow, with a pale rim so it shows on any skin, bent by `lean`.
 void drawStrayBrowHair(cairo_t* cr, double lean, Rgba colour, double length = 16);

@@ -1,5 +1,5 @@
-// Small helpers the girl's drawing files share: points on her head, her torso's outline, and
-// the way several overlapping shapes are painted as one. Not for the stories: they use Girl.h.
+// Small helpers the girl's drawing files share: points on her head and her torso's outline.
+// Not for the stories: they use Girl.h.
 #pragma once
 
 #include "Girl.h"
@@ -19,12 +19,12 @@ inline Pt onEllipse(Pt c, double rx, double ry, double degrees)
     return {c.x + rx * std::cos(a), c.y + ry * std::sin(a)};
 }
 
-// Paints several overlapping shapes as one: the outline is stroked first and the fills laid over
-// it, so only the outer edge of the union keeps its outline.
-inline void paintUnion(cairo_t* cr, const std::vector<Shape>& parts, Rgba colour, double outline = 2.6)
+// `x` kept right of `limit` without a corner: it stays as it is from `limit + soft` on and eases in
+// below that, so an outline pressed against a story's picture edge curves along it.
+inline double softFloor(double x, double limit, double soft)
 {
-    for (const Shape& s : parts) stroke(cr, s, palette::kOutline, outline * 2);
-    for (const Shape& s : parts) fill(cr, s, colour);
+    if (x >= limit + soft) return x;
+    return limit + soft * std::exp((x - limit - soft) / soft);
 }
 
 // The ear's centre on `side` (-1 left, +1 right as seen on screen).

@@ -64,9 +64,7 @@ HairForm formOf(HairStyle style)
 // eased in smoothly, so the outline curves along the limit instead of being cut by it.
 Pt insideLimit(const FaceGeometry& g, Pt p)
 {
-    const double limit = g.hairLeftLimit + 5, soft = 14;
-    if (p.x >= limit + soft) return p;
-    return {limit + soft * std::exp((p.x - limit - soft) / soft), p.y};
+    return {softFloor(p.x, g.hairLeftLimit + 5, 14), p.y};
 }
 
 std::vector<Pt> insideLimit(const FaceGeometry& g, std::vector<Pt> pts)
@@ -374,21 +372,6 @@ Shape backShape(const FaceGeometry& g, const HairForm& f)
     return blob(insideLimit(g, pts));
 }
 
-// A leaf of hair: an ellipse turned by `degrees`.
-Shape leaf(Pt at, double rx, double ry, double degrees)
-{
-    return [=](cairo_t* cr) {
-        cairo_save(cr);
-        cairo_translate(cr, at.x, at.y);
-        cairo_rotate(cr, degrees * kPi / 180);
-        cairo_scale(cr, rx, ry);
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-        cairo_close_path(cr);
-        cairo_restore(cr);
-    };
-}
-
 // [SECTION] shading
 
 // The crown's gloss: a crescent of light across the top of the head, with a bright glint in it.
@@ -512,7 +495,7 @@ void drawStyleExtras(cairo_t* cr, const FaceGeometry& g, const HairDef& h)
             const Pt p{from.x + i * 5.0, from.y - i * step};
             const double w = g.headRx * (0.2 - i * 0.012);
             at.push_back({p, w});
-            leaves.push_back(leaf(p, w, step * 0.62, i % 2 ? 24 : -24));
+            leaves.push_back(ellipse(p, w, step * 0.62, (i % 2 ? 24 : -24) * kPi / 180));  // leaves lean in turn
         }
         paintUnion(cr, leaves, h.colour);
         for (const auto& [p, w] : at) {

@@ -212,8 +212,7 @@ void drawEyeShadow(cairo_t* cr, const FaceGeometry& g, const EyeShadowDef& s)
             pts.push_back({eye.x + g.eyeRx + 1 + grow * 0.5, eye.y - 3 - grow * 0.5});
             return blob(pts);
         };
-        cairo_push_group(cr);
-        clipped(cr, underBrow, [&] {
+        const auto colourLid = [&] {
             // Feathered: a faint outer rim, then the lid itself.
             fill(cr, lidAt(3), withAlpha(s.colour, 0.22));
             fill(cr, lidAt(1.5), withAlpha(s.colour, 0.5));
@@ -226,14 +225,9 @@ void drawEyeShadow(cairo_t* cr, const FaceGeometry& g, const EyeShadowDef& s)
                 for (int i = 0; i < 4; ++i)
                     fill(cr, circle(onEllipse(centre, g.eyeRx + 3, g.eyeRy + lid * 0.6, side > 0 ? 40 + i * 30 : 140 - i * 30), std::clamp(lid * 0.2, 1.4, 2.2)),
                         withAlpha(kWhite, 0.95));
-        });
-        // The eye stays clear.
-        cairo_save(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
-        fill(cr, ellipse(eye, g.eyeRx + 1, g.eyeRy + 1), {0, 0, 0, 1});
-        cairo_restore(cr);
-        cairo_pop_group_to_source(cr);
-        cairo_paint(cr);
+        };
+        // Under the brow, and the eye stays clear.
+        drawWithout(cr, [&] { clipped(cr, underBrow, colourLid); }, {ellipse(eye, g.eyeRx + 1, g.eyeRy + 1)});
     }
 }
 
@@ -271,13 +265,15 @@ Rgba grimeOn(Rgba skin)
     return light < 0.5 ? hex(0xc9b39a) : hex(0x8a6444);
 }
 
-void drawSmudge(cairo_t* cr, Pt at, double rx, double ry, Rgba skin)
+void drawSmudges(cairo_t* cr, std::span<const Smudge> smudges, Rgba skin)
 {
-    // A soft, uneven patch (a big blur and a smaller one off its middle), no specks: it reads as
-    // grime to wash off without peppering her face with dots beside the spots.
+    // Each a soft, uneven patch (a big blur and a smaller one off its middle), no specks: it reads
+    // as grime to wash off without peppering her face with dots beside the spots.
     const Rgba grime = grimeOn(skin);
-    softFill(cr, at, rx, ry, withAlpha(grime, 0.5));
-    softFill(cr, {at.x + rx * 0.3, at.y - ry * 0.15}, rx * 0.55, ry * 0.6, withAlpha(grime, 0.35));
+    for (const auto& [at, rx, ry] : smudges) {
+        softFill(cr, at, rx, ry, withAlpha(grime, 0.5));
+        softFill(cr, {at.x + rx * 0.3, at.y - ry * 0.15}, rx * 0.55, ry * 0.6, withAlpha(grime, 0.35));
+    }
 }
 
 void drawStrayBrowHair(cairo_t* cr, double lean, Rgba colour, double length)

@@ -28,11 +28,12 @@ void setColour(cairo_t* cr, Rgba c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c
 
 }  // namespace
 
-Shape ellipse(Pt c, double rx, double ry)
+Shape ellipse(Pt c, double rx, double ry, double turn)
 {
     return [=](cairo_t* cr) {
         cairo_save(cr);
         cairo_translate(cr, c.x, c.y);
+        if (turn != 0) cairo_rotate(cr, turn);
         cairo_scale(cr, rx, ry);
         cairo_new_sub_path(cr);
         cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
@@ -168,6 +169,12 @@ Shape unite(std::initializer_list<Shape> parts)
     };
 }
 
+void paintUnion(cairo_t* cr, const std::vector<Shape>& parts, Rgba colour, double outline)
+{
+    for (const Shape& s : parts) stroke(cr, s, palette::kOutline, outline * 2);
+    for (const Shape& s : parts) fill(cr, s, colour);
+}
+
 void fill(cairo_t* cr, const Shape& shape, Rgba colour)
 {
     cairo_save(cr);
@@ -200,6 +207,18 @@ void clipped(cairo_t* cr, const Shape& shape, const std::function<void()>& insid
     cairo_clip(cr);
     inside();
     cairo_restore(cr);
+}
+
+void drawWithout(cairo_t* cr, const std::function<void()>& draw, const std::vector<Shape>& cuts)
+{
+    cairo_push_group(cr);
+    draw();
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+    for (const Shape& cut : cuts) fill(cr, cut, {0, 0, 0, 1});
+    cairo_restore(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
 }
 
 void paint(cairo_t* cr, const Shape& shape, const Paint& style)

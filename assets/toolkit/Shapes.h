@@ -19,7 +19,9 @@ namespace art {
 // Appends a closed path to the context; shapes are values so they can be filled, clipped and reused.
 using Shape = std::function<void(cairo_t*)>;
 
-Shape ellipse(Pt centre, double rx, double ry);
+// `turn` (radians, from the x axis towards the y axis) turns it about its centre, as a star's
+// `turn` turns its points.
+Shape ellipse(Pt centre, double rx, double ry, double turn = 0);
 Shape circle(Pt centre, double r);
 Shape roundedRect(Pt centre, double width, double height, double radius);
 // A smooth closed curve through the points (Catmull-Rom turned into Bezier segments).
@@ -44,6 +46,10 @@ struct Paint {
 
 // Fills `shape` the studio way: flat colour, shade, highlight, outline.
 void paint(cairo_t* cr, const Shape& shape, const Paint& style);
+// Paints several overlapping shapes as one (a body and its neck, a clump of curls): the outline
+// is stroked first and the fills laid over it, so only the outer edge of the union keeps its
+// outline, `outline` wide.
+void paintUnion(cairo_t* cr, const std::vector<Shape>& parts, Rgba colour, double outline = 2.6);
 // Flat fill only, no outline (soft marks: blush, shine, shadows).
 void fill(cairo_t* cr, const Shape& shape, Rgba colour);
 // Strokes an open or closed path in device pixels.
@@ -52,6 +58,9 @@ void stroke(cairo_t* cr, const Shape& shape, Rgba colour, double width);
 void softFill(cairo_t* cr, Pt centre, double rx, double ry, Rgba colour);
 // Runs `inside` with drawing clipped to `shape`.
 void clipped(cairo_t* cr, const Shape& shape, const std::function<void()>& inside);
+// Runs `draw` in a group of its own and erases `cuts` from what it drew before laying it down,
+// so what lies under the cuts stays as it was.
+void drawWithout(cairo_t* cr, const std::function<void()>& draw, const std::vector<Shape>& cuts);
 
 // A vertical linear gradient fill of a shape, top colour first (in the frame's own "top").
 void gradientFill(cairo_t* cr, const Shape& shape, Pt from, Pt to, Rgba a, Rgba b);

@@ -59,6 +59,47 @@ bool writeWholeFile(const std::string& target, std::string_view bytes, std::stri
     return true;
 }
 
+SmallFileRead readSmallFile(const std::string& path, size_t maxBytes) {
+    SmallFileRead out;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        out.result = errno == ENOENT ? SmallFileRead::Absent : SmallFileRead::Unreadable;
+        out.why = std::strerror(errno);
+        return out;
+    }
+    struct stat info{};
+    if (::fstat(fd, &info) != 0) {
+        out.result = SmallFileRead::Unreadable;
+        out.why = std::strerror(errno);
+    } else if (S_ISDIR(info.st_mode)) {
+        out.result = SmallFileRead::NotAFile;
+        out.why = "it is a folder";
+    } else if (!S_ISREG(info.st_mode)) {
+        out.result = SmallFileRead::NotAFile;
+        out.why = "it is not a regular file";
+    } else if (static_cast<unsigned long long>(info.st_size) > maxBytes) {
+        out.result = SmallFileRead::TooLarge;
+    } else {
+        char buffer[16 * 1024];
+        while (out.result == SmallFileRead::Whole) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                out.result = SmallFileRead::Unreadable;
+                out.why = std::strerror(errno);
+            } else if (n == 0) {
+                break;
+            } else {
+                out.text.append(buffer, static_cast<size_t>(n));
+                if (out.text.size() > maxBytes) out.result = SmallFileRead::TooLarge;
+            }
+        }
+    }
+    ::close(fd);
+    if (out.result != SmallFileRead::Whole) out.text.clear();
+    return out;
+}
+
 void FileUtils::noteWriteFailure(std::string path, std::string error) {
     // One entry a file: a game that retries the same write every minute keeps one line.
     for (WriteFailure& f : writeFailures_) {

@@ -14,6 +14,20 @@ namespace engine {
 // temporary file is gone then.
 bool writeWholeFile(const std::string& target, std::string_view bytes, std::string& error);
 
+// A small file read whole. It is opened without blocking, so a FIFO in its place
+// cannot hang the reader, and read only when it is a regular file of at most
+// `maxBytes` (checked again as it is read: it may grow meanwhile), so /dev/zero is
+// not read forever and a folder is not taken for an empty file.
+struct SmallFileRead {
+    enum Result { Whole, Absent, Unreadable, NotAFile, TooLarge };
+    Result result = Whole;
+    std::string text{};  // all of the file when Whole, else empty
+    // Absent, Unreadable: the system's error; NotAFile: "it is a folder" or "it is
+    // not a regular file".
+    std::string why{};
+};
+SmallFileRead readSmallFile(const std::string& path, size_t maxBytes);
+
 class FileUtils {
 public:
     FileUtils(std::string resourceRoot, std::string writablePath);

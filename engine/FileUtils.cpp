@@ -12,6 +12,20 @@
 
 namespace engine {
 
+size_t writeAll(int fd, std::string_view bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = ENOSPC;
+            break;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return done;
+}
+
 bool writeWholeFile(const std::string& target, std::string_view bytes, std::string& error) {
     const std::string tmp = temporaryPathFor(target);
     auto fail = [&](const char* what, int fd) {
@@ -22,16 +36,7 @@ bool writeWholeFile(const std::string& target, std::string_view bytes, std::stri
     };
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) return fail("create", -1);
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            if (n == 0) errno = ENOSPC;
-            return fail("write", fd);
-        }
-        done += static_cast<size_t>(n);
-    }
+    if (writeAll(fd, bytes) != bytes.size()) return fail("write", fd);
     if (::fsync(fd) != 0) return fail("sync", fd);
     // What the file holds now, not what the writes said: a file system that drops data
     // without an error must not pass for a saved file.

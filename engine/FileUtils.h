@@ -7,6 +7,10 @@
 
 namespace engine {
 
+// Writes all of `bytes` to `fd`, again after an interrupted or short write; returns
+// how many went, fewer on failure with errno set (ENOSPC when a write took nothing).
+size_t writeAll(int fd, std::string_view bytes);
+
 // Writes `bytes` to a temporary file of its own beside `target` (see TemporaryFiles.h),
 // checks every write, syncs and closes it, and renames it over `target`; so `target`
 // is always one whole version, and a full disk or a file-size limit leaves it as it

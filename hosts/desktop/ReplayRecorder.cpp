@@ -2,6 +2,8 @@
 
 #include "ReplayParser.h"
 
+#include <engine/FileUtils.h>
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -42,18 +44,12 @@ void ReplayRecorder::record(const ReplayEvent& event) { writeLine(ReplayParser::
 // written after a line that failed: a replay with an input missing would mislead.
 void ReplayRecorder::writeLine(const std::string& line) {
     if (fd_ < 0 || !good_) return;
-    size_t done = 0;
-    while (done < line.size()) {
-        const ssize_t n = ::write(fd_, line.data() + done, line.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            good_ = false;
-            if (::ftruncate(fd_, written_) != 0) {
-                // The cut line stays; the reader refuses it with its number.
-            }
-            return;
+    if (engine::writeAll(fd_, line) != line.size()) {
+        good_ = false;
+        if (::ftruncate(fd_, written_) != 0) {
+            // The cut line stays; the reader refuses it with its number.
         }
-        done += static_cast<size_t>(n);
+        return;
     }
     written_ += static_cast<off_t>(line.size());
 }

@@ -64,6 +64,23 @@ bool writeWholeFile(const std::string& target, std::string_view bytes, std::stri
     return true;
 }
 
+int openRegularFileToWrite(const std::string& path, std::string& problem) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0644);
+    if (fd < 0) {
+        // A FIFO that nothing reads refuses a writer that does not wait.
+        problem = errno == ENXIO ? "it is not a regular file" : std::strerror(errno);
+        return -1;
+    }
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        problem = "it is not a regular file";
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
 SmallFileRead readSmallFile(const std::string& path, size_t maxBytes) {
     SmallFileRead out;
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);

@@ -18,6 +18,13 @@ size_t writeAll(int fd, std::string_view bytes);
 // temporary file is gone then.
 bool writeWholeFile(const std::string& target, std::string_view bytes, std::string& error);
 
+// Opens `path` for writing from its start (made when missing, emptied when there),
+// only when it is a regular file: it is opened without blocking, so a FIFO in its
+// place cannot hang the caller, whether or not something reads the FIFO. The file
+// descriptor, or -1 with `problem` set ("it is not a regular file", or the system's
+// error).
+int openRegularFileToWrite(const std::string& path, std::string& problem);
+
 // A small file read whole. It is opened without blocking, so a FIFO in its place
 // cannot hang the reader, and read only when it is a regular file of at most
 // `maxBytes` (checked again as it is read: it may grow meanwhile), so /dev/zero is

@@ -235,8 +235,6 @@ std::optional<ReplayScript> ReplayParser::load(const std::string& path, ReplayEr
 }
 
 // [SECTION] format
-const char* ReplayParser::keyword(ReplayEventKind kind) { return host::replayKeyword(kind); }
-
 std::string ReplayParser::format(const ReplayEvent& event) { return host::formatReplayLine(event); }
 
 }  // namespace desktop

@@ -35,7 +35,6 @@ public:
     };
 
     void clear() { items_.clear(); }
-    const std::vector<Item>& items() const { return items_; }
 
     // Draws the list into `renderer`: all of it, or what reaches into `area` (design
     // points; quads near its edge are drawn too, the renderer clips them).

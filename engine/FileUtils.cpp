@@ -12,6 +12,20 @@
 
 namespace engine {
 
+size_t writeAll(int fd, std::string_view bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = ENOSPC;
+            break;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return done;
+}
+
 bool writeWholeFile(const std::string& target, std::string_view bytes, std::string& error) {
     const std::string tmp = temporaryPathFor(target);
     auto fail = [&](const char* what, int fd) {
@@ -22,16 +36,7 @@ bool writeWholeFile(const std::string& target, std::string_view bytes, std::stri
     };
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) return fail("create", -1);
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            if (n == 0) errno = ENOSPC;
-            return fail("write", fd);
-        }
-        done += static_cast<size_t>(n);
-    }
+    if (writeAll(fd, bytes) != bytes.size()) return fail("write", fd);
     if (::fsync(fd) != 0) return fail("sync", fd);
     // What the file holds now, not what the writes said: a file system that drops data
     // without an error must not pass for a saved file.
@@ -57,6 +62,64 @@ bool writeWholeFile(const std::string& target, std::string_view bytes, std::stri
         ::close(dfd);
     }
     return true;
+}
+
+int openRegularFileToWrite(const std::string& path, std::string& problem) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0644);
+    if (fd < 0) {
+        // A FIFO that nothing reads refuses a writer that does not wait.
+        problem = errno == ENXIO ? "it is not a regular file" : std::strerror(errno);
+        return -1;
+    }
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        problem = "it is not a regular file";
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+SmallFileRead readSmallFile(const std::string& path, size_t maxBytes) {
+    SmallFileRead out;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        out.result = errno == ENOENT ? SmallFileRead::Absent : SmallFileRead::Unreadable;
+        out.why = std::strerror(errno);
+        return out;
+    }
+    struct stat info{};
+    if (::fstat(fd, &info) != 0) {
+        out.result = SmallFileRead::Unreadable;
+        out.why = std::strerror(errno);
+    } else if (S_ISDIR(info.st_mode)) {
+        out.result = SmallFileRead::NotAFile;
+        out.why = "it is a folder";
+    } else if (!S_ISREG(info.st_mode)) {
+        out.result = SmallFileRead::NotAFile;
+        out.why = "it is not a regular file";
+    } else if (static_cast<unsigned long long>(info.st_size) > maxBytes) {
+        out.result = SmallFileRead::TooLarge;
+    } else {
+        char buffer[16 * 1024];
+        while (out.result == SmallFileRead::Whole) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                out.result = SmallFileRead::Unreadable;
+                out.why = std::strerror(errno);
+            } else if (n == 0) {
+                break;
+            } else {
+                out.text.append(buffer, static_cast<size_t>(n));
+                if (out.text.size() > maxBytes) out.result = SmallFileRead::TooLarge;
+            }
+        }
+    }
+    ::close(fd);
+    if (out.result != SmallFileRead::Whole) out.text.clear();
+    return out;
 }
 
 void FileUtils::noteWriteFailure(std::string path, std::string error) {

@@ -13,7 +13,6 @@
 #include <fcntl.h>
 #include <string_view>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -149,48 +148,6 @@ std::string Settings::serialise(const std::map<std::string, Value>& values) {
 }
 
 
-// Opened without blocking: a FIFO named like the file must not hang the start.
-Settings::Read Settings::readFile(std::string& text, std::string& why) const {
-    text.clear();
-    const int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT) return Read::Absent;
-        why = std::strerror(errno);
-        return Read::Unreadable;
-    }
-    struct stat info{};
-    Read result = Read::Whole;
-    if (::fstat(fd, &info) != 0) {
-        why = std::strerror(errno);
-        result = Read::Unreadable;
-    } else if (!S_ISREG(info.st_mode)) {
-        why = "not a regular file";
-        result = Read::Unreadable;
-    } else if (static_cast<unsigned long long>(info.st_size) > kMaxFileBytes) {
-        result = Read::TooLarge;
-    } else {
-        char buffer[4096];
-        while (true) {
-            const ssize_t n = ::read(fd, buffer, sizeof buffer);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) {
-                why = std::strerror(errno);
-                result = Read::Unreadable;
-                break;
-            }
-            if (n == 0) break;
-            text.append(buffer, static_cast<size_t>(n));
-            if (text.size() > kMaxFileBytes) {  // it grew while being read
-                result = Read::TooLarge;
-                break;
-            }
-        }
-    }
-    ::close(fd);
-    if (result != Read::Whole) text.clear();
-    return result;
-}
-
 // Keeps the file as PATH.damaged: a second name for the same file (no copy, so a
 // full disk does not stop it), else a copy of `text`. What was there before goes
 // only once the new one is in place.
@@ -212,15 +169,19 @@ bool Settings::setAside(const std::string* text, std::string& error) const {
 
 bool Settings::readKeeping(std::map<std::string, Value>& out, std::string& why, bool atLoad) {
     out.clear();
-    std::string text, error;
-    const Read read = readFile(text, error);
+    SmallFileRead file = readSmallFile(path_, kMaxFileBytes);
+    std::string& text = file.text;
+    std::string error;
     const std::string aside = path_ + kDamagedSuffix;
-    switch (read) {
-        case Read::Absent: return true;
-        case Read::Unreadable:
-            why = "settings file '" + path_ + "' cannot be read (" + error + ")";
+    switch (file.result) {
+        case SmallFileRead::Absent: return true;
+        case SmallFileRead::NotAFile:
+            why = "settings file '" + path_ + "' cannot be read (not a regular file)";
             return false;
-        case Read::TooLarge:
+        case SmallFileRead::Unreadable:
+            why = "settings file '" + path_ + "' cannot be read (" + file.why + ")";
+            return false;
+        case SmallFileRead::TooLarge:
             if (!setAside(nullptr, error)) {
                 why = "settings file '" + path_ + "' is larger than " + std::to_string(kMaxFileBytes) +
                       " bytes and could not be kept aside (" + error + ")";
@@ -229,7 +190,7 @@ bool Settings::readKeeping(std::map<std::string, Value>& out, std::string& why, 
             log_.write("settings", "settings file '" + path_ + "' is larger than " + std::to_string(kMaxFileBytes) +
                                        " bytes: not read; the file is kept as '" + aside + "'");
             return true;
-        case Read::Whole: break;
+        case SmallFileRead::Whole: break;
     }
     const size_t damaged = parseKeeping(text, out);
     // The file this store set aside when it loaded is not kept again at each flush.

@@ -70,8 +70,6 @@ public:
     static bool isValidKey(const std::string& key);
 
 private:
-    enum class Read { Absent, Whole, TooLarge, Unreadable };
-    Read readFile(std::string& text, std::string& why) const;
     // Reads the file into `out`, setting a damaged or oversized one aside; false with
     // `why` set when it must not be written over.
     bool readKeeping(std::map<std::string, Value>& out, std::string& why, bool atLoad);

@@ -366,8 +366,6 @@ void SdlRenderer::beginPartialFrame() {
 }
 
 void SdlRenderer::redrawArea(const Rect& area, Color clear) {
-    areaClip_.reset();
-    setClip(nullptr);
     // Whole pixels around the area, inside the output (y runs down on the output).
     const SDL_FPoint a = toOutput({area.minX(), area.maxY()});
     const SDL_FPoint b = toOutput({area.maxX(), area.minY()});

@@ -1,6 +1,7 @@
 #include "ErrorOutput.h"
 
-#include <cerrno>
+#include <engine/FileUtils.h>
+
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
@@ -14,13 +15,7 @@ int g_errors = STDERR_FILENO;
 void sayError(const std::string& line) {
     const std::string text = "makeover: " + line + "\n";
     std::fflush(stderr);  // after whatever stderr holds, not before it
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(g_errors, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;  // nowhere left to say it
-        done += static_cast<size_t>(n);
-    }
+    engine::writeAll(g_errors, text);  // if that fails there is nowhere left to say so
 }
 
 QuietLibraries::QuietLibraries() {

@@ -3,6 +3,7 @@
 #include "game/app/SceneSupport.h"
 
 #include <engine/Director.h>
+#include <engine/FileUtils.h>
 #include <engine/Layer.h>
 #include <engine/Scene.h>
 #include <engine/SceneTextures.h>
@@ -11,10 +12,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -30,32 +27,25 @@ double clockSeconds(clockid_t clock) {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-// Only a regular file (or none yet) takes the statistics: a FIFO in its place would
-// block the start at its open. The file is first opened without blocking to tell;
-// what is wrong with it, or empty.
-std::string outputProblem(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT) return {};
-        return errno == ENXIO ? "it is not a regular file" : std::strerror(errno);
-    }
-    struct stat st {};
-    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    ::close(fd);
-    return regular ? std::string() : "it is not a regular file";
-}
-
 }  // namespace
 
+FrameStats::~FrameStats() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+// Only a regular file takes the statistics: a FIFO in its place would block the start.
 bool FrameStats::open(const std::string& path, std::string& error) {
-    if (const std::string problem = outputProblem(path); !problem.empty()) {
+    std::string problem;
+    const int fd = engine::openRegularFileToWrite(path, problem);
+    if (fd < 0) {
         error = "cannot write frame statistics to '" + path + "': " + problem;
         return false;
     }
-    out_.open(path, std::ios::trunc);
-    if (!out_) error = "cannot write frame statistics to '" + path + "'";
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = fd;
+    good_ = true;
     lastCpuSeconds_ = clockSeconds(CLOCK_PROCESS_CPUTIME_ID);
-    return static_cast<bool>(out_);
+    return true;
 }
 
 void FrameStats::frameStarts() {
@@ -65,7 +55,7 @@ void FrameStats::frameStarts() {
 
 void FrameStats::beatDone(bool presented, double gameTime, const engine::Director& director,
                           const engine::sdl::SdlRenderer& renderer) {
-    if (!out_.is_open()) return;
+    if (fd_ < 0) return;
     const Clock::time_point now = Clock::now();
     const double cpu = clockSeconds(CLOCK_PROCESS_CPUTIME_ID);
     const engine::sdl::SdlRenderer::FrameCounts counts = renderer.frameCounts();
@@ -93,8 +83,11 @@ void FrameStats::beatDone(bool presented, double gameTime, const engine::Directo
         presentedOnce_ = true;
     }
     presentedLast_ = presented;
-    out_ << record.dump() << '\n';
-    out_.flush();
+    // Each record goes to the file at once; after a failed one, none goes.
+    if (good_) {
+        const std::string line = record.dump() + '\n';
+        good_ = engine::writeAll(fd_, line) == line.size();
+    }
 }
 
 }  // namespace desktop

@@ -18,7 +18,6 @@
 // decoded in time.
 
 #include <chrono>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -30,9 +29,14 @@ class FrameStats {
 public:
     using Clock = std::chrono::steady_clock;
 
+    FrameStats() = default;
+    ~FrameStats();
+    FrameStats(const FrameStats&) = delete;
+    FrameStats& operator=(const FrameStats&) = delete;
+
     // False with `error` set when the file cannot be written.
     bool open(const std::string& path, std::string& error);
-    bool isOpen() const { return out_.is_open(); }
+    bool isOpen() const { return fd_ >= 0; }
     // Around one beat: before its inputs and game frame, and right after its present
     // (or its wait, when it presents nothing). `ms` is the beat's work: the wait for
     // its deadline (`waited`) is not counted.
@@ -40,10 +44,11 @@ public:
     void waited(Clock::duration wait) { waited_ += wait; }
     void beatDone(bool presented, double gameTime, const engine::Director& director,
                   const engine::sdl::SdlRenderer& renderer);
-    bool good() const { return out_.good(); }
+    bool good() const { return good_; }
 
 private:
-    std::ofstream out_;
+    int fd_ = -1;
+    bool good_ = true;
     Clock::time_point start_{}, lastPresent_{};
     Clock::duration waited_{};
     double lastCpuSeconds_ = 0.0;

@@ -188,15 +188,9 @@ bool HostServices::appendLine(const std::string& path, const std::string& line) 
     if (fd < 0) return false;
     struct stat before{};
     const bool measured = ::fstat(fd, &before) == 0;
-    size_t done = 0;
-    int writeError = 0;
-    while (done < line.size() && writeError == 0) {
-        const ssize_t n = ::write(fd, line.data() + done, line.size() - done);
-        if (n > 0) done += static_cast<size_t>(n);
-        else if (n == 0) writeError = ENOSPC;
-        else if (errno != EINTR) writeError = errno;
-    }
+    const size_t done = engine::writeAll(fd, line);
     const bool whole = done == line.size();
+    const int writeError = whole ? 0 : errno;
     struct stat after{};
     if (!whole && done > 0 && measured && ::fstat(fd, &after) == 0 &&
         after.st_size == before.st_size + static_cast<off_t>(done)) {

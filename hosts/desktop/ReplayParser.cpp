@@ -2,18 +2,14 @@
 
 #include "ReplayParser.h"
 
+#include <engine/FileUtils.h>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
-#include <filesystem>
 #include <cstdio>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace desktop {
 
@@ -219,49 +215,26 @@ std::optional<ReplayScript> ReplayParser::parse(std::string_view text, ReplayErr
 
 // [SECTION] files
 std::optional<ReplayScript> ReplayParser::load(const std::string& path, ReplayError& error) {
-    // Opened without blocking and read only when it is a regular file of a bounded
-    // size: /dev/zero, a FIFO or a folder would otherwise be read forever, hang, or
-    // replay as an empty session.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        error = {.line = 0, .message = "cannot read replay file '" + path + "': " + std::strerror(errno),
-                 .unreadable = true};
-        return std::nullopt;
+    // Read only when it is a regular file of a bounded size: /dev/zero, a FIFO or a
+    // folder would otherwise be read forever, hang, or replay as an empty session.
+    const engine::SmallFileRead file = engine::readSmallFile(path, kMaxFileBytes);
+    switch (file.result) {
+        case engine::SmallFileRead::Whole: return parse(file.text, error);
+        case engine::SmallFileRead::Absent:
+        case engine::SmallFileRead::Unreadable:
+            error = {.line = 0, .message = "cannot read replay file '" + path + "': " + file.why, .unreadable = true};
+            return std::nullopt;
+        case engine::SmallFileRead::NotAFile:
+            error = {.line = 0, .message = "'" + path + "' is not a replay file: " + file.why};
+            return std::nullopt;
+        case engine::SmallFileRead::TooLarge: break;
     }
-    struct stat info{};
-    std::string refused;
-    if (::fstat(fd, &info) != 0) refused = std::strerror(errno);
-    else if (S_ISDIR(info.st_mode)) refused = "it is a folder";
-    else if (!S_ISREG(info.st_mode)) refused = "it is not a regular file";
-    else if (static_cast<unsigned long long>(info.st_size) > kMaxFileBytes) {
-        refused = "it is larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB";
-    }
-    std::string text;
-    if (refused.empty()) {
-        char buffer[64 * 1024];
-        for (ssize_t n; refused.empty() && (n = ::read(fd, buffer, sizeof buffer)) != 0;) {
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) {
-                error = {.line = 0, .message = "cannot read replay file '" + path + "': " + std::strerror(errno),
-                         .unreadable = true};
-                ::close(fd);
-                return std::nullopt;
-            }
-            text.append(buffer, static_cast<size_t>(n));
-            if (text.size() > kMaxFileBytes) refused = "it is larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB";
-        }
-    }
-    ::close(fd);
-    if (!refused.empty()) {
-        error = {.line = 0, .message = "'" + path + "' is not a replay file: " + refused};
-        return std::nullopt;
-    }
-    return parse(text, error);
+    const std::string limit = std::to_string(kMaxFileBytes >> 20) + " MiB";
+    error = {.line = 0, .message = "'" + path + "' is not a replay file: it is larger than " + limit};
+    return std::nullopt;
 }
 
 // [SECTION] format
-const char* ReplayParser::keyword(ReplayEventKind kind) { return host::replayKeyword(kind); }
-
 std::string ReplayParser::format(const ReplayEvent& event) { return host::formatReplayLine(event); }
 
 }  // namespace desktop

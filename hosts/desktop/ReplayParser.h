@@ -40,8 +40,6 @@ public:
 
     // Writes one event back in the same format (used by the recorder).
     static std::string format(const ReplayEvent& event);
-    // The event's keyword ("down", "host", ...).
-    static const char* keyword(ReplayEventKind kind);
 
     // Longest line and latest time a replay may hold.
     static constexpr size_t kMaxLineLength = 4096;

@@ -2,10 +2,8 @@
 
 #include "ReplayParser.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
+#include <engine/FileUtils.h>
+
 #include <unistd.h>
 
 namespace desktop {
@@ -15,21 +13,13 @@ ReplayRecorder::~ReplayRecorder() {
 }
 
 bool ReplayRecorder::open(const std::string& path, std::string& error) {
-    // Opened without blocking, so a FIFO in its place cannot hang the start; only a
-    // regular file is recorded into.
-    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0644);
+    // Only a regular file is recorded into: a FIFO in its place cannot hang the start.
+    std::string problem;
+    fd_ = engine::openRegularFileToWrite(path, problem);
     if (fd_ < 0) {
-        error = "cannot write recording '" + path + "': " + std::strerror(errno);
+        error = "cannot write recording '" + path + "': " + problem;
         return false;
     }
-    struct stat st {};
-    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd_);
-        fd_ = -1;
-        error = "cannot write recording '" + path + "': it is not a regular file";
-        return false;
-    }
-    ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
     path_ = path;
     writeLine("# makeover-salon recording: T EVENT ..., T in seconds of game time since launch\n");
     return true;
@@ -42,18 +32,12 @@ void ReplayRecorder::record(const ReplayEvent& event) { writeLine(ReplayParser::
 // written after a line that failed: a replay with an input missing would mislead.
 void ReplayRecorder::writeLine(const std::string& line) {
     if (fd_ < 0 || !good_) return;
-    size_t done = 0;
-    while (done < line.size()) {
-        const ssize_t n = ::write(fd_, line.data() + done, line.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            good_ = false;
-            if (::ftruncate(fd_, written_) != 0) {
-                // The cut line stays; the reader refuses it with its number.
-            }
-            return;
+    if (engine::writeAll(fd_, line) != line.size()) {
+        good_ = false;
+        if (::ftruncate(fd_, written_) != 0) {
+            // The cut line stays; the reader refuses it with its number.
         }
-        done += static_cast<size_t>(n);
+        return;
     }
     written_ += static_cast<off_t>(line.size());
 }

@@ -57,7 +57,7 @@ void WindowFrames::frameStarts() { stats_.frameStarts(); }
 void WindowFrames::frameDone() {
     engine::Director& director = session_.game().engine().director();
     pacer_.setInterval(director.getAnimationInterval());
-    const bool shown = director.isAnimating() && director.frameShown();
+    const bool shown = session_.core().frameShown();
     if (shown) finishDrawing();
     const FrameStats::Clock::time_point drawn = FrameStats::Clock::now();
     pacer_.waitForNextFrame();

@@ -18,11 +18,8 @@ protected:
     static constexpr int kSide = 512;  // the window's side: the design space is drawn at half size
 
     void SetUp() override {
-#if defined(__SANITIZE_ADDRESS__)
-        GTEST_SKIP() << "not under AddressSanitizer: Mesa's GL driver is gone before the leak check";
-#endif
         GlWindowPair windows = hiddenGlWindows(kSide);
-        if (!windows.first) GTEST_SKIP() << "no GL renderer here";
+        if (!windows.first) GTEST_SKIP() << windows.missing;
         window_ = std::move(windows.first);
         reference_ = std::move(windows.second);
         for (auto* window : {window_.get(), reference_.get()}) {

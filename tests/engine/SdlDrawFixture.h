@@ -56,17 +56,27 @@ inline ::testing::AssertionResult colorAt(const Image& image, Vec2 design, Color
 }
 
 // Two hidden GL windows of `side` x `side` pixels on the offscreen driver, for tests
-// that compare what two renderers draw; both null where there is no GL renderer.
+// that compare what two renderers draw; both null where there are none, and
+// `missing` says why (the test skips with it).
 struct GlWindowPair {
-    std::unique_ptr<engine::sdl::SdlWindow> first, second;
+    std::unique_ptr<engine::sdl::SdlWindow> first{}, second{};
+    const char* missing = nullptr;
 };
 inline GlWindowPair hiddenGlWindows(int side) {
+#if defined(__SANITIZE_ADDRESS__)
+    // SDL unloads Mesa's driver with the last GL window, before LeakSanitizer looks at
+    // the heap: the driver's own allocations could no longer be told from ours.
+    (void)side;
+    return {.missing = "not under AddressSanitizer: Mesa's GL driver is gone before the leak check"};
+#else
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
     GlWindowPair pair{engine::sdl::SdlWindow::create({.width = side, .height = side, .hidden = true}),
                       engine::sdl::SdlWindow::create({.width = side, .height = side, .hidden = true})};
-    if (!pair.first || !pair.second || std::string(pair.first->renderer().name()) == "software") return {};
+    if (!pair.first || !pair.second || std::string(pair.first->renderer().name()) == "software")
+        return {.missing = "no GL renderer here"};
     return pair;
+#endif
 }
 
 class SdlDrawFixture : public ::testing::Test {

@@ -129,14 +129,10 @@ protected:
     static constexpr int kSide = 256;
 
     void SetUp() override {
-#if defined(__SANITIZE_ADDRESS__)
-        // SDL unloads Mesa's driver with the last GL window, before LeakSanitizer looks at
-        // the heap: the driver's own allocations could no longer be told from ours. The
-        // layout itself is checked above, under the sanitizers too.
-        GTEST_SKIP() << "not under AddressSanitizer: Mesa's GL driver is gone before the leak check";
-#endif
+        // No GL windows under AddressSanitizer: the layout itself is checked above,
+        // under the sanitizers too.
         GlWindowPair windows = hiddenGlWindows(kSide);
-        if (!windows.first) GTEST_SKIP() << "no GL renderer here";
+        if (!windows.first) GTEST_SKIP() << windows.missing;
         shared_ = std::move(windows.first);
         own_ = std::move(windows.second);
         own_->renderer().shareShaders(false);
